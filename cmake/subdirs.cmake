@@ -1,0 +1,24 @@
+# Each component of tools/, bench/, fuzz/ and tests/ lives in a folder of its
+# own with its own CMakeLists.txt; adding a folder is all it takes to build it.
+function(varloms_add_subdirs parent)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}/${parent}
+       ${CMAKE_CURRENT_SOURCE_DIR}/${parent}/*)
+  list(SORT children)
+  foreach(child IN LISTS children)
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${parent}/${child}/CMakeLists.txt)
+      add_subdirectory(${parent}/${child})
+    endif()
+  endforeach()
+endfunction()
+
+# A GoogleTest executable for one subsystem, run by ctest from a scratch
+# directory of its own so that tests that write files do not meet.
+function(varloms_add_test name)
+  add_executable(${name} ${ARGN})
+  target_link_libraries(${name} PRIVATE varloms_core GTest::gtest GTest::gtest_main)
+  set(work ${CMAKE_BINARY_DIR}/testwork/${name})
+  file(MAKE_DIRECTORY ${work})
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${work}
+    PROPERTIES ENVIRONMENT "VARLOMS_RUN_DIR=${VARLOMS_RUN_DIR};VARLOMS_TOOL_DIR=${VARLOMS_TOOL_DIR};VARLOMS_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+    DISCOVERY_TIMEOUT 60)
+endfunction()

@@ -1,0 +1,3 @@
+#include "app/startup.h"
+
+int varloms_main(display_kind) { return 0; }

@@ -1,0 +1,3 @@
+#include "platform/graphics.h"
+
+graphics_state gfx;
