@@ -1,3 +1,413 @@
+// The graphics services over the in-memory screen. Every drawing call works
+// in viewport coordinates and, with clipping on, leaves no mark outside the
+// viewport; nothing ever lands outside the 640 x 350 screen.
 #include "platform/graphics.h"
 
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "platform/display.h"
+#include "platform/font_tables.h"
+
 graphics_state gfx;
+
+namespace {
+
+// The standard EGA palette: the EGA colour value (0..63) of each colour number.
+constexpr uint8_t DEFAULT_PALETTE[16] = {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
+
+// The gothic font's scale in 1/100 pixel per font unit for each text size
+// 1..10, across and down. Down is smaller because a screen pixel is about
+// 1.37 times as tall as it is wide; size 3 fits the status panel and size 5
+// spans the title.
+constexpr int GOTHIC_SCALE_X[11] = {0, 33, 50, 67, 83, 100, 133, 167, 200, 250, 300};
+constexpr int GOTHIC_SCALE_Y[11] = {0, 30, 44, 60, 74, 90, 118, 148, 178, 222, 266};
+
+int clamp_size(int size) {
+    return size < 1 ? 1 : (size > 10 ? 10 : size);
+}
+
+// The rectangle, in absolute coordinates, that drawing may touch.
+struct clip_rect {
+    int left, top, right, bottom;
+};
+
+clip_rect drawable() {
+    clip_rect r{0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1};
+    if (gfx.view.clip) {
+        if (gfx.view.left > r.left) r.left = gfx.view.left;
+        if (gfx.view.top > r.top) r.top = gfx.view.top;
+        if (gfx.view.right < r.right) r.right = gfx.view.right;
+        if (gfx.view.bottom < r.bottom) r.bottom = gfx.view.bottom;
+    }
+    return r;
+}
+
+// Sets a pixel given in viewport coordinates, clipped.
+void plot(int x, int y, int colour) {
+    int ax = x + gfx.view.left, ay = y + gfx.view.top;
+    clip_rect r = drawable();
+    if (ax < r.left || ax > r.right || ay < r.top || ay > r.bottom) return;
+    gfx.screen[ay][ax] = uint8_t(colour & 15);
+}
+
+void thin_line(int x1, int y1, int x2, int y2, int colour) {
+    int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
+    int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+    int err = dx + dy;
+    for (;;) {
+        plot(x1, y1, colour);
+        if (x1 == x2 && y1 == y2) break;
+        int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x1 += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y1 += sy;
+        }
+    }
+}
+
+void draw_bitmap_char(int x, int y, unsigned char c, int size, int colour) {
+    for (int row = 0; row < 8; ++row) {
+        uint8_t bits = FONT_8X8[c][row];
+        for (int col = 0; col < 8; ++col) {
+            if (!(bits & (0x80 >> col))) continue;
+            for (int dy = 0; dy < size; ++dy)
+                for (int dx = 0; dx < size; ++dx)
+                    plot(x + col * size + dx, y + row * size + dy, colour);
+        }
+    }
+}
+
+const stroke_glyph* gothic_glyph(unsigned char c) {
+    if (c < STROKE_FIRST_CHAR || c >= STROKE_FIRST_CHAR + STROKE_CHAR_COUNT) c = '?';
+    return &STROKE_GLYPHS[c - STROKE_FIRST_CHAR];
+}
+
+// Draws one gothic glyph with its left bound at x and the font's top at y;
+// returns its advance in pixels.
+int draw_gothic_char(int x, int y, unsigned char c, int size, int colour, bool draw) {
+    const stroke_glyph* g = gothic_glyph(c);
+    int sx = GOTHIC_SCALE_X[size], sy = GOTHIC_SCALE_Y[size];
+    int top = 9 - STROKE_ASCENT; // font units of the top line
+    if (draw) {
+        bool pen = false;
+        int px = 0, py = 0;
+        for (int i = 0; i < g->count; ++i) {
+            const int8_t* p = STROKE_POINTS[g->first + i];
+            if (p[0] == STROKE_PEN_UP) {
+                pen = false;
+                continue;
+            }
+            int nx = x + ((p[0] - g->left) * sx + 50) / 100;
+            int ny = y + ((p[1] - top) * sy + 50) / 100;
+            if (pen) thin_line(px, py, nx, ny, colour);
+            px = nx;
+            py = ny;
+            pen = true;
+        }
+    }
+    return ((g->right - g->left) * sx + 50) / 100;
+}
+
+// Writes text at (x, y) in the current style; returns its width.
+int draw_text(int x, int y, const char* text, bool draw) {
+    int width = 0;
+    int size = clamp_size(gfx.text_size);
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
+        if (gfx.text_font == GOTHIC_FONT) {
+            width += draw_gothic_char(x + width, y, *p, size, gfx.colour, draw);
+        } else {
+            if (draw) draw_bitmap_char(x + width, y, *p, size, gfx.colour);
+            width += 8 * size;
+        }
+    }
+    return width;
+}
+
+int image_row_bytes(int width) {
+    return (width + 7) / 8;
+}
+
+} // namespace
+
+void graphics_reset() {
+    bool open = gfx.open;
+    std::memset(gfx.screen, 0, sizeof gfx.screen);
+    gfx.open = open;
+    gfx.view = {0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1, true};
+    gfx.colour = 15;
+    gfx.fill_pattern = SOLID_FILL;
+    gfx.fill_colour = 15;
+    gfx.line_thickness = NORM_WIDTH;
+    gfx.cp_x = gfx.cp_y = 0;
+    gfx.text_font = DEFAULT_FONT;
+    gfx.text_size = 1;
+    gfx.last_arc = {};
+    std::memcpy(gfx.palette, DEFAULT_PALETTE, sizeof gfx.palette);
+}
+
+void detectgraph(int* driver, int* mode) {
+    *driver = display_available() ? EGA_DRIVER : NO_GRAPHICS;
+    *mode = EGA_HI_MODE;
+}
+
+void initgraph(int* driver, int* mode, const char*) {
+    graphics_reset();
+    if (*driver < 0 || !display_open()) {
+        *driver = NO_GRAPHICS;
+        return;
+    }
+    *mode = EGA_HI_MODE;
+    gfx.open = true;
+}
+
+void closegraph() {
+    if (!gfx.open) return;
+    display_close();
+    gfx.open = false;
+}
+
+void setviewport(int left, int top, int right, int bottom, int clip) {
+    if (left < 0) left = 0;
+    if (top < 0) top = 0;
+    if (right > SCREEN_WIDTH - 1) right = SCREEN_WIDTH - 1;
+    if (bottom > SCREEN_HEIGHT - 1) bottom = SCREEN_HEIGHT - 1;
+    if (right < left || bottom < top) return; // an empty viewport is refused
+    gfx.view = {left, top, right, bottom, clip != 0};
+    gfx.cp_x = gfx.cp_y = 0;
+}
+
+void getviewsettings(viewport_settings* view) {
+    *view = gfx.view;
+}
+
+void clearviewport() {
+    for (int y = gfx.view.top; y <= gfx.view.bottom; ++y)
+        std::memset(&gfx.screen[y][gfx.view.left], 0, size_t(gfx.view.right - gfx.view.left + 1));
+    gfx.cp_x = gfx.cp_y = 0;
+}
+
+void cleardevice() {
+    std::memset(gfx.screen, 0, sizeof gfx.screen);
+    gfx.cp_x = gfx.cp_y = 0;
+}
+
+void setcolor(int colour) {
+    gfx.colour = colour;
+}
+int getcolor() {
+    return gfx.colour;
+}
+
+void setfillstyle(int pattern, int colour) {
+    gfx.fill_pattern = pattern == EMPTY_FILL ? EMPTY_FILL : SOLID_FILL;
+    gfx.fill_colour = colour;
+}
+
+static int fill_value() {
+    return gfx.fill_pattern == EMPTY_FILL ? 0 : (gfx.fill_colour & 15);
+}
+
+void floodfill(int x, int y, int border) {
+    clip_rect r = drawable();
+    int sx = x + gfx.view.left, sy = y + gfx.view.top;
+    if (sx < r.left || sx > r.right || sy < r.top || sy > r.bottom) return;
+    uint8_t edge = uint8_t(border & 15), value = uint8_t(fill_value());
+    if (gfx.screen[sy][sx] == edge) return;
+    // A scan-line fill over the 4-connected region of pixels that are not the
+    // border colour. The visited map keeps it finite when the fill colour is
+    // already present inside the region.
+    std::vector<uint8_t> seen(size_t(SCREEN_WIDTH) * SCREEN_HEIGHT, 0);
+    auto open = [&](int px, int py) {
+        return gfx.screen[py][px] != edge && !seen[size_t(py) * SCREEN_WIDTH + px];
+    };
+    std::vector<std::pair<int, int>> stack{{sx, sy}};
+    while (!stack.empty()) {
+        auto [px, py] = stack.back();
+        stack.pop_back();
+        if (!open(px, py)) continue;
+        int lx = px, rx = px;
+        while (lx > r.left && open(lx - 1, py)) --lx;
+        while (rx < r.right && open(rx + 1, py)) ++rx;
+        for (int i = lx; i <= rx; ++i) {
+            seen[size_t(py) * SCREEN_WIDTH + i] = 1;
+            gfx.screen[py][i] = value;
+        }
+        for (int ny : {py - 1, py + 1}) {
+            if (ny < r.top || ny > r.bottom) continue;
+            bool in_run = false;
+            for (int i = lx; i <= rx; ++i) {
+                bool o = open(i, ny);
+                if (o && !in_run) stack.push_back({i, ny});
+                in_run = o;
+            }
+        }
+    }
+}
+
+void bar(int left, int top, int right, int bottom) {
+    if (left > right) std::swap(left, right);
+    if (top > bottom) std::swap(top, bottom);
+    int value = fill_value();
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x) plot(x, y, value);
+}
+
+void setlinestyle(int, unsigned, int thickness) {
+    gfx.line_thickness = thickness == THICK_WIDTH ? THICK_WIDTH : NORM_WIDTH;
+}
+
+void line(int x1, int y1, int x2, int y2) {
+    if (gfx.line_thickness != THICK_WIDTH) {
+        thin_line(x1, y1, x2, y2, gfx.colour);
+        return;
+    }
+    // A thick line is three thin ones side by side, offset across the line's
+    // main direction.
+    bool mostly_horizontal = std::abs(x2 - x1) >= std::abs(y2 - y1);
+    for (int d = -1; d <= 1; ++d) {
+        if (mostly_horizontal)
+            thin_line(x1, y1 + d, x2, y2 + d, gfx.colour);
+        else
+            thin_line(x1 + d, y1, x2 + d, y2, gfx.colour);
+    }
+}
+
+void lineto(int x, int y) {
+    line(gfx.cp_x, gfx.cp_y, x, y);
+    gfx.cp_x = x;
+    gfx.cp_y = y;
+}
+
+void rectangle(int left, int top, int right, int bottom) {
+    line(left, top, right, top);
+    line(right, top, right, bottom);
+    line(right, bottom, left, bottom);
+    line(left, bottom, left, top);
+}
+
+void moveto(int x, int y) {
+    gfx.cp_x = x;
+    gfx.cp_y = y;
+}
+int getx() {
+    return gfx.cp_x;
+}
+int gety() {
+    return gfx.cp_y;
+}
+
+void settextstyle(int font, int, int size) {
+    gfx.text_font = font == GOTHIC_FONT ? GOTHIC_FONT : DEFAULT_FONT;
+    gfx.text_size = clamp_size(size);
+}
+
+void outtext(const char* text) {
+    gfx.cp_x += draw_text(gfx.cp_x, gfx.cp_y, text, true);
+}
+
+void outtextxy(int x, int y, const char* text) {
+    draw_text(x, y, text, true);
+}
+
+int textwidth(const char* text) {
+    return draw_text(0, 0, text, false);
+}
+
+int textheight(const char*) {
+    int size = clamp_size(gfx.text_size);
+    if (gfx.text_font == GOTHIC_FONT)
+        return ((STROKE_ASCENT + STROKE_DESCENT) * GOTHIC_SCALE_Y[size] + 50) / 100;
+    return 8 * size;
+}
+
+unsigned imagesize(int left, int top, int right, int bottom) {
+    int w = std::abs(right - left) + 1, h = std::abs(bottom - top) + 1;
+    return 4u + unsigned(h) * 4u * unsigned(image_row_bytes(w));
+}
+
+void getimage(int left, int top, int right, int bottom, void* block) {
+    if (left > right) std::swap(left, right);
+    if (top > bottom) std::swap(top, bottom);
+    int w = right - left + 1, h = bottom - top + 1, rb = image_row_bytes(w);
+    uint8_t* b = static_cast<uint8_t*>(block);
+    b[0] = uint8_t((w - 1) & 0xFF);
+    b[1] = uint8_t((w - 1) >> 8);
+    b[2] = uint8_t((h - 1) & 0xFF);
+    b[3] = uint8_t((h - 1) >> 8);
+    uint8_t* p = b + 4;
+    std::memset(p, 0, size_t(h) * 4 * rb);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            unsigned c = getpixel(left + x, top + y);
+            for (int plane = 0; plane < 4; ++plane)
+                if (c & (1u << plane)) p[(y * 4 + plane) * rb + x / 8] |= uint8_t(0x80 >> (x % 8));
+        }
+}
+
+unsigned image_block_size(const void* block, size_t size) {
+    if (size < 4) return 0;
+    const uint8_t* b = static_cast<const uint8_t*>(block);
+    int w = (b[0] | (b[1] << 8)) + 1, h = (b[2] | (b[3] << 8)) + 1;
+    unsigned need = 4u + unsigned(h) * 4u * unsigned(image_row_bytes(w));
+    return need <= size ? need : 0;
+}
+
+void putimage(int left, int top, const void* block, int) {
+    const uint8_t* b = static_cast<const uint8_t*>(block);
+    int w = (b[0] | (b[1] << 8)) + 1, h = (b[2] | (b[3] << 8)) + 1, rb = image_row_bytes(w);
+    const uint8_t* p = b + 4;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            int c = 0;
+            for (int plane = 0; plane < 4; ++plane)
+                if (p[(y * 4 + plane) * rb + x / 8] & (0x80 >> (x % 8))) c |= 1 << plane;
+            plot(left + x, top + y, c);
+        }
+}
+
+unsigned getpixel(int x, int y) {
+    int ax = x + gfx.view.left, ay = y + gfx.view.top;
+    if (ax < 0 || ax >= SCREEN_WIDTH || ay < 0 || ay >= SCREEN_HEIGHT) return 0;
+    return gfx.screen[ay][ax];
+}
+
+void putpixel(int x, int y, int colour) {
+    plot(x, y, colour);
+}
+
+void getpalette(uint8_t entries[16]) {
+    std::memcpy(entries, gfx.palette, 16);
+}
+
+void plot_screen_pixel(int screen_x, int screen_y, int colour) {
+    if (screen_x < 0 || screen_x >= SCREEN_WIDTH || screen_y < 0 || screen_y >= SCREEN_HEIGHT)
+        return;
+    gfx.screen[screen_y][screen_x] = uint8_t(colour & 15);
+}
+
+void arc(int x, int y, int start_angle, int end_angle, int radius) {
+    constexpr double RAD = 3.14159265358979323846 / 180.0;
+    double rx = radius, ry = radius * ASPECT_Y_PER_10000 / 10000.0;
+    if (end_angle < start_angle) end_angle += 360;
+    gfx.last_arc.x = x;
+    gfx.last_arc.y = y;
+    gfx.last_arc.xstart = x + int(std::lround(rx * std::cos(start_angle * RAD)));
+    gfx.last_arc.ystart = y - int(std::lround(ry * std::sin(start_angle * RAD)));
+    gfx.last_arc.xend = x + int(std::lround(rx * std::cos(end_angle * RAD)));
+    gfx.last_arc.yend = y - int(std::lround(ry * std::sin(end_angle * RAD)));
+    // Steps small enough that neighbouring points touch.
+    double step = radius > 0 ? 0.5 / radius : 1.0;
+    for (double a = start_angle * RAD; a <= end_angle * RAD + 1e-9; a += step)
+        plot(x + int(std::lround(rx * std::cos(a))), y - int(std::lround(ry * std::sin(a))),
+             gfx.colour);
+}
+
+void getarccoords(arc_coords* coords) {
+    *coords = gfx.last_arc;
+}

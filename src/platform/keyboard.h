@@ -1,0 +1,68 @@
+// Keyboard services: a queue of keys, each the PC form scan code x 256 +
+// character (character 0 for extended keys such as F1 or the arrows), fed by
+// the display backend or, headless, by a key script.
+#pragma once
+
+#include <cstdint>
+
+// Scan codes of the keys the program knows by name.
+constexpr int SCAN_F1 = 59;       // F2..F10 follow: 60..68
+constexpr int SCAN_SHIFT_F1 = 84; // Shift-F2..F10 follow: 85..93
+constexpr int SCAN_F11 = 133;
+constexpr int SCAN_F12 = 134;
+constexpr int SCAN_ESC = 1;
+constexpr int SCAN_BACKSPACE = 14;
+constexpr int SCAN_TAB = 15;
+constexpr int SCAN_ENTER = 28;
+constexpr int SCAN_SPACE = 57;
+constexpr int SCAN_UP = 72;
+constexpr int SCAN_LEFT = 75;
+constexpr int SCAN_RIGHT = 77;
+constexpr int SCAN_DOWN = 80;
+
+constexpr int KEY_QUEUE_SIZE = 64;
+constexpr int SCRIPT_MAX_ITEMS = 4096;
+constexpr int SCRIPT_MAX_TEXT = 256;
+
+// One step of a key script.
+struct script_item {
+    enum kind_t : uint8_t { key, shot, wait } kind;
+    uint16_t key_code;          // key: scan x 256 + character
+    int count;                  // wait: key tests that report no key
+    char file[SCRIPT_MAX_TEXT]; // shot: the PNG to write
+};
+
+struct keyboard_state {
+    uint16_t queue[KEY_QUEUE_SIZE]; // keys typed and not yet read, oldest first
+    int head, count;                // ring position of the oldest key, keys queued
+    int held_scan;                  // scan code that read_char gives next after a 0, or -1
+    bool scripted;                  // keys come from `script` (headless)
+    script_item* script;            // the loaded key script (SCRIPT_MAX_ITEMS items)
+    int script_length, script_next; // items in the script, the next one to use
+    int after_end;                  // keys handed out since the script (or window) ended
+};
+
+extern keyboard_state keyboard;
+
+// Adds a key to the queue; a key that finds the queue full is dropped.
+void queue_key(uint16_t code);
+
+// True when a key (or the held second byte of an extended key) is waiting.
+bool key_waiting();
+// Reads one character without echo: an extended key gives 0 and then, on the
+// next call, its scan code.
+int read_char();
+// Waits for a key and returns scan code x 256 + character.
+uint16_t read_key();
+// Waits until a key is waiting, without reading it; the processor stays idle.
+void wait_for_key();
+
+// Loads a key script: one item a line, `type TEXT`, `key NAME`,
+// `shot FILE.png`, `wait N`, blank lines and `#` comments. Returns false and
+// fills `error` (naming the line) when a line cannot be read.
+bool load_key_script(const char* path, char* error, int error_size);
+// The key code of a key name (F1..F12, S-F1..S-F10, Enter, Esc, Backspace,
+// Space, Tab, Up, Down, Left, Right), or -1.
+int key_code_by_name(const char* name);
+// The key code a typed character gives.
+uint16_t key_code_for_char(unsigned char c);

@@ -1,0 +1,83 @@
+// Sleeping, time, the pseudo-random generator and file names.
+#include "platform/system.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <string>
+
+#include "platform/display.h"
+
+system_state sys = {1};
+
+void sleep_seconds(int seconds) {
+    if (display.kind == backend_kind::headless || seconds <= 0) return;
+    using clock = std::chrono::steady_clock;
+    auto end = clock::now() + std::chrono::seconds(seconds);
+    display_present();
+    for (;;) {
+        auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(end - clock::now()).count();
+        if (left <= 0 || display.quit_asked) return;
+        display_pump(int(left));
+    }
+}
+
+long calendar_time() {
+    return long(std::time(nullptr));
+}
+
+// A linear congruential generator with the classic constants of the C
+// library's example; 15 bits of each step are returned.
+void random_seed(unsigned seed) {
+    sys.random_seed = seed;
+}
+
+int random_next() {
+    sys.random_seed = sys.random_seed * 1103515245u + 12345u;
+    return int((sys.random_seed >> 16) & 0x7FFF);
+}
+
+bool host_path(const char* dos_name, char* out, size_t size) {
+    size_t n = std::strlen(dos_name);
+    if (n + 1 > size) return false;
+    for (size_t i = 0; i <= n; ++i) out[i] = dos_name[i] == '\\' ? '/' : dos_name[i];
+    return true;
+}
+
+// Flushes the directory that holds `path`, so that a rename in it is on the disk.
+static void sync_directory(const char* path) {
+    std::string dir(path);
+    size_t slash = dir.rfind('/');
+    dir = slash == std::string::npos ? "." : dir.substr(0, slash + 1);
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+bool commit_file(const char* written, const char* target) {
+    int fd = ::open(written, O_RDONLY);
+    if (fd < 0) return false;
+    bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    if (!ok || std::rename(written, target) != 0) return false;
+    sync_directory(target);
+    return true;
+}
+
+bool replace_file(const char* path, const void* data, size_t size) {
+    std::string tmp = std::string(path) + ".new";
+    FILE* f = std::fopen(tmp.c_str(), "wb");
+    if (!f) return false;
+    bool ok = std::fwrite(data, 1, size, f) == size;
+    ok = std::fclose(f) == 0 && ok;
+    if (ok) ok = commit_file(tmp.c_str(), path);
+    if (!ok) std::remove(tmp.c_str());
+    return ok;
+}

@@ -1,0 +1,32 @@
+// System services: sleeping, the calendar time, the pseudo-random generator,
+// and the mapping of the program's DOS-style file names to host paths.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+struct system_state {
+    uint32_t random_seed; // state of the pseudo-random generator
+};
+
+extern system_state sys;
+
+// Sleeps whole seconds, presenting the screen and keeping the window alive;
+// keys pressed meanwhile wait in the queue. Headless it takes no time.
+void sleep_seconds(int seconds);
+// Seconds since 1970.
+long calendar_time();
+
+void random_seed(unsigned seed);
+// The next pseudo-random number, 0..32767.
+int random_next();
+
+// Turns a DOS-style name ("pics\lion.blz") into a host path ("pics/lion.blz").
+// Returns false when it does not fit in `size` bytes.
+bool host_path(const char* dos_name, char* out, size_t size);
+// Writes `size` bytes to a new file beside `path`, flushes it to the disk and
+// renames it over `path`, so that `path` always holds the old or the new
+// content. Returns false (leaving `path` as it was) on any failure.
+bool replace_file(const char* path, const void* data, size_t size);
+// Flushes a written file to the disk and renames it over `target`.
+bool commit_file(const char* written, const char* target);
