@@ -1,0 +1,93 @@
+// The main loop: its set-up (status panel, key menu, buffers, the first
+// record), then the function keys and auto mode.
+#include "app/app.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+
+key_action decide_key(int scan_code, browse_kind source, bool auto_mode, bool coat_drawn) {
+    bool browsing = source != browse_none;
+    switch (scan_code) {
+    case 59: return key_action::help;
+    case 60: return key_action::enter_blazon;
+    case 61: return key_action::locate_builtin;
+    case 62: return key_action::locate_user;
+    case 63: return browsing ? key_action::previous : key_action::none;
+    case 64: return browsing && !auto_mode ? key_action::next : key_action::none;
+    case 65: return coat_drawn ? key_action::delete_record : key_action::none;
+    case 66: return browsing ? key_action::toggle_auto : key_action::none;
+    case 67: return coat_drawn ? key_action::print : key_action::none;
+    case 68: return coat_drawn ? key_action::save_pcx : key_action::none;
+    case 84: return key_action::exit_program;
+    default: return key_action::none;
+    }
+}
+
+void show_auto_indicator(bool on) {
+    setviewport(345, 175, 575, 348, 1);
+    for (int x : {169, 177, 185})
+        if (!app.blank_cell_image.empty()) putimage(x, 96, app.blank_cell_image.data(), COPY_PUT);
+    setcolor(0);
+    outtextxy(169, 96, on ? "n" : "ff");
+    set_shield_viewport();
+}
+
+namespace {
+
+void set_up() {
+    // The status panel with the title, saved for the messages to put back.
+    draw_box(STATUS_PANEL_X, 104, STATUS_PANEL_WIDTH, STATUS_PANEL_HEIGHT, 59);
+    setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
+    settextstyle(GOTHIC_FONT, HORIZ_DIR, 3);
+    setcolor(0);
+    outtextxy(14, 16, "V A R L O M S !");
+    app.status_panel_image.resize(imagesize(1, 1, 230, 60));
+    getimage(1, 1, 230, 60, app.status_panel_image.data());
+
+    draw_box(KEY_MENU_X, KEY_MENU_Y, KEY_MENU_WIDTH, KEY_MENU_HEIGHT, 3);
+    show_key_menu();
+    app.blank_cell_image.resize(imagesize(1, 1, 9, 9));
+    getimage(1, 1, 9, 9, app.blank_cell_image.data());
+    set_shield_viewport();
+    app.browse_source = browse_none;
+    app.auto_mode = false;
+}
+
+// Runs one function key's command; returns false when the program should end.
+bool act(key_action action) {
+    switch (action) {
+    case key_action::help:
+        show_help();
+        if (app.auto_mode) show_auto_indicator(true);
+        return true;
+    case key_action::enter_blazon:
+        app.auto_mode = false;
+        show_auto_indicator(false);
+        app.browse_source = browse_none;
+        return true;
+    case key_action::toggle_auto:
+        app.auto_mode = !app.auto_mode;
+        show_auto_indicator(app.auto_mode);
+        return true;
+    case key_action::exit_program: cleardevice(); return false;
+    default: return true;
+    }
+}
+
+} // namespace
+
+void run_main_loop() {
+    set_up();
+    for (;;) {
+        bool auto_step = app.browse_source != browse_none && app.auto_mode;
+        // Nothing happens until a key is pressed unless auto mode is showing
+        // records, so the loop waits instead of polling.
+        if (!auto_step) wait_for_key();
+        if (key_waiting()) {
+            int c = read_char();
+            if (c == 0) {
+                app.main_key = int16_t(read_char());
+                if (!act(decide_key(app.main_key, app.browse_source, app.auto_mode, false))) return;
+            }
+        }
+    }
+}

@@ -1,0 +1,29 @@
+// varloms-script SCRIPT: runs the whole program on the headless backend in
+// the current directory, with its keys from SCRIPT. One item a line:
+//   type TEXT     the characters of TEXT
+//   key NAME      F1..F12, S-F1..S-F10, Enter, Esc, Backspace, Space, Tab,
+//                 Up, Down, Left, Right
+//   shot FILE.png the whole screen, taken when the program next waits for or
+//                 tests for a key after every earlier key was read
+//   wait N        the next N tests for a waiting key find none (auto mode
+//                 goes on meanwhile); a wait for a key passes it
+//   # ...         a comment
+// When the script runs out the program gets Shift-F1 (and Esc by turns, to
+// leave any prompt). The exit status is the program's.
+#include <cstdio>
+
+#include "app/startup.h"
+#include "platform/keyboard.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: varloms-script SCRIPT\n");
+        return 2;
+    }
+    char error[512];
+    if (!load_key_script(argv[1], error, sizeof error)) {
+        std::fprintf(stderr, "varloms-script: %s\n", error);
+        return 2;
+    }
+    return varloms_main(display_kind::headless);
+}
