@@ -12,13 +12,14 @@ function(varloms_add_subdirs parent)
 endfunction()
 
 # A GoogleTest executable for one subsystem, run by ctest from a scratch
-# directory of its own so that tests that write files do not meet.
+# directory of its own so that tests that write files do not meet. The
+# test knows where the build put the run directory, the tools and the sources.
 function(varloms_add_test name)
   add_executable(${name} ${ARGN})
   target_link_libraries(${name} PRIVATE varloms_core GTest::gtest GTest::gtest_main)
   set(work ${CMAKE_BINARY_DIR}/testwork/${name})
   file(MAKE_DIRECTORY ${work})
-  gtest_discover_tests(${name} WORKING_DIRECTORY ${work}
-    PROPERTIES ENVIRONMENT "VARLOMS_RUN_DIR=${VARLOMS_RUN_DIR};VARLOMS_TOOL_DIR=${VARLOMS_TOOL_DIR};VARLOMS_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
-    DISCOVERY_TIMEOUT 60)
+  target_compile_definitions(${name} PRIVATE VARLOMS_RUN_DIR="${VARLOMS_RUN_DIR}"
+    VARLOMS_TOOL_DIR="${VARLOMS_TOOL_DIR}" VARLOMS_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${work} DISCOVERY_TIMEOUT 60)
 endfunction()

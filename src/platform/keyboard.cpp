@@ -85,6 +85,7 @@ bool key_waiting() {
         }
         return true;
     }
+    if (display.kind == backend_kind::headless) return true; // the keys after the end
     display_present();
     display_pump(0);
     return keyboard.count > 0 || display.quit_asked;
@@ -93,6 +94,7 @@ bool key_waiting() {
 uint16_t read_key() {
     if (keyboard.count > 0) return pop_key();
     if (keyboard.scripted) return script_key();
+    if (display.kind == backend_kind::headless) return key_after_end(); // no one to type
     display_present();
     while (keyboard.count == 0 && !display.quit_asked) display_pump(-1);
     if (keyboard.count > 0) return pop_key();
@@ -106,6 +108,7 @@ void wait_for_key() {
         while (!script_has_key()) ++keyboard.script_next;
         return;
     }
+    if (display.kind == backend_kind::headless) return;
     display_present();
     while (keyboard.count == 0 && !display.quit_asked) display_pump(-1);
 }

@@ -20,7 +20,7 @@ constexpr int SCAN_LEFT = 75;
 constexpr int SCAN_RIGHT = 77;
 constexpr int SCAN_DOWN = 80;
 
-constexpr int KEY_QUEUE_SIZE = 64;
+constexpr int KEY_QUEUE_SIZE = 256;
 constexpr int SCRIPT_MAX_ITEMS = 4096;
 constexpr int SCRIPT_MAX_TEXT = 256;
 

@@ -1,0 +1,141 @@
+// The dialogue services: the line editor's keys and line break, message boxes
+// putting the status panel back, the key menu's places.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/app.h"
+#include "drawing/geometry.h"
+#include "platform/display.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+
+namespace {
+
+class Dialog : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        graphics_reset();
+        compute_geometry();
+        display_select(backend_kind::headless);
+        keyboard = keyboard_state{{}, 0, 0, -1, false, nullptr, 0, 0, 0};
+        app = app_state{browse_none, false, 0, {}, {}, nullptr, 0};
+    }
+    static void keys(const std::string& text) {
+        for (unsigned char c : text) queue_key(key_code_for_char(c));
+    }
+    static void key(const char* name) { queue_key(uint16_t(key_code_by_name(name))); }
+};
+
+TEST_F(Dialog, InputLineKeys) {
+    struct row {
+        const char* what;
+        int max_length;
+        const char* typed; // \b Backspace, \r Enter, \x1b Esc, \x01 an F-key
+        int result;
+        const char* text;
+    };
+    const row rows[] = {
+        {"one character then only editing keys", 1, "ab\r", 0, "a"},
+        {"the one character replaced", 1, "a\bz\r", 0, "z"},
+        {"Backspace with nothing typed", 10, "\b\bxy\r", 0, "xy"},
+        {"Enter on an empty line", 10, "\r", 0, ""},
+        {"Esc after typing", 10, "abc\x1b", 1, ""},
+        {"function keys and control characters ignored", 10, "a\x01\tb\r", 0, "ab"},
+        {"full buffer ignores more", 3, "abcdef\r", 0, "abc"},
+    };
+    for (const row& r : rows) {
+        SetUp();
+        moveto(100, 50);
+        for (const char* p = r.typed; *p; ++p) {
+            if (*p == '\x01')
+                key("F5");
+            else
+                queue_key(key_code_for_char(static_cast<unsigned char>(*p)));
+        }
+        char buffer[16] = "garbage";
+        EXPECT_EQ(input_line(buffer, r.max_length), r.result) << r.what;
+        EXPECT_STREQ(buffer, r.text) << r.what;
+    }
+}
+
+TEST_F(Dialog, InputLineEchoesAndErases) {
+    setviewport(0, 0, 639, 97, 1);
+    setcolor(15);
+    moveto(100, 20);
+    keys("ab\b");
+    key("Enter");
+    char buffer[8];
+    input_line(buffer, 7);
+    EXPECT_EQ(getx(), 108);
+    bool a_drawn = false, b_left = false;
+    for (int y = 20; y < 28; ++y)
+        for (int x = 100; x < 108; ++x) a_drawn |= gfx.screen[y][x] != 0;
+    for (int y = 20; y < 28; ++y)
+        for (int x = 108; x < 116; ++x) b_left |= gfx.screen[y][x] != 0;
+    // The screen was black, so the erase patch is black too.
+    EXPECT_TRUE(a_drawn);
+    EXPECT_FALSE(b_left);
+}
+
+TEST_F(Dialog, ALongLineBreaksBeforeTheUnfinishedWord) {
+    setviewport(0, 0, 639, 97, 1);
+    setcolor(15);
+    // Start at 138, as after "  Enter blazon: " at x 10. 61 characters reach
+    // x 626, past 620, so the 62nd moves its word down.
+    moveto(138, 20);
+    std::string first = std::string(56, 'a') + " bcde"; // the blank is the 57th character
+    keys(first + "f");
+    char buffer[128];
+    queue_key(uint16_t(key_code_by_name("Enter")));
+    ASSERT_EQ(input_line(buffer, 120), 0);
+    EXPECT_EQ(std::string(buffer), first + "f");
+    EXPECT_EQ(gety(), 30) << "the continuation is 10 pixels lower";
+    EXPECT_EQ(getx(), 138 + 5 * 8) << "bcdef written again at start_x";
+    // The word's old place after the blank is erased on the first line.
+    for (int y = 20; y < 28; ++y)
+        for (int x = 138 + 57 * 8; x < 640; ++x) ASSERT_EQ(gfx.screen[y][x], 0) << x << "," << y;
+
+    // Backspaces: five erase "bcdef"; the sixth, at start_x, goes back to
+    // just after the blank on the line above and erases the blank.
+    moveto(138, 20);
+    SetUp();
+    setviewport(0, 0, 639, 97, 1);
+    moveto(138, 20);
+    keys(first + "f");
+    for (int i = 0; i < 6; ++i) key("Backspace");
+    key("Enter");
+    ASSERT_EQ(input_line(buffer, 120), 0);
+    EXPECT_EQ(std::string(buffer), std::string(56, 'a'));
+    EXPECT_EQ(gety(), 20);
+    EXPECT_EQ(getx(), 138 + 56 * 8);
+}
+
+TEST_F(Dialog, AMessageWaitsForAKeyAndPutsThePanelBack) {
+    draw_box(344, 104, 230, 60, 59);
+    setcolor(0);
+    outtextxy(14, 16, "title");
+    app.status_panel_image.resize(imagesize(1, 1, 230, 60));
+    getimage(1, 1, 230, 60, app.status_panel_image.data());
+    set_shield_viewport();
+    std::vector<uint8_t> before(&gfx.screen[0][0], &gfx.screen[0][0] + sizeof gfx.screen);
+    key("F2"); // the key that closes the message
+    show_message(MESSAGE_ERROR, "Unable to locate!");
+    std::vector<uint8_t> after(&gfx.screen[0][0], &gfx.screen[0][0] + sizeof gfx.screen);
+    EXPECT_EQ(before, after);
+    EXPECT_EQ(gfx.view.left, 24);
+    EXPECT_EQ(gfx.view.bottom, 345);
+    EXPECT_EQ(keyboard.held_scan, 60) << "the F-key's second byte stays for the main loop";
+}
+
+TEST_F(Dialog, BoxesHaveAWhiteFrameAndABlackRightColumn) {
+    draw_box(344, 175, 230, 155, 3);
+    EXPECT_EQ(gfx.screen[175][344], 15);
+    EXPECT_EQ(gfx.screen[331][575], 15);
+    EXPECT_EQ(gfx.screen[200][400], 3);
+    EXPECT_EQ(gfx.screen[200][576], 0);
+    EXPECT_EQ(gfx.view.left, 344);
+    EXPECT_EQ(gfx.view.right, 576);
+}
+
+} // namespace
