@@ -12,6 +12,10 @@ xvfb_pid=$!
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n1 "$work/display")"
 unset SDL_VIDEODRIVER
+# The system's display libraries (D-Bus, the X and GL drivers SDL loads) keep
+# memory until the process ends; the sanitizer build would call that a leak.
+# The program's own memory is checked by the headless tests.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 has_colour() { # screenshot of the whole display holds the colour?
   import -window root "$work/shot.png" 2>/dev/null || return 1
