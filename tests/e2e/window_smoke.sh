@@ -25,6 +25,12 @@ has_colour() { # screenshot of the whole display holds the colour?
 }
 fail() { echo "window smoke: $*"; exit 1; }
 
+# Without a display the program says so and ends with exit status 1.
+out=$(cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY ./varloms 2>/dev/null)
+status=$?
+[ $status -eq 1 ] || fail "without a display: exit status $status, not 1"
+[ "$out" = "No graphics available!" ] || fail "without a display it said: $out"
+
 (cd "$work" && ./varloms) &
 pid=$!
 win=$(timeout 20 xdotool search --sync --name '^Varloms$' | head -n1) || fail "no window"
