@@ -1,0 +1,46 @@
+// The readable source of the word dictionary and its compilation into the
+// two files the program reads: "dict.wrd" (32-byte records) and "words.idx"
+// (the words as keys, each pointing at its record).
+//
+// Source: one word a line, then its category (by name or number), value and
+// value2, and an optional comment after '#'. Blank lines and lines that start
+// with '#' are comments.
+//
+//     lion      Beast         0   0    # the king of beasts
+//     rampant   Post-descrip  11  1
+//
+// dict.wrd record, integers little-endian 16-bit signed:
+//   offset size content
+//   0      26   the word, NUL-padded (for people and tools; the program skips it)
+//   26     2    category, 1..15
+//   28     2    value
+//   30     2    value2
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct dictionary_word {
+    std::string word;
+    int category, value, value2;
+    int line; // line number in the source, for messages
+};
+
+constexpr int DICT_RECORD_SIZE = 32;
+constexpr int DICT_WORD_FIELD = 26;
+
+// The category code of a category name ("Color", "Post-descrip", ...) or of
+// a number 1..15 or 25; 0 when there is none.
+int dictionary_category(const std::string& name);
+const char* dictionary_category_name(int category);
+
+// Reads a source; false with one message per bad line in `errors` (each
+// "FILE:LINE: what is wrong") when it holds an unknown category, a value
+// outside its category's range, a duplicate word, or a tincture in small
+// letters without its capitalised twin.
+bool read_dictionary_source(const std::string& path, std::vector<dictionary_word>& words,
+                            std::vector<std::string>& errors);
+// Writes dict.wrd and words.idx into `directory`; false with a message when
+// a file cannot be written.
+bool write_dictionary(const std::vector<dictionary_word>& words, const std::string& directory,
+                      std::string& error);
