@@ -1,18 +1,19 @@
 // The application shell's state and services: start-up and shut-down, the
-// main loop, the dialogues in the status panel and the prompt strip, help.
+// main loop, the key menu, help. The dialogue services it shares with the
+// rest of the program (boxes, messages, the line editor) are in
+// platform/dialog.h.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
+#include "platform/dialog.h"
+
 enum browse_kind : int16_t { browse_none = 0, browse_builtin = 1, browse_user = 2 };
 
 // Screen layout, in absolute screen coordinates.
 constexpr int SCREEN_BACKGROUND_COLOUR = 60; // light red, as an EGA palette value
-constexpr int STATUS_PANEL_X = 344;          // status panel box: messages, questions
-constexpr int STATUS_PANEL_WIDTH = 230;
-constexpr int STATUS_PANEL_HEIGHT = 60;
-constexpr int KEY_MENU_X = 344; // key menu box: the key menu and help pages
+constexpr int KEY_MENU_X = 344;              // key menu box: the key menu and help pages
 constexpr int KEY_MENU_Y = 175;
 constexpr int KEY_MENU_WIDTH = 230;
 constexpr int KEY_MENU_HEIGHT = 155;
@@ -21,11 +22,8 @@ struct app_state {
     browse_kind browse_source; // which file is browsed; its files are open while not none
     bool auto_mode;            // records are shown one after another without a key
     int16_t main_key;          // scan code of the last function key read
-    std::vector<uint8_t>
-        status_panel_image; // the panel's interior with the title, put back after messages
-    std::vector<uint8_t>
-        blank_cell_image;      // 9 x 9 of the key menu's background, to erase indicator letters
-    const char* fatal_message; // why the program is ending, written once the screen is closed
+    std::vector<uint8_t> blank_cell_image; // 9 x 9 of the key menu's background, to erase letters
+    const char* fatal_message; // why the program ends, written once the screen is closed
     int exit_status;           // the process's exit status when it ends
 };
 
@@ -42,20 +40,8 @@ void centre_text(int width, int y, const char* text);
 [[noreturn]] void shut_down();
 // Ends the program after a fatal error, with the message on standard error.
 [[noreturn]] void shut_down_failed(const char* message);
-// Makes the shield area the viewport again, with clipping.
-void set_shield_viewport();
 
-void draw_box(int x, int y, int width, int height, int fill_colour);
-// Message kinds: no heading, "ERROR:", "SYNTAX ERROR:".
-constexpr int MESSAGE_PLAIN = 0;
-constexpr int MESSAGE_ERROR = 1;
-constexpr int MESSAGE_SYNTAX = 2;
-void show_message(int kind, const char* text);
 void show_key_menu();
-// Reads a line at the current position into buffer (max_length characters
-// and a NUL); 0 when ended with Enter, 1 when abandoned with Esc.
-int input_line(char* buffer, int max_length);
-
 void show_help();
 void help_page_loop();
 

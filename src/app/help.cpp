@@ -80,14 +80,15 @@ void help_page_loop() {
 }
 
 void show_help() {
-    draw_box(STATUS_PANEL_X, 104, STATUS_PANEL_WIDTH, STATUS_PANEL_HEIGHT, 61);
+    draw_box(STATUS_PANEL_X, STATUS_PANEL_Y, STATUS_PANEL_WIDTH, STATUS_PANEL_HEIGHT, 61);
     setcolor(0);
     outtextxy(10, 10, "HELP System:");
     outtextxy(10, 25, "Press Function key to");
     outtextxy(10, 37, "show help for that choice");
     outtextxy(10, 49, "or ESC to quit.");
     help_page_loop();
-    draw_box(STATUS_PANEL_X, 104, STATUS_PANEL_WIDTH, STATUS_PANEL_HEIGHT, 3);
-    if (!app.status_panel_image.empty()) putimage(1, 1, app.status_panel_image.data(), COPY_PUT);
+    draw_box(STATUS_PANEL_X, STATUS_PANEL_Y, STATUS_PANEL_WIDTH, STATUS_PANEL_HEIGHT, 3);
+    if (!dialog.status_panel_image.empty())
+        putimage(1, 1, dialog.status_panel_image.data(), COPY_PUT);
     set_shield_viewport();
 }

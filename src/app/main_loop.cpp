@@ -35,13 +35,13 @@ namespace {
 
 void set_up() {
     // The status panel with the title, saved for the messages to put back.
-    draw_box(STATUS_PANEL_X, 104, STATUS_PANEL_WIDTH, STATUS_PANEL_HEIGHT, 59);
+    draw_box(STATUS_PANEL_X, STATUS_PANEL_Y, STATUS_PANEL_WIDTH, STATUS_PANEL_HEIGHT, 59);
     setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
     settextstyle(GOTHIC_FONT, HORIZ_DIR, 3);
     setcolor(0);
     outtextxy(14, 16, "V A R L O M S !");
-    app.status_panel_image.resize(imagesize(1, 1, 230, 60));
-    getimage(1, 1, 230, 60, app.status_panel_image.data());
+    dialog.status_panel_image.resize(imagesize(1, 1, 230, 60));
+    getimage(1, 1, 230, 60, dialog.status_panel_image.data());
 
     draw_box(KEY_MENU_X, KEY_MENU_Y, KEY_MENU_WIDTH, KEY_MENU_HEIGHT, 3);
     show_key_menu();

@@ -14,16 +14,10 @@
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 
-app_state app = {browse_none, false, 0, {}, {}, nullptr, 0};
+app_state app = {browse_none, false, 0, {}, nullptr, 0};
 
 void centre_text(int width, int y, const char* text) {
     outtextxy(int(width / 2 - textwidth(text) / 2.0), y, text);
-}
-
-void set_shield_viewport() {
-    setviewport(geometry.shield_left, geometry.shield_top,
-                geometry.shield_left + geometry.shield_width,
-                geometry.shield_top + geometry.shield_height, 1);
 }
 
 void shut_down() {
@@ -90,6 +84,9 @@ void main_screen_frame() {
 
 int varloms_main(display_kind kind) {
     compute_geometry();
+    dialog.home_viewport = {geometry.shield_left, geometry.shield_top,
+                            geometry.shield_left + geometry.shield_width,
+                            geometry.shield_top + geometry.shield_height, true};
     display_select(kind == display_kind::headless ? backend_kind::headless : backend_kind::window);
     int driver = 0, mode = 0;
     detectgraph(&driver, &mode);

@@ -1,11 +1,15 @@
-// The dialogue services: the framed boxes of the status panel and the key
-// menu, the message box that waits for a key, the key menu, and the line
-// editor of the prompts.
-#include <cstring>
+// The dialogue services: framed boxes, the message box that waits for a
+// key, and the line editor of the prompts.
+#include "platform/dialog.h"
 
-#include "app/app.h"
-#include "platform/graphics.h"
 #include "platform/keyboard.h"
+
+dialog_state dialog = {{}, {0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1, true}};
+
+void set_shield_viewport() {
+    const viewport_settings& v = dialog.home_viewport;
+    setviewport(v.left, v.top, v.right, v.bottom, 1);
+}
 
 void draw_box(int x, int y, int width, int height, int fill_colour) {
     int colour = getcolor();
@@ -20,7 +24,7 @@ void draw_box(int x, int y, int width, int height, int fill_colour) {
 }
 
 void show_message(int kind, const char* text) {
-    draw_box(STATUS_PANEL_X, 104, STATUS_PANEL_WIDTH, STATUS_PANEL_HEIGHT, 61);
+    draw_box(STATUS_PANEL_X, STATUS_PANEL_Y, STATUS_PANEL_WIDTH, STATUS_PANEL_HEIGHT, 61);
     setcolor(0);
     if (kind == MESSAGE_ERROR) outtextxy(10, 5, "ERROR:");
     if (kind == MESSAGE_SYNTAX) outtextxy(10, 5, "SYNTAX ERROR:");
@@ -28,31 +32,9 @@ void show_message(int kind, const char* text) {
     outtextxy(10, 45, "  Press any key.");
     read_char();
     // Before the panel's image exists (a message during set-up) the box stays.
-    if (!app.status_panel_image.empty()) putimage(1, 1, app.status_panel_image.data(), COPY_PUT);
+    if (!dialog.status_panel_image.empty())
+        putimage(1, 1, dialog.status_panel_image.data(), COPY_PUT);
     set_shield_viewport();
-}
-
-void show_key_menu() {
-    static const char* const LINES[] = {
-        "F1  - Help",
-        "F2  - Enter blazon",
-        "F3  - Show blazon file",
-        "F4  - Show user file",
-        "F5  - Previous",
-        "F6  - Next",
-        "F7  - Delete user blazon",
-        "F8  - Auto mode - Off",
-        "F9  - Print blazon",
-        "F10 - Save Coat-of-Arms",
-        "Shift-F1 - Exit program",
-    };
-    settextstyle(DEFAULT_FONT, HORIZ_DIR, 1);
-    setcolor(0);
-    int y = 12;
-    for (const char* text : LINES) {
-        outtextxy(17, y, text);
-        y += 12;
-    }
 }
 
 int input_line(char* buffer, int max_length) {

@@ -4,8 +4,7 @@
 
 #include <string>
 
-#include "app/app.h"
-#include "drawing/geometry.h"
+#include "platform/dialog.h"
 #include "platform/display.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
@@ -16,10 +15,9 @@ class Dialog : public ::testing::Test {
   protected:
     void SetUp() override {
         graphics_reset();
-        compute_geometry();
         display_select(backend_kind::headless);
         keyboard = keyboard_state{{}, 0, 0, -1, false, nullptr, 0, 0, 0};
-        app = app_state{browse_none, false, 0, {}, {}, nullptr, 0};
+        dialog = dialog_state{{}, {24, 105, 304, 345, true}};
     }
     static void keys(const std::string& text) {
         for (unsigned char c : text) queue_key(key_code_for_char(c));
@@ -115,8 +113,8 @@ TEST_F(Dialog, AMessageWaitsForAKeyAndPutsThePanelBack) {
     draw_box(344, 104, 230, 60, 59);
     setcolor(0);
     outtextxy(14, 16, "title");
-    app.status_panel_image.resize(imagesize(1, 1, 230, 60));
-    getimage(1, 1, 230, 60, app.status_panel_image.data());
+    dialog.status_panel_image.resize(imagesize(1, 1, 230, 60));
+    getimage(1, 1, 230, 60, dialog.status_panel_image.data());
     set_shield_viewport();
     std::vector<uint8_t> before(&gfx.screen[0][0], &gfx.screen[0][0] + sizeof gfx.screen);
     key("F2"); // the key that closes the message
