@@ -1,0 +1,89 @@
+#include "interpreter/model.h"
+
+#include <cstring>
+
+blazon_model blazon;
+
+int16_t colour_of_tincture(int tincture) {
+    if (tincture >= 0 && tincture < TINCTURE_COUNT) return tincture_colour[tincture];
+    if (tincture == TINCTURE_BROWN) return 6;
+    return tincture_colour[TINCTURE_OR];
+}
+
+void clear_groups() {
+    for (int g = 0; g < MAX_GROUPS; ++g) {
+        blazon.group_on[g] = 0;
+        blazon.group_in[g] = 0;
+        blazon.group_location[g] = 0;
+        blazon.charge_count[g] = 0;
+        blazon.group_kind[g] = 0;
+        blazon.group_name[g][0] = '\0';
+        blazon.group_variant[g][0] = '\0';
+        blazon.group_tincture[g] = -1;
+        blazon.group_line[g] = -1;
+        blazon.group_edge_tincture[g] = -1;
+        blazon.group_between[g] = 0;
+    }
+    blazon.charge_bendwise = 0;
+}
+
+int current_group() {
+    int g = blazon.group_index;
+    return g < 0 ? 0 : g >= MAX_GROUPS ? MAX_GROUPS - 1 : g;
+}
+
+void add_tincture_mention(int tincture) {
+    if (blazon.tincture_mention_count >= 0 && blazon.tincture_mention_count < MAX_MENTIONS)
+        blazon.tincture_mentions[blazon.tincture_mention_count++] = int16_t(tincture);
+    if (tincture >= 0 && tincture < 12 && blazon.plain_tincture_mention_count >= 0 &&
+        blazon.plain_tincture_mention_count < MAX_MENTIONS)
+        blazon.plain_tincture_mentions[blazon.plain_tincture_mention_count++] = int16_t(tincture);
+}
+
+void clear_tincture_mentions() {
+    blazon.tincture_mention_count = 0;
+    blazon.plain_tincture_mention_count = 0;
+    for (int i = 0; i < MAX_MENTIONS; ++i) {
+        blazon.tincture_mentions[i] = 0;
+        blazon.plain_tincture_mentions[i] = 0;
+    }
+}
+
+int add_word(const char* begin, const char* end) {
+    int n = blazon.word_count;
+    if (n < 0 || n >= MAX_WORDS) return 0;
+    char* word = blazon.words[n];
+    int length = 0;
+    for (const char* p = begin; p < end && *p; ++p) {
+        bool letter = (*p >= 'A' && *p <= 'Z') || (*p >= 'a' && *p <= 'z');
+        if (letter && length < WORD_SIZE - 1) word[length++] = *p;
+    }
+    word[length] = '\0';
+    blazon.word_count = int16_t(n + 1);
+    return 1;
+}
+
+void copy_bounded(char* dest, size_t size, const char* text) {
+    if (size == 0) return;
+    size_t n = std::strlen(text);
+    if (n > size - 1) n = size - 1;
+    std::memcpy(dest, text, n);
+    dest[n] = '\0';
+}
+
+void set_group_name(int group, const char* text) {
+    if (group < 0 || group >= MAX_GROUPS) return;
+    copy_bounded(blazon.group_name[group], GROUP_NAME_SIZE, text);
+}
+
+void append_group_name(int group, const char* text) {
+    if (group < 0 || group >= MAX_GROUPS) return;
+    char* name = blazon.group_name[group];
+    size_t used = std::strlen(name);
+    copy_bounded(name + used, GROUP_NAME_SIZE - used, text);
+}
+
+void set_group_variant(int group, const char* text) {
+    if (group < 0 || group >= MAX_GROUPS) return;
+    copy_bounded(blazon.group_variant[group], GROUP_VARIANT_SIZE, text);
+}

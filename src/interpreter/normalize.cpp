@@ -1,0 +1,128 @@
+#include "interpreter/normalize.h"
+
+#include "interpreter/model.h"
+#include "interpreter/text.h"
+
+// The order matters: longer forms come before the forms they contain
+// ("dancettee" before "dancette", "dishes" before "dish"), and some results
+// feed later rewrites ("heronhawk" becomes "hawk" and then "falcon"; "palet"
+// becomes "pallet" and, between blanks, "pallets"). Blanks at either end of a
+// pattern are part of it. Rewrites 8 and 70 are the same and both stay.
+const rewrite REWRITES[REWRITE_COUNT] = {
+    {"-", nullptr, 0},                        // 1
+    {" d'", " ", 0},                          // 2
+    {"palet", "pallet", 0},                   // 3
+    {"face jess", "head jess", 0},            // 4
+    {"faces jess", "heads jess", 0},          // 5
+    {"quarterly", "gyronny of four", 0},      // 6
+    {"countercharged", "counterchanged", 0},  // 7
+    {"guttees", "goutes", 0},                 // 8
+    {" eau", " argent", 0},                   // 9
+    {" sang", " gules", 0},                   // 10
+    {" larmes", " azure", 0},                 // 11
+    {" huile", " vert", 0},                   // 12
+    {" poix", " sable", 0},                   // 13
+    {"bendlets", "bendlet", 0},               // 14
+    {"saltier", "saltire", 0},                // 15
+    {"upon", "on", 0},                        // 16
+    {"bugle", " ", 0},                        // 17
+    {"huntinghorn", "horn", 0},               // 18
+    {"fesse", "fess", 0},                     // 19
+    {"nebulee", "nebuly", 0},                 // 20
+    {"dancettee", "dancetty", 0},             // 21
+    {"dancette", "dancetty", 0},              // 22
+    {"border", "bordure", 0},                 // 23
+    {"of the field", nullptr, 1},             // 24
+    {"of the first", nullptr, 1},             // 25
+    {"of the second", nullptr, 2},            // 26
+    {"of the third", nullptr, 3},             // 27
+    {"fleurs", "fleur", 0},                   // 28
+    {" lys ", " lis ", 0},                    // 29
+    {" tent ", " sperver ", 0},               // 30
+    {"lioncel", "lion", 0},                   // 31
+    {"star", "mullet", 0},                    // 32
+    {"fitchy", "fitchee", 0},                 // 33
+    {"flintstone", "pellet", 0},              // 34
+    {"crossescrosslet", "crosscrosslets", 0}, // 35
+    {"bucket", "bouget", 0},                  // 36
+    {"wolves", "wolfs", 0},                   // 37
+    {"snaffle", "horses ", 0},                // 38
+    {"crosses", "cross", 0},                  // 39
+    {"foxes", "fox", 0},                      // 40
+    {"raven", "crow", 0},                     // 41
+    {"chough", "crow", 0},                    // 42
+    {"hornet", "bee", 0},                     // 43
+    {"diamonds", "lozenges", 0},              // 44
+    {"hare", "coney", 0},                     // 45
+    {"stag", "buck", 0},                      // 46
+    {"reindeer", "buck", 0},                  // 47
+    {"roebuck", "buck", 0},                   // 48
+    {"hart", "buck", 0},                      // 49
+    {"inescutcheon", "escutcheon", 0},        // 50
+    {"eaglet", "eagle", 0},                   // 51
+    {"doubleheaded", "twoheaded", 0},         // 52
+    {"catsamountain", "cats", 0},             // 53
+    {"mountain", "mount", 0},                 // 54
+    {"cockerell", "cock", 0},                 // 55
+    {"moorcock", "cock", 0},                  // 56
+    {"gamecock", "cock", 0},                  // 57
+    {"leveret", "coney", 0},                  // 58
+    {"martin", "martlet", 0},                 // 59
+    {"sheldrake", "duck", 0},                 // 60
+    {" drake", " duck", 0},                   // 61
+    {"teal", "duck", 0},                      // 62
+    {"swallow", "martlet", 0},                // 63
+    {"heronshaw", "heron", 0},                // 64
+    {"heronhawk", "hawk", 0},                 // 65
+    {"cherubim", "cherub", 0},                // 66
+    {"gemelle", "gamel", 0},                  // 67
+    {"gemel", "gamel", 0},                    // 68
+    {"gamels", "gamel", 0},                   // 69
+    {"guttees", "goutes", 0},                 // 70
+    {" bar ", " bars ", 0},                   // 71
+    {"fleury", "flory", 0},                   // 72
+    {"vairy", "vaire", 0},                    // 73
+    {" palet ", " pallet ", 0},               // 74
+    {" pallet ", " pallets ", 0},             // 75
+    {" paty ", " pattee ", 0},                // 76
+    {" formy ", " formee ", 0},               // 77
+    {"chevronel", "chevronnel", 0},           // 78
+    {"broomsprig", "broom", 0},               // 79
+    {"maunche", "maunch", 0},                 // 80
+    {"blackamoor", "moor", 0},                // 81
+    {"chess rook", "chessrook", 0},           // 82
+    {"plumbs", "plummets", 0},                // 83
+    {"boxes", "box", 0},                      // 84
+    {"hawks lure", "lure", 0},                // 85
+    {"hawk", "falcon", 0},                    // 86
+    {"wyvern", "wivern", 0},                  // 87
+    {"dishes", "roundel", 0},                 // 88
+    {"dish", "roundel", 0},                   // 89
+    {"wreathes", "chaplet", 0},               // 90
+    {"wreath", "chaplet", 0},                 // 91
+    {"taucros", "tau cros", 0},               // 92
+    {"roundle", "roundel", 0},                // 93
+    {"doubly", "double", 0},                  // 94
+    {"humettee", "couped", 0},                // 95
+    {"crenellee", "embattled", 0},            // 96
+    {"calve", "calf", 0},                     // 97
+};
+
+const char* tincture_slot_name(int slot) {
+    int code = 0;
+    if (slot >= 1 && slot <= MAX_MENTIONS) code = blazon.plain_tincture_mentions[slot - 1];
+    // The slots only ever hold codes 0..11; anything else names Or.
+    if (code < 0 || code >= TINCTURE_COUNT) code = TINCTURE_OR;
+    return tincture_names[code];
+}
+
+void normalize_blazon(char* text, size_t size) {
+    for (const rewrite& step : REWRITES) {
+        if (step.slot != 0)
+            text_replace_all_nocase(text, step.pattern, tincture_slot_name(step.slot), size);
+        else if (!step.replacement)
+            text_delete_all(step.pattern, text);
+        else
+            text_replace_all_nocase(text, step.pattern, step.replacement, size);
+    }
+}
