@@ -16,10 +16,12 @@ struct geometry_state {
     int16_t width_half, width_third, width_quarter, width_fifth, width_sixth;      // truncated
     int16_t height_half, height_third, height_quarter, height_fifth, height_sixth; // truncated
     uint16_t screen_row_offset[SCREEN_ROWS]; // r x 80: row r's byte offset in one screen plane
-    uint16_t shield_row_offset[SHIELD_ROWS]; // r x 280: row r's offset in a copy of the shield
-    double tilt_angle;                       // 40 (degrees) until start-up converts it to radians
-    double tilt_cos;                         // cosine of tilt_angle in radians
-    double tilt_sin;                         // sine of tilt_angle in radians
+    // r x 280: row r's offset in a byte-per-pixel copy of the shield. Held in
+    // 32 bits: the lower rows lie beyond 65,535 (row 239 is at 66,920).
+    uint32_t shield_row_offset[SHIELD_ROWS];
+    double tilt_angle; // 40 (degrees) until start-up converts it to radians
+    double tilt_cos;   // cosine of tilt_angle in radians
+    double tilt_sin;   // sine of tilt_angle in radians
 };
 
 extern geometry_state geometry;

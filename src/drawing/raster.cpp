@@ -1,0 +1,272 @@
+#include "drawing/raster.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <new>
+
+#include "drawing/geometry.h"
+#include "drawing/tiles.h"
+#include "interpreter/model.h"
+#include "platform/graphics.h"
+
+raster_state raster;
+
+namespace {
+
+// Remainder that is never negative: shield x can be -1 at the left edge.
+int wrap(int value, int modulus) {
+    int r = value % modulus;
+    return r < 0 ? r + modulus : r;
+}
+
+bool recording() {
+    return blazon.countercharged != 0;
+}
+
+void record(int32_t offset, int tincture) {
+    if (offset < 0 || offset >= raster.colour_buffer_size ||
+        size_t(offset) >= raster.colour_buffer.size())
+        return;
+    raster.colour_buffer[size_t(offset)] = uint8_t(tincture);
+}
+
+int recorded(int32_t offset) {
+    if (offset < 0 || offset >= raster.colour_buffer_size ||
+        size_t(offset) >= raster.colour_buffer.size())
+        return NOTHING_RECORDED;
+    return raster.colour_buffer[size_t(offset)];
+}
+
+int32_t offset_of(int x, int y) {
+    return int32_t(y) * geometry.shield_width + x;
+}
+
+bool plain(int tincture) {
+    return tincture < TINCTURE_COUNTERCHANGED || tincture == TINCTURE_BROWN;
+}
+
+// The codes paint_span knows how to paint.
+bool known(int tincture) {
+    return (tincture >= 0 && tincture < TINCTURE_COUNT) || tincture == TINCTURE_BROWN;
+}
+
+void plot_shield_pixel(int x, int y, int colour) {
+    ega_plot_pixel(x + geometry.shield_left, y + geometry.shield_top, colour);
+}
+
+void paint_chequy(int x1, int y, int x2) {
+    // The top-left square (x 0..24, y 0..19) takes the first colour.
+    int row_parity = (y / 20) % 2;
+    int x = x1;
+    do {
+        int column_parity = (x / 25) % 2;
+        int tincture = row_parity == column_parity ? blazon.field_colour_1 : blazon.field_colour_2;
+        plot_shield_pixel(x, y, colour_of_tincture(tincture));
+        ++x;
+    } while (x < x2);
+}
+
+// Swaps the first two tinctures named wherever one of them was recorded;
+// only the low bytes are compared, as the buffer holds bytes. A pixel with
+// any other record is left as it is.
+void paint_counterchanged(int x1, int y, int x2) {
+    int a = blazon.tincture_mentions[0];
+    int b = blazon.tincture_mentions[1];
+    int x = x1;
+    do {
+        int byte = recorded(raster.colour_buffer_pos);
+        if (byte == uint8_t(a)) {
+            paint_pattern_span(x, y, x + 1, b);
+            record(raster.colour_buffer_pos, b);
+        } else if (byte == uint8_t(b)) {
+            paint_pattern_span(x, y, x + 1, a);
+            record(raster.colour_buffer_pos, a);
+        }
+        ++raster.colour_buffer_pos;
+        ++x;
+    } while (x < x2);
+}
+
+} // namespace
+
+int allocate_colour_buffer() {
+    int32_t size = int32_t(geometry.shield_width) * geometry.shield_height + 280;
+    try {
+        raster.colour_buffer.assign(size_t(size), NOTHING_RECORDED);
+    } catch (const std::bad_alloc&) {
+        raster.colour_buffer_size = 0;
+        return 0;
+    }
+    raster.colour_buffer_size = size;
+    return 1;
+}
+
+void free_colour_buffer() {
+    raster.colour_buffer = std::vector<uint8_t>();
+    raster.colour_buffer_size = 0;
+}
+
+void clear_colour_buffer() {
+    std::fill(raster.colour_buffer.begin(), raster.colour_buffer.end(), NOTHING_RECORDED);
+}
+
+void paint_span(int x1, int y, int x2) {
+    if (y < 0) return;
+    raster.colour_buffer_pos = offset_of(x1, y);
+    int t = blazon.group_tincture[current_group()];
+    // A piece whose blazon named no tincture (-1), or a code no painter
+    // knows, shows in Or, as the "of the first" phrases do when the blazon
+    // names no tincture at all.
+    if (!known(t)) t = TINCTURE_OR;
+    if (plain(t)) {
+        paint_pattern_span(x1, y, x2, t);
+        if (recording())
+            for (int x = x1; x < x2; ++x) record(raster.colour_buffer_pos++, t);
+        return;
+    }
+    if (t == TINCTURE_CHEQUY) {
+        // Chequy is not recorded: counterchanging never meets it.
+        paint_chequy(x1, y, x2);
+        return;
+    }
+    if (t == TINCTURE_COUNTERCHANGED) {
+        paint_counterchanged(x1, y, x2);
+        return;
+    }
+    paint_pattern_span(x1, y, x2, t);
+}
+
+void paint_pattern_span(int x1, int y, int x2, int tincture) {
+    if (plain(tincture)) {
+        setcolor(tincture == TINCTURE_BROWN ? 6 : colour_of_tincture(tincture));
+        line(x1, y, x2, y);
+        return;
+    }
+    int group = current_group();
+    int g = blazon.group_tincture[group];
+    bool tile_method = g < TINCTURE_VAIR || g == TINCTURE_GUTTEE || g == TINCTURE_BILLETTEE ||
+                       g == TINCTURE_BEZANTEE;
+    // Spot and ground: colour numbers in the tile method, tincture codes in
+    // the vair method, which paints each pixel as a plain tincture.
+    int spot, ground;
+    switch (tincture) {
+    case TINCTURE_ERMINE: spot = 0, ground = 63; break;
+    case TINCTURE_ERMINES: spot = 63, ground = 0; break;
+    case TINCTURE_ERMINOIS: spot = 0, ground = 62; break;
+    case TINCTURE_PEAN: spot = 62, ground = 0; break;
+    case TINCTURE_VAIRE:
+    case TINCTURE_GUTTEE:
+    case TINCTURE_BILLETTEE: spot = blazon.field_colour_2, ground = blazon.field_colour_1; break;
+    case TINCTURE_BEZANTEE: spot = 62, ground = blazon.field_colour_1; break;
+    default:
+        // Vair's own colours, Argent bells on Azure; under counterchanging the
+        // tile method shows the code itself as the spot colour.
+        ground = TINCTURE_AZURE;
+        spot = tile_method ? tincture : TINCTURE_ARGENT;
+        break;
+    }
+
+    if (tile_method) {
+        const tile_bitmap<TILE_WIDTH, TILE_HEIGHT>& tile = g < TINCTURE_VAIR         ? ERMINE_TILE
+                                                           : g == TINCTURE_GUTTEE    ? DROP_TILE
+                                                           : g == TINCTURE_BILLETTEE ? BILLET_TILE
+                                                                                     : BEZANT_TILE;
+        int row = wrap(y, TILE_HEIGHT);
+        // Alternate bands are shifted by half a tile: the quincunx of spots.
+        raster.pattern_phase = (y / TILE_HEIGHT) % 2 == 0 ? 1 : 0;
+        int shift = 24 * raster.pattern_phase;
+        bool rec = recording();
+        int x = x1;
+        do {
+            int column = wrap(x + shift, TILE_WIDTH);
+            plot_shield_pixel(x, y, tile.spot(row, column) ? spot : ground);
+            if (rec) record(offset_of(x, y), g);
+            ++x;
+        } while (x < x2);
+        return;
+    }
+
+    // Vair method. A Vaire whose colours name Vaire again would paint each
+    // pixel as Vaire for ever; such a colour shows as Vair.
+    if (spot == TINCTURE_VAIRE) spot = TINCTURE_VAIR;
+    if (ground == TINCTURE_VAIRE) ground = TINCTURE_VAIR;
+    setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
+    int row = wrap(y, VAIR_TILE_HEIGHT);
+    raster.pattern_phase = (y / VAIR_TILE_HEIGHT) % 2 == 0 ? 1 : 0;
+    int shift = 10 * raster.pattern_phase;
+    int x = x1;
+    do {
+        int column = wrap(x + shift, VAIR_TILE_WIDTH);
+        // Each pixel is a plain run of its own (which, as a line, also
+        // touches x + 1; the next pixel paints over that).
+        blazon.group_tincture[group] = int16_t(VAIR_TILE.spot(row, column) ? spot : ground);
+        paint_span(x, y, x + 1);
+        blazon.group_tincture[group] = int16_t(g);
+        if (recording()) record(offset_of(x, y), g);
+        ++x;
+    } while (x < x2);
+}
+
+void ega_plot_pixel(int screen_x, int screen_y, int colour) {
+    // Rows below the shield are left alone, and so are the columns and rows
+    // outside it: a run that starts at x -1 must not mark the shield's frame,
+    // just as the plain runs are clipped at the viewport.
+    if (screen_y > geometry.shield_top + geometry.shield_height) return;
+    if (screen_y < geometry.shield_top) return;
+    if (screen_x < geometry.shield_left || screen_x > geometry.shield_left + geometry.shield_width)
+        return;
+    plot_screen_pixel(screen_x, screen_y, colour);
+}
+
+void edge_list_reset() {
+    for (int y = 0; y < EDGE_ROWS; ++y) {
+        raster.edge_left[y] = EDGE_UNSET;
+        raster.edge_right[y] = EDGE_UNSET;
+    }
+}
+
+// Walks the segment with integer steps and notes one x per row: the x of the
+// first step that lands on the row. The starting point itself is not noted
+// (no step has moved yet), except on row 0, so that areas touching the top
+// edge are closed there.
+void edge_list_add_line(int x1, int y1, int x2, int y2) {
+    int dx = x2 - x1, dy = y2 - y1;
+    int adx = std::abs(dx), ady = std::abs(dy);
+    int steps = std::max(adx, ady);
+    int sx = dx > 0 ? 1 : dx < 0 ? -1 : 0;
+    int sy = dy > 0 ? 1 : dy < 0 ? -1 : 0;
+    int x = x1, y = y1, ex = 0, ey = 0, last_row = -1;
+    int bottom = std::min<int>(geometry.shield_height, EDGE_ROWS - 1);
+    for (int i = 0; i <= steps; ++i) {
+        ex += adx;
+        ey += ady;
+        bool moved = false;
+        if (ex > steps) ex -= steps, x += sx, moved = true;
+        if (ey > steps) ey -= steps, y += sy, moved = true;
+        if (y1 == 0 && i == 0) moved = true, y = 0;
+        if (!moved || y == last_row) continue;
+        last_row = y;
+        if (y < 0 || y > bottom) continue;
+        int16_t xc = int16_t(std::clamp<int>(x, 0, geometry.shield_width));
+        int16_t& left = raster.edge_left[y];
+        int16_t& right = raster.edge_right[y];
+        if (left == EDGE_UNSET) {
+            left = xc;
+        } else if (left >= xc) {
+            if (left > right) right = left;
+            left = xc;
+        } else {
+            right = xc;
+        }
+    }
+}
+
+void edge_list_fill() {
+    int bottom = std::min<int>(geometry.shield_height, EDGE_ROWS - 1);
+    for (int y = 0; y <= bottom; ++y) {
+        int a = raster.edge_left[y], b = raster.edge_right[y];
+        if (a == EDGE_UNSET && b == EDGE_UNSET) continue;
+        if (a > b) std::swap(a, b);
+        paint_span(a, y, b);
+    }
+}
