@@ -1,0 +1,275 @@
+// Reading art files and icon extracts, and fitting drawings into pictures.
+#include "art.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+namespace blz {
+
+namespace {
+
+// Splits text into logical lines: a line that begins with a blank or a tab
+// continues the one before; comment lines and blank lines are dropped.
+std::vector<std::pair<int, std::string>> logical_lines(const std::string& text) {
+    std::vector<std::pair<int, std::string>> out;
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        size_t first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line[first] == '#') continue;
+        if (first > 0 && !out.empty()) {
+            out.back().second += ' ' + line.substr(first);
+        } else {
+            out.push_back({number, line.substr(first)});
+        }
+    }
+    return out;
+}
+
+bool add_layer(art& a, layer::kind_t kind, double width, const std::string& data, int line,
+               std::string* error) {
+    layer l;
+    l.kind = kind;
+    l.width = width;
+    std::string why;
+    if (!parse_path(data, l.contours, &why)) {
+        if (error) *error = "line " + std::to_string(line) + ": " + why;
+        return false;
+    }
+    a.layers.push_back(std::move(l));
+    return true;
+}
+
+void map_points(art& a, point (*f)(point)) {
+    for (layer& l : a.layers)
+        for (contour& c : l.contours)
+            for (point& p : c) p = f(p);
+    if (a.has_box) {
+        point p = f(a.box_min), q = f(a.box_max);
+        a.box_min = {std::min(p.x, q.x), std::min(p.y, q.y)};
+        a.box_max = {std::max(p.x, q.x), std::max(p.y, q.y)};
+    }
+}
+
+// The drawing turned and mirrored as asked.
+art oriented(const art& in, const fit_options& o) {
+    art a = in;
+    for (int i = 0; i < (o.rotate & 3); ++i)
+        map_points(a, [](point p) { return point{-p.y, p.x}; });
+    if (o.flip) map_points(a, [](point p) { return point{-p.x, p.y}; });
+    return a;
+}
+
+// The source rectangle a drawing is fitted by.
+bool frame_of(const art& a, const fit_options& o, point& min, point& max) {
+    if (o.has_crop) {
+        min = o.crop_min;
+        max = o.crop_max;
+        // The crop is given in the drawing's own units, before turning.
+        art box;
+        box.has_box = true;
+        box.box_min = min;
+        box.box_max = max;
+        box = oriented(box, o);
+        min = box.box_min;
+        max = box.box_max;
+    } else if (a.has_box) {
+        min = a.box_min;
+        max = a.box_max;
+    } else {
+        bool any = false;
+        for (const layer& l : a.layers) {
+            if (l.kind == layer::CUT || l.kind == layer::CUT_STROKE) continue;
+            point lo, hi;
+            if (!bounds(l.contours, lo, hi)) continue;
+            double r = l.kind == layer::STROKE ? l.width / 2 : 0;
+            lo = {lo.x - r, lo.y - r};
+            hi = {hi.x + r, hi.y + r};
+            if (!any) {
+                min = lo, max = hi, any = true;
+            } else {
+                min = {std::min(min.x, lo.x), std::min(min.y, lo.y)};
+                max = {std::max(max.x, hi.x), std::max(max.y, hi.y)};
+            }
+        }
+        if (!any) return false;
+    }
+    return max.x > min.x && max.y > min.y;
+}
+
+void paint(bitmap& bm, const art& a, const transform& t, bool with_cuts) {
+    for (const layer& l : a.layers) {
+        switch (l.kind) {
+        case layer::FILL: fill_nonzero(bm, l.contours, t, 1); break;
+        case layer::EVEN_ODD: fill_nonzero(bm, l.contours, t, 1, true); break;
+        case layer::STROKE: stroke(bm, l.contours, t, l.width, 1); break;
+        case layer::CUT:
+            if (with_cuts) fill_nonzero(bm, l.contours, t, 0);
+            break;
+        case layer::CUT_STROKE:
+            if (with_cuts) stroke(bm, l.contours, t, l.width, 0);
+            break;
+        }
+    }
+}
+
+bitmap grown(const bitmap& bm, int n) {
+    if (n <= 0) return bm;
+    bitmap out(bm.width, bm.height);
+    for (int y = 0; y < bm.height; ++y)
+        for (int x = 0; x < bm.width; ++x) {
+            uint8_t v = 0;
+            for (int dy = -n; dy <= n && !v; ++dy)
+                for (int dx = -n; dx <= n && !v; ++dx) v = bm.get(x + dx, y + dy);
+            out.set(x, y, v);
+        }
+    return out;
+}
+
+} // namespace
+
+bool parse_art(const std::string& text, art& out, std::string* error) {
+    out = art{};
+    for (const auto& [number, line] : logical_lines(text)) {
+        std::istringstream in(line);
+        std::string op;
+        in >> op;
+        std::string rest;
+        std::getline(in, rest);
+        auto fail = [&](const std::string& why) {
+            if (error) *error = "line " + std::to_string(number) + ": " + why;
+            return false;
+        };
+        if (op == "box") {
+            std::istringstream b(rest);
+            if (!(b >> out.box_min.x >> out.box_min.y >> out.box_max.x >> out.box_max.y))
+                return fail("box needs four numbers");
+            out.has_box = true;
+        } else if (op == "fill" || op == "evenodd" || op == "cut") {
+            layer::kind_t k = op == "fill"  ? layer::FILL
+                              : op == "cut" ? layer::CUT
+                                            : layer::EVEN_ODD;
+            if (!add_layer(out, k, 0, rest, number, error)) return false;
+        } else if (op == "stroke" || op == "cutstroke") {
+            std::istringstream b(rest);
+            double w;
+            if (!(b >> w) || w <= 0) return fail(op + " needs a width");
+            std::string data;
+            std::getline(b, data);
+            if (!add_layer(out, op == "stroke" ? layer::STROKE : layer::CUT_STROKE, w, data, number,
+                           error))
+                return false;
+        } else {
+            return fail("unknown operation \"" + op + "\"");
+        }
+    }
+    return true;
+}
+
+bool load_icons(const std::string& text, std::map<std::string, art>& out, std::string* error) {
+    art* current = nullptr;
+    for (const auto& [number, line] : logical_lines(text)) {
+        std::istringstream in(line);
+        std::string op;
+        in >> op;
+        if (op == "icon") {
+            std::string name;
+            double w, h;
+            if (!(in >> name >> w >> h)) {
+                if (error) *error = "line " + std::to_string(number) + ": bad icon line";
+                return false;
+            }
+            // Icons are fitted by what they cover, not by their padded frame.
+            current = &out[name];
+            *current = art{};
+        } else if ((op == "path" || op == "evenodd") && current) {
+            std::string rest;
+            std::getline(in, rest);
+            if (!add_layer(*current, op == "path" ? layer::FILL : layer::EVEN_ODD, 0, rest, number,
+                           error))
+                return false;
+        } else {
+            if (error) *error = "line " + std::to_string(number) + ": unexpected \"" + op + "\"";
+            return false;
+        }
+    }
+    return true;
+}
+
+bool render_picture(const art& in, const fit_options& o, bitmap& out, std::string* error) {
+    art a = oriented(in, o);
+    point min, max;
+    if (!frame_of(a, o, min, max)) {
+        if (error) *error = "the drawing covers nothing";
+        return false;
+    }
+    double fw = max.x - min.x, fh = max.y - min.y;
+    int g = std::max(0, o.grow);
+    double s = std::min((o.max_width - 2 - 2 * g) / fw, o.max_rows * PIXEL_ASPECT / fh);
+    for (;;) {
+        int cw = int(std::ceil(fw * s - 1e-6)), ch = int(std::ceil(fh * s / PIXEL_ASPECT - 1e-6));
+        int row_bytes = (cw + 2 + 2 * g + 7) / 8;
+        int rows = ch + 2 * g + 1;
+        if (s <= 0 || cw < 1 || ch < 1) {
+            if (error) *error = "no room for the drawing";
+            return false;
+        }
+        if (rows <= 255 && row_bytes <= 255 && rows * row_bytes <= MAX_PICTURE_BYTES) {
+            transform t;
+            t.scale_x = s;
+            t.scale_y = s / PIXEL_ASPECT;
+            t.offset_x = (8 * row_bytes - cw) / 2 - min.x * s;
+            t.offset_y = g - min.y * t.scale_y;
+            bitmap bm(8 * row_bytes, rows);
+            paint(bm, a, t, true);
+            bm = grown(bm, g);
+            for (int x = 0; x < bm.width; ++x) bm.set(x, rows - 1, 0);
+            out = bm;
+            return true;
+        }
+        s *= 0.98;
+    }
+}
+
+bool render_colour(const art& in, const fit_options& o, int width, int height, uint8_t body,
+                   uint8_t outline, uint8_t ground, colour_image& out, std::string* error) {
+    art a = oriented(in, o);
+    point min, max;
+    if (!frame_of(a, o, min, max) || width < 3 || height < 3) {
+        if (error) *error = "the drawing covers nothing";
+        return false;
+    }
+    double fw = max.x - min.x, fh = max.y - min.y;
+    double s = std::min((width - 2) / fw, (height - 2) * PIXEL_ASPECT / fh);
+    transform t;
+    t.scale_x = s;
+    t.scale_y = s / PIXEL_ASPECT;
+    t.offset_x = (width - fw * s) / 2 - min.x * s;
+    t.offset_y = (height - fh * t.scale_y) / 2 - min.y * t.scale_y;
+    bitmap whole(width, height), detailed(width, height);
+    paint(whole, a, t, false);
+    paint(detailed, a, t, true);
+    out.width = width;
+    out.height = height;
+    out.pixels.assign(size_t(width) * height, ground);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            if (detailed.get(x, y)) {
+                out.set(x, y, body);
+            } else if (whole.get(x, y)) {
+                out.set(x, y, outline);
+            } else {
+                bool near = false;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) near = near || whole.get(x + dx, y + dy);
+                if (near) out.set(x, y, outline);
+            }
+        }
+    return true;
+}
+
+} // namespace blz

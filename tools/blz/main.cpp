@@ -1,0 +1,433 @@
+// varloms-blz: builds the charge pictures and the title picture from their
+// art, and draws contact sheets of the result for people to look at.
+//
+//   varloms-blz build MANIFEST ART_DIR ICONS OUT_DIR
+//       makes OUT_DIR/pics/<name>.<ext> for every picture of the manifest
+//       and the title picture in OUT_DIR
+//   varloms-blz sheet OUT.png RUN_DIR [FILE...]
+//       a PNG of the pictures under RUN_DIR/pics (all, or the files named)
+//       and of RUN_DIR/lion.blz, each with its file name
+//   varloms-blz dump FILE
+//       a picture file as text, for a quick look in a terminal
+//
+// A manifest line names the files one drawing makes, then its source
+// ("art:NAME" for ART_DIR/NAME.art, "game-icons:NAME" or "mdi:NAME" for an
+// icon of the packages), then options: flip, rot=QUARTER_TURNS, w=PIXELS,
+// h=ROWS, crop=X0,Y0,X1,Y1, grow=PIXELS. A line "title FILE SOURCE WxH
+// [options]" makes the title picture. An icon missing from ICONS (its
+// package could not be fetched) is skipped with a warning; everything else
+// that is wrong fails the build.
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <zlib.h>
+
+#include "art.h"
+#include "picture_files.h"
+
+namespace fs = std::filesystem;
+using namespace blz;
+
+namespace {
+
+// The colours of the title lion: gold, outlined in black, on the red band.
+constexpr uint8_t TITLE_BODY = 14;
+constexpr uint8_t TITLE_OUTLINE = 0;
+constexpr uint8_t TITLE_GROUND = 4;
+
+// The default EGA palette, for the sheets.
+constexpr const char* LABEL_FONT = "/usr/share/consolefonts/Lat38-VGA8.psf.gz";
+
+constexpr uint8_t EGA_PALETTE[16] = {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
+
+bool read_file(const fs::path& p, std::string& out) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream s;
+    s << in.rdbuf();
+    out = s.str();
+    return true;
+}
+
+bool read_bytes(const fs::path& p, std::vector<uint8_t>& out) {
+    std::string s;
+    if (!read_file(p, s)) return false;
+    out.assign(s.begin(), s.end());
+    return true;
+}
+
+bool write_bytes(const fs::path& p, const std::vector<uint8_t>& bytes) {
+    fs::path tmp = p;
+    tmp += ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        if (!out.flush()) return false;
+    }
+    std::error_code ec;
+    fs::rename(tmp, p, ec);
+    return !ec;
+}
+
+struct entry {
+    int line = 0;
+    bool title = false;
+    std::vector<std::string> files;
+    std::string source;
+    fit_options fit;
+    int width = 0, height = 0; // of the title picture
+};
+
+bool parse_options(const std::vector<std::string>& words, size_t from, entry& e,
+                   std::string& error) {
+    for (size_t i = from; i < words.size(); ++i) {
+        const std::string& w = words[i];
+        auto value = [&](const char* key, int& out) {
+            size_t n = std::string(key).size();
+            if (w.compare(0, n, key) != 0) return false;
+            out = std::atoi(w.c_str() + n);
+            return true;
+        };
+        int rot = 0;
+        if (w == "flip") {
+            e.fit.flip = true;
+        } else if (value("rot=", rot)) {
+            e.fit.rotate = rot & 3;
+        } else if (value("w=", e.fit.max_width) || value("h=", e.fit.max_rows) ||
+                   value("grow=", e.fit.grow)) {
+        } else if (w.compare(0, 5, "crop=") == 0) {
+            double v[4];
+            if (std::sscanf(w.c_str() + 5, "%lf,%lf,%lf,%lf", &v[0], &v[1], &v[2], &v[3]) != 4) {
+                error = "bad crop";
+                return false;
+            }
+            e.fit.has_crop = true;
+            e.fit.crop_min = {v[0], v[1]};
+            e.fit.crop_max = {v[2], v[3]};
+        } else {
+            error = "unknown option \"" + w + "\"";
+            return false;
+        }
+    }
+    return true;
+}
+
+bool parse_manifest(const std::string& text, std::vector<entry>& out, std::string& error) {
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        size_t hash = line.find('#');
+        if (hash != std::string::npos) line.erase(hash);
+        std::istringstream words_in(line);
+        std::vector<std::string> words;
+        for (std::string w; words_in >> w;) words.push_back(w);
+        if (words.empty()) continue;
+        entry e;
+        e.line = number;
+        std::string why;
+        if (words[0] == "title") {
+            e.title = true;
+            if (words.size() < 4 ||
+                std::sscanf(words[3].c_str(), "%dx%d", &e.width, &e.height) != 2) {
+                error = "line " + std::to_string(number) + ": title FILE SOURCE WxH";
+                return false;
+            }
+            e.files = {words[1]};
+            e.source = words[2];
+            if (!parse_options(words, 4, e, why)) {
+                error = "line " + std::to_string(number) + ": " + why;
+                return false;
+            }
+        } else {
+            size_t i = 0;
+            while (i < words.size() && words[i].find(':') == std::string::npos)
+                e.files.push_back(words[i++]);
+            if (i == words.size() || e.files.empty()) {
+                error = "line " + std::to_string(number) + ": FILES SOURCE [options]";
+                return false;
+            }
+            e.source = words[i];
+            if (!parse_options(words, i + 1, e, why)) {
+                error = "line " + std::to_string(number) + ": " + why;
+                return false;
+            }
+        }
+        out.push_back(e);
+    }
+    return true;
+}
+
+// A picture file name as the program builds it: up to 8 characters, a dot,
+// an extension of up to 3.
+bool good_file_name(const std::string& f) {
+    size_t dot = f.find('.');
+    if (dot == std::string::npos || dot == 0 || dot > 8 || f.size() - dot - 1 < 1 ||
+        f.size() - dot - 1 > 3)
+        return false;
+    return std::all_of(f.begin(), f.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.';
+    });
+}
+
+int build(const fs::path& manifest, const fs::path& art_dir, const fs::path& icons_file,
+          const fs::path& out_dir) {
+    std::string text, error;
+    if (!read_file(manifest, text)) {
+        std::fprintf(stderr, "varloms-blz: cannot read %s\n", manifest.c_str());
+        return 1;
+    }
+    std::vector<entry> entries;
+    if (!parse_manifest(text, entries, error)) {
+        std::fprintf(stderr, "%s: %s\n", manifest.c_str(), error.c_str());
+        return 1;
+    }
+    std::map<std::string, art> icons;
+    std::string icon_text;
+    if (!read_file(icons_file, icon_text) || !load_icons(icon_text, icons, &error)) {
+        std::fprintf(stderr, "varloms-blz: warning: no icons from %s %s\n", icons_file.c_str(),
+                     error.c_str());
+        icons.clear();
+    }
+    fs::create_directories(out_dir / "pics");
+    std::set<std::string> written;
+    int failures = 0, skipped = 0, pictures = 0;
+    for (const entry& e : entries) {
+        auto complain = [&](const std::string& why) {
+            std::fprintf(stderr, "%s:%d: %s\n", manifest.c_str(), e.line, why.c_str());
+            ++failures;
+        };
+        art a;
+        if (e.source.compare(0, 4, "art:") == 0) {
+            fs::path p = art_dir / (e.source.substr(4) + ".art");
+            std::string art_text;
+            if (!read_file(p, art_text)) {
+                complain("cannot read " + p.string());
+                continue;
+            }
+            if (!parse_art(art_text, a, &error)) {
+                complain(p.string() + ": " + error);
+                continue;
+            }
+        } else {
+            auto it = icons.find(e.source);
+            if (it == icons.end()) {
+                std::fprintf(stderr, "varloms-blz: warning: icon %s not fetched; %s skipped\n",
+                             e.source.c_str(), e.files[0].c_str());
+                ++skipped;
+                continue;
+            }
+            a = it->second;
+        }
+        for (const std::string& f : e.files) {
+            if (!e.title && !good_file_name(f)) complain("bad picture file name " + f);
+            if (!written.insert(e.title ? "../" + f : f).second)
+                complain("picture file " + f + " made twice");
+        }
+        std::vector<uint8_t> bytes;
+        if (e.title) {
+            colour_image img;
+            if (!render_colour(a, e.fit, e.width, e.height, TITLE_BODY, TITLE_OUTLINE, TITLE_GROUND,
+                               img, &error)) {
+                complain(error);
+                continue;
+            }
+            int changed = make_text_mode_safe(img);
+            if (changed < 0) {
+                complain("cannot make the title picture safe for a text-mode read");
+                continue;
+            }
+            if (changed > 0)
+                std::printf("varloms-blz: %d pixel(s) of %s recoloured for text-mode reading\n",
+                            changed, e.files[0].c_str());
+            bytes = encode_image_block(img);
+            if (!write_bytes(out_dir / e.files[0], bytes)) complain("cannot write " + e.files[0]);
+            continue;
+        }
+        bitmap bm;
+        if (!render_picture(a, e.fit, bm, &error)) {
+            complain(error);
+            continue;
+        }
+        bytes = encode_picture(bm);
+        for (const std::string& f : e.files) {
+            if (!write_bytes(out_dir / "pics" / f, bytes)) complain("cannot write " + f);
+            ++pictures;
+        }
+    }
+    // Pictures no longer in the manifest leave the run directory.
+    std::error_code ec;
+    for (const auto& d : fs::directory_iterator(out_dir / "pics", ec))
+        if (!written.count(d.path().filename().string())) fs::remove(d.path(), ec);
+    std::printf("varloms-blz: %d picture files written, %d skipped\n", pictures, skipped);
+    return failures ? 1 : 0;
+}
+
+// The 8 x 8 console font of Debian's console-setup-linux, read for the
+// sheets' labels (PSF1: 2 magic bytes, mode, height, then 256 glyphs).
+struct label_font {
+    uint8_t glyphs[256][8] = {};
+    bool load(const char* path) {
+        gzFile f = gzopen(path, "rb");
+        if (!f) return false;
+        uint8_t head[4];
+        bool ok = gzread(f, head, 4) == 4 && head[0] == 0x36 && head[1] == 0x04 && head[3] == 8 &&
+                  gzread(f, glyphs, sizeof glyphs) == int(sizeof glyphs);
+        gzclose(f);
+        return ok;
+    }
+};
+
+// An 8-bit palette PNG of colour numbers, each pixel repeated sx times
+// across and sy times down.
+bool write_png(const char* path, const std::vector<uint8_t>& pixels, int width, int height, int sx,
+               int sy) {
+    auto be32 = [](std::vector<uint8_t>& v, uint32_t x) {
+        for (int i = 3; i >= 0; --i) v.push_back(uint8_t(x >> (8 * i)));
+    };
+    std::vector<uint8_t> file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    auto chunk = [&](const char* type, const std::vector<uint8_t>& data) {
+        be32(file, uint32_t(data.size()));
+        std::vector<uint8_t> body(type, type + 4);
+        body.insert(body.end(), data.begin(), data.end());
+        file.insert(file.end(), body.begin(), body.end());
+        be32(file, uint32_t(crc32(0, body.data(), uInt(body.size()))));
+    };
+    int w = width * sx, h = height * sy;
+    std::vector<uint8_t> ihdr;
+    be32(ihdr, uint32_t(w));
+    be32(ihdr, uint32_t(h));
+    ihdr.insert(ihdr.end(), {8, 3, 0, 0, 0});
+    chunk("IHDR", ihdr);
+    std::vector<uint8_t> plte;
+    for (uint8_t e : EGA_PALETTE) {
+        // EGA colour value rgbRGB: primary bits 2..0 give 2/3, secondary 5..3 give 1/3.
+        for (int c = 2; c >= 0; --c)
+            plte.push_back(uint8_t((e >> c & 1) * 170 + (e >> (c + 3) & 1) * 85));
+    }
+    chunk("PLTE", plte);
+    std::vector<uint8_t> raw;
+    raw.reserve(size_t(w + 1) * h);
+    for (int y = 0; y < h; ++y) {
+        raw.push_back(0);
+        for (int x = 0; x < w; ++x) raw.push_back(pixels[size_t(y / sy) * width + x / sx] & 15);
+    }
+    uLongf size = compressBound(uLong(raw.size()));
+    std::vector<uint8_t> z(size);
+    if (compress2(z.data(), &size, raw.data(), uLong(raw.size()), 9) != Z_OK) return false;
+    z.resize(size);
+    chunk("IDAT", z);
+    chunk("IEND", {});
+    FILE* f = std::fopen(path, "wb");
+    if (!f) return false;
+    bool ok = std::fwrite(file.data(), 1, file.size(), f) == file.size();
+    return std::fclose(f) == 0 && ok;
+}
+
+// A canvas of colour numbers for the sheets.
+struct canvas {
+    int width, height;
+    std::vector<uint8_t> pixels;
+    canvas(int w, int h, uint8_t c) : width(w), height(h), pixels(size_t(w) * h, c) {}
+    void set(int x, int y, uint8_t c) {
+        if (x >= 0 && y >= 0 && x < width && y < height) pixels[size_t(y) * width + x] = c;
+    }
+    void text(const label_font& font, int x, int y, const std::string& s, uint8_t c) {
+        for (size_t i = 0; i < s.size(); ++i)
+            for (int r = 0; r < 8; ++r)
+                for (int b = 0; b < 8; ++b)
+                    if (font.glyphs[uint8_t(s[i])][r] >> (7 - b) & 1)
+                        set(x + 8 * int(i) + b, y + r, c);
+    }
+};
+
+int sheet(const fs::path& png, const fs::path& run_dir, std::vector<std::string> names) {
+    if (names.empty()) {
+        std::error_code ec;
+        for (const auto& d : fs::directory_iterator(run_dir / "pics", ec))
+            names.push_back(d.path().filename().string());
+        std::sort(names.begin(), names.end());
+        if (fs::exists(run_dir / "lion.blz")) names.push_back("../lion.blz");
+    }
+    struct cell {
+        std::string name;
+        colour_image img; // picture pixels as colours
+    };
+    std::vector<cell> cells;
+    int cell_w = 13 * 8, cell_h = 8;
+    for (const std::string& n : names) {
+        std::vector<uint8_t> bytes;
+        if (!read_bytes(run_dir / "pics" / n, bytes)) {
+            std::fprintf(stderr, "varloms-blz: cannot read %s\n", n.c_str());
+            continue;
+        }
+        cell c;
+        c.name = n == "../lion.blz" ? "lion.blz" : n;
+        if (n == "../lion.blz") {
+            if (!decode_image_block(bytes, c.img)) continue;
+        } else {
+            bitmap bm;
+            if (!decode_picture(bytes, bm)) continue;
+            c.img.width = bm.width;
+            c.img.height = bm.height;
+            c.img.pixels.resize(bm.pixels.size());
+            for (size_t i = 0; i < bm.pixels.size(); ++i) c.img.pixels[i] = bm.pixels[i] ? 0 : 15;
+        }
+        cell_w = std::max(cell_w, c.img.width + 8);
+        cell_h = std::max(cell_h, c.img.height);
+        cells.push_back(std::move(c));
+    }
+    if (cells.empty()) return 1;
+    label_font font;
+    if (!font.load(LABEL_FONT)) std::fprintf(stderr, "varloms-blz: no label font %s\n", LABEL_FONT);
+    cell_h += 14;
+    const int columns = 8;
+    int rows = (int(cells.size()) + columns - 1) / columns;
+    canvas cv(columns * cell_w, rows * cell_h, 8);
+    for (size_t i = 0; i < cells.size(); ++i) {
+        int x0 = int(i % columns) * cell_w + 4, y0 = int(i / columns) * cell_h + 2;
+        const colour_image& img = cells[i].img;
+        for (int y = 0; y < img.height; ++y)
+            for (int x = 0; x < img.width; ++x) cv.set(x0 + x, y0 + y, img.get(x, y));
+        cv.text(font, x0, y0 + img.height + 2, cells[i].name, 15);
+    }
+    // Pixels shown 2 across and 3 down: close to the screen's 1.37.
+    return write_png(png.c_str(), cv.pixels, cv.width, cv.height, 2, 3) ? 0 : 1;
+}
+
+int dump(const fs::path& file) {
+    std::vector<uint8_t> bytes;
+    bitmap bm;
+    if (!read_bytes(file, bytes) || !decode_picture(bytes, bm)) return 1;
+    std::printf("%s: %d rows, %d bytes a row, %zu bytes\n", file.c_str(), bm.height, bm.width / 8,
+                bytes.size());
+    for (int y = 0; y < bm.height; ++y) {
+        std::string row;
+        for (int x = 0; x < bm.width; ++x) row += bm.get(x, y) ? '#' : '.';
+        std::printf("%s\n", row.c_str());
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string cmd = argc > 1 ? argv[1] : "";
+    if (cmd == "build" && argc == 6) return build(argv[2], argv[3], argv[4], argv[5]);
+    if (cmd == "sheet" && argc >= 4)
+        return sheet(argv[2], argv[3], std::vector<std::string>(argv + 4, argv + argc));
+    if (cmd == "dump" && argc == 3) return dump(argv[2]);
+    std::fprintf(stderr, "usage: varloms-blz build MANIFEST ART_DIR ICONS OUT_DIR\n"
+                         "       varloms-blz sheet OUT.png RUN_DIR [FILE...]\n"
+                         "       varloms-blz dump FILE\n");
+    return 2;
+}
