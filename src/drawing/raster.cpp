@@ -50,6 +50,12 @@ bool known(int tincture) {
     return (tincture >= 0 && tincture < TINCTURE_COUNT) || tincture == TINCTURE_BROWN;
 }
 
+// Whether paint_span paints the code as a plain run: the plain tinctures and
+// the codes it shows in Or.
+bool paints_plain(int tincture) {
+    return plain(tincture) || !known(tincture);
+}
+
 void plot_shield_pixel(int x, int y, int colour) {
     ega_plot_pixel(x + geometry.shield_left, y + geometry.shield_top, colour);
 }
@@ -69,22 +75,30 @@ void paint_chequy(int x1, int y, int x2) {
 // Swaps the first two tinctures named wherever one of them was recorded;
 // only the low bytes are compared, as the buffer holds bytes. A pixel with
 // any other record is left as it is.
+//
+// Each pixel is repainted as a run of its own, x to x + 1, which for a plain
+// tincture also touches x + 1 until the next pixel paints over it. Painting a
+// stretch of like records as one run gives the same pixels with fewer calls.
 void paint_counterchanged(int x1, int y, int x2) {
     int a = blazon.tincture_mentions[0];
     int b = blazon.tincture_mentions[1];
     int x = x1;
+    int32_t pos = raster.colour_buffer_pos;
     do {
-        int byte = recorded(raster.colour_buffer_pos);
-        if (byte == uint8_t(a)) {
-            paint_pattern_span(x, y, x + 1, b);
-            record(raster.colour_buffer_pos, b);
-        } else if (byte == uint8_t(b)) {
-            paint_pattern_span(x, y, x + 1, a);
-            record(raster.colour_buffer_pos, a);
+        int byte = recorded(pos);
+        int end = x + 1;
+        int32_t end_pos = pos + 1;
+        while (end < x2 && recorded(end_pos) == byte) ++end, ++end_pos;
+        bool swaps = byte == uint8_t(a) || byte == uint8_t(b);
+        if (swaps) {
+            int other = byte == uint8_t(a) ? b : a;
+            paint_pattern_span(x, y, end, other);
+            for (int32_t p = pos; p < end_pos; ++p) record(p, other);
         }
-        ++raster.colour_buffer_pos;
-        ++x;
+        x = end;
+        pos = end_pos;
     } while (x < x2);
+    raster.colour_buffer_pos = pos;
 }
 
 } // namespace
@@ -194,16 +208,26 @@ void paint_pattern_span(int x1, int y, int x2, int tincture) {
     int row = wrap(y, VAIR_TILE_HEIGHT);
     raster.pattern_phase = (y / VAIR_TILE_HEIGHT) % 2 == 0 ? 1 : 0;
     int shift = 10 * raster.pattern_phase;
+    auto tincture_at = [&](int x) {
+        return VAIR_TILE.spot(row, wrap(x + shift, VAIR_TILE_WIDTH)) ? spot : ground;
+    };
     int x = x1;
     do {
-        int column = wrap(x + shift, VAIR_TILE_WIDTH);
-        // Each pixel is a plain run of its own (which, as a line, also
-        // touches x + 1; the next pixel paints over that).
-        blazon.group_tincture[group] = int16_t(VAIR_TILE.spot(row, column) ? spot : ground);
-        paint_span(x, y, x + 1);
+        // Each pixel is painted as a run of its own in its plain tincture,
+        // which as a line also touches x + 1 until the next pixel paints over
+        // it. A stretch of like pixels painted as one run gives the same
+        // pixels with fewer calls; a tincture that is itself patterned is
+        // painted pixel by pixel.
+        int t = tincture_at(x);
+        int end = x + 1;
+        if (paints_plain(t))
+            while (end < x2 && tincture_at(end) == t) ++end;
+        blazon.group_tincture[group] = int16_t(t);
+        paint_span(x, y, end);
         blazon.group_tincture[group] = int16_t(g);
-        if (recording()) record(offset_of(x, y), g);
-        ++x;
+        if (recording())
+            for (int p = x; p < end; ++p) record(offset_of(p, y), g);
+        x = end;
     } while (x < x2);
 }
 
