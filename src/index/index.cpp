@@ -430,6 +430,7 @@ void new_root(const index_entry& m) {
     for (int k = INDEX_MAX_LEVELS - 2; k >= 0; k--) h.path[k + 1] = h.path[k];
     uint8_t* copy = idx.spare_block;
     std::memcpy(copy, h.root, INDEX_BLOCK_SIZE);
+    set_block_own(copy, -1);
     int32_t position = allocate_block();
     set_block_own(copy, position);
     write_data(h.file, position, copy, INDEX_BLOCK_SIZE);
@@ -460,6 +461,7 @@ index_entry split(int q, const index_entry& n) {
     }
     int r_buffer = take_buffer();
     uint8_t* r = idx.block_cache[r_buffer].block;
+    set_block_own(r, -1); // not yet a block: the free-list check must not see a stale one
     idx.spare_block = r;
     idx.spare_buffer = r_buffer;
     used = block_used(b);
