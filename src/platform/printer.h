@@ -15,12 +15,12 @@ constexpr const char* SPOOL_FILE = "lpt1.prn";
 constexpr size_t PRINTER_BUFFER_SIZE = 4096;
 
 struct printer_state {
-    int fd;                               // the open port, or -1 while it is closed
-    bool is_device;                       // the port is a device or pipe, not a plain file
-    bool lost; // opening or a write failed: the rest of this print goes nowhere
-    size_t pending;                       // bytes in `buffer` not yet written
-    uint8_t buffer[PRINTER_BUFFER_SIZE];  // bytes on their way to the port
-    struct sigaction old_sigpipe;         // what a broken pipe did before the port opened
+    int fd;         // the open port, or -1 while it is closed
+    bool is_device; // the port is a device or pipe, not a plain file
+    bool lost;      // opening or a write failed: the rest of this print goes nowhere
+    size_t pending; // bytes in `buffer` not yet written
+    uint8_t buffer[PRINTER_BUFFER_SIZE]; // bytes on their way to the port
+    struct sigaction old_sigpipe;        // what a broken pipe did before the port opened
 };
 
 extern printer_state printer;
