@@ -11,15 +11,18 @@ function(varloms_add_subdirs parent)
   endforeach()
 endfunction()
 
-# A GoogleTest executable for one subsystem, run by ctest from a scratch
-# directory of its own so that tests that write files do not meet. The
-# test knows where the build put the run directory, the tools and the sources.
+# A GoogleTest executable for one subsystem, run by ctest as one test from a
+# scratch directory of its own, so that tests that write files do not meet.
+# The test knows where the build put the run directory, the tools and the
+# sources, both as compile definitions and in its environment.
 function(varloms_add_test name)
   add_executable(${name} ${ARGN})
   target_link_libraries(${name} PRIVATE varloms_core GTest::gtest GTest::gtest_main)
-  set(work ${CMAKE_BINARY_DIR}/testwork/${name})
-  file(MAKE_DIRECTORY ${work})
   target_compile_definitions(${name} PRIVATE VARLOMS_RUN_DIR="${VARLOMS_RUN_DIR}"
     VARLOMS_TOOL_DIR="${VARLOMS_TOOL_DIR}" VARLOMS_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-  gtest_discover_tests(${name} WORKING_DIRECTORY ${work} DISCOVERY_TIMEOUT 60)
+  set(work ${CMAKE_BINARY_DIR}/testwork/${name})
+  file(MAKE_DIRECTORY ${work})
+  add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${work})
+  set_tests_properties(${name} PROPERTIES TIMEOUT 600
+    ENVIRONMENT "VARLOMS_RUN_DIR=${VARLOMS_RUN_DIR};VARLOMS_TOOL_DIR=${VARLOMS_TOOL_DIR};VARLOMS_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()

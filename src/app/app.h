@@ -12,8 +12,7 @@
 enum browse_kind : int16_t { browse_none = 0, browse_builtin = 1, browse_user = 2 };
 
 // Screen layout, in absolute screen coordinates.
-constexpr int SCREEN_BACKGROUND_COLOUR = 60; // light red, as an EGA palette value
-constexpr int KEY_MENU_X = 344;              // key menu box: the key menu and help pages
+constexpr int KEY_MENU_X = 344; // key menu box: the key menu and help pages
 constexpr int KEY_MENU_Y = 175;
 constexpr int KEY_MENU_WIDTH = 230;
 constexpr int KEY_MENU_HEIGHT = 155;
@@ -41,6 +40,14 @@ void centre_text(int width, int y, const char* text);
 // Ends the program after a fatal error, with the message on standard error.
 [[noreturn]] void shut_down_failed(const char* message);
 
+// The geometry tables and the viewport the dialogues return to: the first
+// step of start-up, before the screen opens.
+void set_up_screen_services();
+// The main screen's background and the black shield area in its frame.
+void draw_main_screen_frame();
+// The status panel with the title and the key menu; saves the images that
+// messages and the auto-mode indicator put back.
+void draw_panels();
 void show_key_menu();
 void show_help();
 void help_page_loop();

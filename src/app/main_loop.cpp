@@ -1,6 +1,8 @@
 // The main loop: its set-up (status panel, key menu, buffers, the first
 // record), then the function keys and auto mode.
 #include "app/app.h"
+#include "drawing/raster.h"
+#include "interpreter/dictionary.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 
@@ -31,9 +33,7 @@ void show_auto_indicator(bool on) {
     set_shield_viewport();
 }
 
-namespace {
-
-void set_up() {
+void draw_panels() {
     // The status panel with the title, saved for the messages to put back.
     draw_box(STATUS_PANEL_X, STATUS_PANEL_Y, STATUS_PANEL_WIDTH, STATUS_PANEL_HEIGHT, 59);
     setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
@@ -48,6 +48,17 @@ void set_up() {
     app.blank_cell_image.resize(imagesize(1, 1, 9, 9));
     getimage(1, 1, 9, 9, app.blank_cell_image.data());
     set_shield_viewport();
+}
+
+namespace {
+
+void set_up() {
+    if (!open_dictionary()) shut_down_failed("Unable to open dictionary file.");
+    if (!allocate_colour_buffer()) {
+        show_message(MESSAGE_ERROR, "Memory error - colorbuf");
+        shut_down_failed("Memory error - colorbuf");
+    }
+    draw_panels();
     app.browse_source = browse_none;
     app.auto_mode = false;
 }

@@ -8,7 +8,9 @@
 
 #include "app/app.h"
 #include "drawing/geometry.h"
+#include "drawing/raster.h"
 #include "drawing/title_picture.h"
+#include "interpreter/dictionary.h"
 #include "platform/console.h"
 #include "platform/display.h"
 #include "platform/graphics.h"
@@ -21,6 +23,8 @@ void centre_text(int width, int y, const char* text) {
 }
 
 void shut_down() {
+    close_dictionary();
+    free_colour_buffer();
     closegraph();
     // The screen is gone: a fatal error's message goes where the user sees it.
     if (app.fatal_message) std::fprintf(stderr, "varloms: %s\n", app.fatal_message);
@@ -66,7 +70,9 @@ void title_screen() {
     centre_text(400, 240, "version 1.0");
 }
 
-void main_screen_frame() {
+} // namespace
+
+void draw_main_screen_frame() {
     setcolor(0);
     setviewport(0, 0, 639, 349, 1);
     cleardevice();
@@ -80,13 +86,15 @@ void main_screen_frame() {
     floodfill(0, 0, 63);
 }
 
-} // namespace
-
-int varloms_main(display_kind kind) {
+void set_up_screen_services() {
     compute_geometry();
     dialog.home_viewport = {geometry.shield_left, geometry.shield_top,
                             geometry.shield_left + geometry.shield_width,
                             geometry.shield_top + geometry.shield_height, true};
+}
+
+int varloms_main(display_kind kind) {
+    set_up_screen_services();
     display_select(kind == display_kind::headless ? backend_kind::headless : backend_kind::window);
     int driver = 0, mode = 0;
     detectgraph(&driver, &mode);
@@ -103,7 +111,7 @@ int varloms_main(display_kind kind) {
     }
     title_screen();
     read_char();
-    main_screen_frame();
+    draw_main_screen_frame();
     run_main_loop();
     shut_down();
 }

@@ -2,9 +2,11 @@
 // key, and the line editor of the prompts.
 #include "platform/dialog.h"
 
+#include <cstdio>
+
 #include "platform/keyboard.h"
 
-dialog_state dialog = {{}, {0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1, true}};
+dialog_state dialog = {{}, {0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1, true}, false};
 
 void set_shield_viewport() {
     const viewport_settings& v = dialog.home_viewport;
@@ -26,9 +28,12 @@ void draw_box(int x, int y, int width, int height, int fill_colour) {
 void show_message(int kind, const char* text) {
     draw_box(STATUS_PANEL_X, STATUS_PANEL_Y, STATUS_PANEL_WIDTH, STATUS_PANEL_HEIGHT, 61);
     setcolor(0);
-    if (kind == MESSAGE_ERROR) outtextxy(10, 5, "ERROR:");
-    if (kind == MESSAGE_SYNTAX) outtextxy(10, 5, "SYNTAX ERROR:");
+    const char* heading = kind == MESSAGE_ERROR    ? "ERROR:"
+                          : kind == MESSAGE_SYNTAX ? "SYNTAX ERROR:"
+                                                   : "";
+    outtextxy(10, 5, heading);
     outtextxy(10, 25, text);
+    if (dialog.echo_messages) std::fprintf(stderr, "%s%s%s\n", heading, *heading ? " " : "", text);
     outtextxy(10, 45, "  Press any key.");
     read_char();
     // Before the panel's image exists (a message during set-up) the box stays.

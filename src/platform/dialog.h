@@ -9,6 +9,9 @@
 
 #include "platform/graphics.h"
 
+// The screen's background and the prompt strip's: light red, as an EGA colour value.
+constexpr int SCREEN_BACKGROUND_COLOUR = 60;
+
 // The status panel beside the shield, where messages and questions appear.
 constexpr int STATUS_PANEL_X = 344;
 constexpr int STATUS_PANEL_Y = 104;
@@ -19,6 +22,7 @@ struct dialog_state {
     std::vector<uint8_t>
         status_panel_image;          // the panel's interior with the title; empty until saved
     viewport_settings home_viewport; // the viewport every dialogue leaves behind
+    bool echo_messages;              // messages also go to standard error (for the batch tools)
 };
 
 extern dialog_state dialog;

@@ -33,14 +33,20 @@ void chunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_
 
 bool write_png(const char* path, const uint8_t* pixels, int width, int height, int stride,
                const uint8_t palette[16], int scale_x, int scale_y) {
-    if (width <= 0 || height <= 0 || scale_x < 1 || scale_y < 1) return false;
-    int ow = width * scale_x, oh = height * scale_y;
+    if (scale_x < 1 || scale_y < 1) return false;
+    return write_png_sized(path, pixels, width, height, stride, palette, width * scale_x,
+                           height * scale_y);
+}
+
+bool write_png_sized(const char* path, const uint8_t* pixels, int width, int height, int stride,
+                     const uint8_t palette[16], int ow, int oh) {
+    if (width <= 0 || height <= 0 || ow <= 0 || oh <= 0) return false;
     std::vector<uint8_t> raw;
     raw.reserve(size_t(ow + 1) * oh);
     for (int y = 0; y < oh; ++y) {
         raw.push_back(0);
-        const uint8_t* row = pixels + size_t(y / scale_y) * stride;
-        for (int x = 0; x < ow; ++x) raw.push_back(row[x / scale_x] & 15);
+        const uint8_t* row = pixels + size_t(y * height / oh) * stride;
+        for (int x = 0; x < ow; ++x) raw.push_back(row[x * width / ow] & 15);
     }
     uLongf zlen = compressBound(uLong(raw.size()));
     std::vector<uint8_t> z(zlen);

@@ -17,7 +17,7 @@ class Dialog : public ::testing::Test {
         graphics_reset();
         display_select(backend_kind::headless);
         keyboard = keyboard_state{{}, 0, 0, -1, false, nullptr, 0, 0, 0};
-        dialog = dialog_state{{}, {24, 105, 304, 345, true}};
+        dialog = dialog_state{{}, {24, 105, 304, 345, true}, false};
     }
     static void keys(const std::string& text) {
         for (unsigned char c : text) queue_key(key_code_for_char(c));

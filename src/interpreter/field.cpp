@@ -1,0 +1,198 @@
+#include "interpreter/field.h"
+
+#include <strings.h>
+
+#include <string_view>
+
+#include "drawing/geometry.h"
+#include "drawing/ordinary.h"
+#include "drawing/raster.h"
+#include "interpreter/model.h"
+#include "platform/console.h"
+#include "platform/dialog.h"
+
+namespace {
+
+// Word i of the table, also past word_count: the parser looks at entries
+// that the previous blazon or the family name left there. Past the table,
+// nothing.
+const char* word(int i) {
+    return i >= 0 && i < MAX_WORDS ? blazon.words[i] : "";
+}
+
+bool word_is(int i, const char* text) {
+    return strcasecmp(word(i), text) == 0;
+}
+
+int lookup(int i) {
+    int16_t saved = blazon.word_cursor;
+    blazon.word_cursor = int16_t(i);
+    int t = lookup_name_tables();
+    blazon.word_cursor = saved;
+    return t;
+}
+
+int syntax_error(const char* text) {
+    show_message(MESSAGE_SYNTAX, text);
+    return 1;
+}
+
+void paint_whole_field(int right) {
+    for (int y = 0; y <= geometry.shield_height + 1; ++y) paint_span(0, y, right);
+}
+
+// Moves the words after the first `consumed` to the front of the table.
+void remove_words(int consumed) {
+    int left = blazon.word_count - consumed;
+    if (left < 0) left = 0;
+    for (int i = 0; i < left && i + consumed < MAX_WORDS; ++i)
+        copy_bounded(blazon.words[i], WORD_SIZE, blazon.words[i + consumed]);
+    blazon.word_count = int16_t(left);
+    for (int i = left; i < left + 4 && i < MAX_WORDS; ++i) blazon.words[i][0] = 0;
+}
+
+// A tincture field, from "Azure" to "Ermine", "Chequy or and azure",
+// "Azure guttee or" and "Sable fretty argent". Returns the words consumed.
+int tincture_field(int t) {
+    int g = current_group();
+    if (t == TINCTURE_CHEQUY || t == TINCTURE_VAIRE) {
+        int consumed = 1;
+        int c1 = lookup(1);
+        if (blazon.matched_table == MATCHED_TINCTURE) {
+            blazon.field_colour_1 = int16_t(c1);
+            consumed = 3;
+            int c2 = lookup(3);
+            if (blazon.matched_table == MATCHED_TINCTURE) {
+                blazon.field_colour_2 = int16_t(c2);
+                consumed = 4;
+            }
+        }
+        paint_whole_field(geometry.shield_width + 1);
+        return consumed;
+    }
+    setfillstyle(SOLID_FILL, tincture_colour[t]);
+    int consumed = 1;
+    if (word_is(1, "guttee") || word_is(1, "billettee") || word_is(1, "bezantee")) {
+        blazon.field_colour_1 = tincture_colour[t];
+        // The strewn tincture: the first tincture word after the semé word.
+        // Without one, the pieces are gold.
+        blazon.field_colour_2 = tincture_colour[TINCTURE_OR];
+        for (int i = 2; i < blazon.word_count && i < MAX_WORDS; ++i) {
+            int c = lookup(i);
+            if (blazon.matched_table == MATCHED_TINCTURE) {
+                blazon.field_colour_2 = tincture_colour[c];
+                break;
+            }
+        }
+        blazon.group_tincture[g] = word_is(1, "guttee")     ? TINCTURE_GUTTEE
+                                   : word_is(1, "bezantee") ? TINCTURE_BEZANTEE
+                                                            : TINCTURE_BILLETTEE;
+        consumed = 2;
+    }
+    paint_whole_field(geometry.shield_width);
+    if (word_is(consumed, "fretty")) {
+        int c = lookup(consumed + 1);
+        bool tincture = blazon.matched_table == MATCHED_TINCTURE;
+        consumed += 2;
+        if (tincture) {
+            blazon.group_tincture[g] = int16_t(c);
+            draw_fretty();
+        }
+    }
+    return consumed;
+}
+
+// "Per bend sinister wavy or and gules": returns the words consumed, or -1
+// after a syntax error.
+int per_field() {
+    int t = lookup(1);
+    if (blazon.matched_table != MATCHED_ORDINARY) return syntax_error("Partition expected."), -1;
+    blazon.ordinary_type = blazon.field_partition = int16_t(t);
+    int k = 2;
+    if (std::string_view(word(2)) == "sinister") { // small letters only
+        blazon.ordinary_type = 2;
+        k = 3;
+    }
+    int c = lookup(k);
+    if (blazon.matched_table == MATCHED_LINE) {
+        blazon.line_style = int16_t(c);
+        c = lookup(++k);
+    }
+    if (blazon.matched_table == MATCHED_TINCTURE) blazon.field_colour_1 = int16_t(c);
+    ++k;
+    if (!word_is(k, "and")) return syntax_error("Expecting 'and'."), -1;
+    c = lookup(++k);
+    if (blazon.matched_table != MATCHED_TINCTURE)
+        return syntax_error("Expecting second color."), -1;
+    blazon.field_colour_2 = int16_t(c);
+    blazon.group_tincture[current_group()] = int16_t(c);
+    draw_ordinary(1);
+    return k + 1;
+}
+
+} // namespace
+
+int lookup_name_tables() {
+    const char* w = word(blazon.word_cursor);
+    struct table {
+        const char* const* names;
+        int count;
+        int matched;
+    };
+    const table tables[] = {{tincture_names, TINCTURE_COUNT, MATCHED_TINCTURE},
+                            {ordinary_names, ORDINARY_COUNT, MATCHED_ORDINARY},
+                            {line_names, LINE_COUNT, MATCHED_LINE}};
+    for (const table& tb : tables)
+        for (int i = 0; i < tb.count; ++i)
+            if (strcasecmp(w, tb.names[i]) == 0) {
+                blazon.matched_table = int16_t(tb.matched);
+                return i;
+            }
+    blazon.matched_table = MATCHED_NONE;
+    return 0;
+}
+
+int parse_pieces() {
+    blazon.line_style = LINE_PLAIN;
+    int n = 2;
+    int c = lookup(1);
+    if (blazon.matched_table == MATCHED_LINE) {
+        blazon.line_style = int16_t(c);
+        n = 3;
+    }
+    int consumed = 2;
+    blazon.piece_count = 8;
+    for (int i = 0; i < NUMBER_WORD_COUNT; ++i)
+        if (word_is(n, number_words[i])) {
+            blazon.piece_count = int16_t(i);
+            consumed = n + 1 + 3; // the number and, normally, colour "and" colour
+            break;
+        }
+    blazon.field_colour_1 = blazon.tincture_mentions[0];
+    blazon.field_colour_2 = blazon.tincture_mentions[1];
+    return consumed;
+}
+
+int parse_field() {
+    blazon.field_partition = blazon.ordinary_type = -1;
+    blazon.line_style = LINE_PLAIN;
+    blazon.word_cursor = 0;
+    int t = lookup(0);
+    int consumed;
+    if (blazon.matched_table == MATCHED_ORDINARY) {
+        blazon.ordinary_type = blazon.field_partition = int16_t(t);
+        consumed = parse_pieces();
+        draw_ordinary(1);
+    } else if (word_is(0, "per")) {
+        consumed = per_field();
+        if (consumed < 0) return 1;
+    } else {
+        blazon.group_tincture[current_group()] = int16_t(t);
+        if (blazon.matched_table != MATCHED_TINCTURE)
+            return syntax_error("Color or partition required.");
+        consumed = tincture_field(t);
+    }
+    text_cursor_to(1, 1);
+    remove_words(consumed);
+    return 0;
+}

@@ -1,0 +1,16 @@
+// The field parser: the first words of a blazon, a tincture, fur, pattern,
+// semé, fretty field, a field divided per an ordinary, or a field of pieces.
+// It paints the field at once and removes the words it consumed, so that the
+// grammar starts at the first word after the field. It is the only part of
+// the interpreter that reports syntax errors.
+#pragma once
+
+// 0 when the field was parsed and painted, 1 after a syntax error was shown.
+int parse_field();
+// Compares the word at word_cursor, regardless of case, with the tincture,
+// ordinary and line names in that order; returns the position of the first
+// equal name and sets matched_table (0 and MATCHED_NONE when none is equal).
+int lookup_name_tables();
+// The words after an ordinary name that opens the blazon ("Barry of six
+// argent and azure"); returns how many words the field takes.
+int parse_pieces();

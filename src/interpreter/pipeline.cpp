@@ -1,0 +1,105 @@
+#include "interpreter/pipeline.h"
+
+#include <strings.h>
+
+#include <cstring>
+
+#include "drawing/geometry.h"
+#include "drawing/raster.h"
+#include "interpreter/dictionary.h"
+#include "interpreter/field.h"
+#include "interpreter/grammar.h"
+#include "interpreter/model.h"
+#include "interpreter/normalize.h"
+#include "interpreter/text.h"
+#include "platform/console.h"
+#include "platform/dialog.h"
+#include "platform/graphics.h"
+
+pipeline_state pipeline = {};
+
+int show_blazon_word(const char* text) {
+    // The word's letters, as typed; the family name may be longer than a
+    // display entry.
+    char letters[NAME_SIZE];
+    int n = 0, length = 0;
+    for (; text[length] && text[length] != ' '; ++length) {
+        unsigned char c = static_cast<unsigned char>(text[length]);
+        bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        if (letter && n < NAME_SIZE - 1) letters[n++] = char(c);
+    }
+    letters[n] = 0;
+    if (pipeline.display_word_count < DISPLAY_WORDS)
+        copy_bounded(pipeline.display_words[pipeline.display_word_count], DISPLAY_WORD_SIZE,
+                     letters);
+    for (int t = 0; t < TINCTURE_COUNT; ++t)
+        if (strcasecmp(letters, tincture_names[t]) == 0) {
+            add_tincture_mention(t);
+            break;
+        }
+    if (!pipeline.name_shown) {
+        moveto(10, 20);
+        outtext("  Name: ");
+        outtext(letters);
+        copy_bounded(pipeline.current_name, NAME_SIZE, letters);
+        moveto(10, 35);
+        outtext("  Blazon: ");
+        return length;
+    }
+    if (pipeline.display_word_count != 0) outtext(" ");
+    if (getx() + 8 * int(std::strlen(letters)) > 620) moveto(90, gety() + 10);
+    outtext(letters);
+    ++pipeline.display_word_count;
+    return length;
+}
+
+void prepare_words() {
+    clearviewport();
+    blazon.coat_drawn = 0;
+    clear_text_rows(0, 0, 79, 6, SCREEN_BACKGROUND_COLOUR);
+    pipeline.record_line[RECORD_LINE_SIZE - 1] = 0;
+    blazon.countercharged = 0;
+    if (text_find_nocase("counterch", pipeline.record_line)) {
+        blazon.countercharged = 1;
+        clear_colour_buffer();
+    }
+    size_t len = std::strlen(pipeline.record_line);
+    if (len && pipeline.record_line[len - 1] == '\n') pipeline.record_line[len - 1] = 0;
+    clear_tincture_mentions();
+
+    setviewport(0, 0, 639, geometry.shield_top, 1);
+    settextstyle(DEFAULT_FONT, HORIZ_DIR, 1);
+    setcolor(0);
+    pipeline.name_shown = 0;
+    pipeline.display_word_count = 0;
+    for (const char* p = skip_blanks(pipeline.record_line); *p; p = skip_blanks(p)) {
+        p += show_blazon_word(p);
+        pipeline.name_shown = 1;
+    }
+    set_shield_viewport();
+
+    copy_bounded(pipeline.work_line, sizeof pipeline.work_line, pipeline.record_line);
+    normalize_blazon(pipeline.work_line, sizeof pipeline.work_line);
+
+    // The first word is the family name: split, then dropped (its letters
+    // stay in entry 0 until a blazon word replaces them).
+    blazon.word_count = 0;
+    const char* p = skip_blanks(split_word(skip_blanks(pipeline.work_line)));
+    blazon.word_count = 0;
+    while (*p) p = skip_blanks(split_word(p));
+}
+
+int interpret_blazon() {
+    prepare_words();
+    if (parse_field() != 0) {
+        blazon.word_count = 0;
+        blazon.coat_drawn = 1;
+        return 1;
+    }
+    classify_words();
+    blazon.word_cursor = 0;
+    parse_charges();
+    blazon.word_count = 0;
+    blazon.coat_drawn = 1;
+    return 0;
+}

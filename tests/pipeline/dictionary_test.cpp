@@ -1,0 +1,118 @@
+// The dictionary: the compiler's checks, and the classification of words.
+#include <filesystem>
+#include <fstream>
+
+#include "fixture.h"
+#include "interpreter/dictionary_source.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string write_source(const std::string& name, const std::string& text) {
+    std::string path = (fs::temp_directory_path() / ("varloms-" + name + ".txt")).string();
+    std::ofstream(path) << text;
+    return path;
+}
+
+TEST(DictionarySource, BadLinesAreNamed) {
+    struct row {
+        const char* what;
+        const char* source;
+        const char* message; // part of the one message expected
+    };
+    const row rows[] = {
+        {"unknown category", "lion Beast 0 0\nbend Shape 1 0\n",
+         ":2: 'bend': unknown category 'Shape'"},
+        {"value out of range", "\n# c\nwavy Style 16 0\n", ":3: 'wavy': a style's value"},
+        {"duplicate", "lion Beast 0 0\nlion Beast 9 0\n", ":2: 'lion': duplicate of line 1"},
+        {"tincture without its twin", "or Color 0 0\nOr Color 0 0\ngules Color 2 0\n",
+         ":3: 'gules': the tincture needs its capitalised twin 'Gules'"},
+        {"missing fields", "lion Beast 0\n", ":1: expected: word category value value2"},
+        {"not letters", "d'or Color 0 0\n", ":1: 'd'or': a word is 1 to 19 letters"},
+    };
+    for (const row& r : rows) {
+        std::vector<dictionary_word> words;
+        std::vector<std::string> errors;
+        EXPECT_FALSE(read_dictionary_source(write_source("bad", r.source), words, errors))
+            << r.what;
+        ASSERT_EQ(errors.size(), 1u) << r.what;
+        EXPECT_NE(errors[0].find(r.message), std::string::npos) << r.what << ": " << errors[0];
+    }
+}
+
+TEST(DictionarySource, CompilesRecordsAndTheIndex) {
+    std::vector<dictionary_word> words;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(read_dictionary_source(
+        write_source("good", "lion Beast 0 0 # a comment\nrampant Post-descrip 11 1\nfoo 25 3 4\n"),
+        words, errors));
+    ASSERT_EQ(words.size(), 3u);
+    EXPECT_EQ(words[2].category, 15) << "25 is the old code of UNDEFINED";
+    std::string dir = fs::temp_directory_path().string(), error;
+    ASSERT_TRUE(write_dictionary(words, dir, error)) << error;
+    std::ifstream wrd(dir + "/dict.wrd", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(wrd)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(bytes.size(), 96u);
+    EXPECT_EQ(bytes.substr(32, 7), "rampant");
+    EXPECT_EQ(uint8_t(bytes[32 + 26]), 9);
+    EXPECT_EQ(uint8_t(bytes[32 + 28]), 11);
+    EXPECT_EQ(uint8_t(bytes[32 + 30]), 1);
+}
+
+TEST_F(Pipeline, WordsAreClassifiedExactly) {
+    struct row {
+        const char* word;
+        int category, value, value2;
+    };
+    const row rows[] = {
+        {"or", 1, 0, 0},     {"Or", 1, 0, 0},       {"gules", 1, 2, 0},   {"bend", 2, 1, 0},
+        {"cross", 2, 5, 1},  {"sinister", 2, 2, 0}, {"wavy", 3, 6, 0},    {"three", 5, 3, 0},
+        {"and", 15, 0, 0}, {"bends", -1, -9, -9}, {"Bend", -1, -9, -9}, {"", -1, -9, -9},
+    };
+    blazon.word_count = 0;
+    for (const row& r : rows) add_word(r.word, r.word + std::strlen(r.word));
+    for (int i = 0; i < MAX_WORDS; ++i) blazon.word_value[i] = blazon.word_value2[i] = -9;
+    classify_words();
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        EXPECT_EQ(blazon.word_category[i], rows[i].category) << "'" << rows[i].word << "'";
+        if (rows[i].category > 0) {
+            EXPECT_EQ(blazon.word_value[i], rows[i].value) << rows[i].word;
+            EXPECT_EQ(blazon.word_value2[i], rows[i].value2) << rows[i].word;
+        }
+    }
+}
+
+TEST_F(Pipeline, SplittingKeepsLettersAndMakesEmptyWordsOfSigns) {
+    const char* text = "fess,  d'or  ,  x9y";
+    blazon.word_count = 0;
+    const char* p = skip_blanks(text);
+    while (*p) p = skip_blanks(split_word(p));
+    ASSERT_EQ(blazon.word_count, 4);
+    EXPECT_STREQ(blazon.words[0], "fess");
+    EXPECT_STREQ(blazon.words[1], "dor");
+    EXPECT_STREQ(blazon.words[2], "") << "a lone comma is an empty word";
+    EXPECT_STREQ(blazon.words[3], "xy");
+    classify_words();
+    EXPECT_EQ(blazon.word_category[2], -1);
+}
+
+TEST(Dictionary, MissingFilesAreReportedAndRefused) {
+    std::string dir = (fs::temp_directory_path() / "varloms-nodict").string();
+    fs::create_directories(dir);
+    ASSERT_EQ(chdir(dir.c_str()), 0);
+    display_select(backend_kind::headless);
+    keyboard = keyboard_state{{}, 0, 0, -1, false, nullptr, 0, 0, 0};
+    dialog.echo_messages = true;
+    fs::remove(dir + "/words.idx");
+    std::ofstream(dir + "/dict.wrd") << "x"; // the index is missing alone
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(open_dictionary(), 0);
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("ERROR: Unable to open dictionary file."), std::string::npos) << said;
+    EXPECT_FALSE(dictionary.index_open);
+    EXPECT_EQ(dictionary.dict_file, nullptr);
+    dialog.echo_messages = false;
+}
+
+} // namespace

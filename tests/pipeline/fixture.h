@@ -1,0 +1,58 @@
+// A headless screen with the shield viewport, the model and the dictionary
+// of the run directory, for tests of the interpreter's pipeline.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <string>
+
+#include "drawing/geometry.h"
+#include "drawing/raster.h"
+#include "interpreter/dictionary.h"
+#include "interpreter/model.h"
+#include "interpreter/pipeline.h"
+#include "platform/dialog.h"
+#include "platform/display.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+
+class Pipeline : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(chdir(VARLOMS_RUN_DIR), 0);
+        display_select(backend_kind::headless);
+        graphics_reset();
+        compute_geometry();
+        dialog = dialog_state{{}, {24, 105, 304, 345, true}, false};
+        keyboard = keyboard_state{{}, 0, 0, -1, false, nullptr, 0, 0, 0};
+        blazon = blazon_model{};
+        pipeline = pipeline_state{};
+        close_dictionary();
+        ASSERT_EQ(open_dictionary(), 1);
+        allocate_colour_buffer();
+        set_shield_viewport();
+    }
+    void TearDown() override { close_dictionary(); }
+
+    // Interprets "Name blazon" as the browser would hand it over.
+    static int interpret(const std::string& blazon_text, const std::string& name = "Test") {
+        std::snprintf(pipeline.record_line, RECORD_LINE_SIZE, "%s %s\n", name.c_str(),
+                      blazon_text.c_str());
+        return interpret_blazon();
+    }
+    // The colour number at a shield pixel.
+    static int shield(int x, int y) {
+        return gfx.screen[geometry.shield_top + y][geometry.shield_left + x];
+    }
+    // Interprets a blazon and returns the messages it showed (a message box
+    // also writes its text to standard error when echo_messages is on).
+    static std::string messages_of(const std::string& blazon_text, int* result = nullptr) {
+        dialog.echo_messages = true;
+        testing::internal::CaptureStderr();
+        int r = interpret(blazon_text);
+        if (result) *result = r;
+        return testing::internal::GetCapturedStderr();
+    }
+};

@@ -1,0 +1,105 @@
+// The pipeline: what it shows in the prompt strip, what it notes, and the
+// render tool built on it.
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "fixture.h"
+#include "interpreter/normalize.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST_F(Pipeline, TheLineIsShownWithoutSignsAndTheNameKept) {
+    interpret("Azure, a bend or", "Smith");
+    EXPECT_STREQ(pipeline.current_name, "Smith");
+    EXPECT_EQ(pipeline.display_word_count, 4);
+    EXPECT_STREQ(pipeline.display_words[0], "Azure");
+    EXPECT_STREQ(pipeline.display_words[3], "or");
+    // What the strip shows equals the same texts written at their places.
+    uint8_t shown[98][SCREEN_WIDTH];
+    std::memcpy(shown, gfx.screen, sizeof shown);
+    graphics_reset();
+    setfillstyle(SOLID_FILL, SCREEN_BACKGROUND_COLOUR);
+    bar(0, 0, 639, 97);
+    setcolor(0);
+    outtextxy(10, 20, "  Name: Smith");
+    outtextxy(10, 35, "  Blazon: Azure a bend or");
+    EXPECT_EQ(std::memcmp(shown, gfx.screen, sizeof shown), 0);
+}
+
+TEST_F(Pipeline, LongBlazonsWrapAtX90AndStayInTheirTables) {
+    std::string text = "Azure";
+    for (int i = 0; i < 16; ++i) text += " abcdefghij";
+    interpret(text);
+    EXPECT_EQ(pipeline.display_word_count, 17);
+    // The second line starts at x 90, 10 pixels below the first.
+    bool ink = false;
+    for (int x = 90; x < 98; ++x)
+        for (int y = 45; y < 53; ++y) ink |= gfx.screen[y][x] == 0;
+    EXPECT_TRUE(ink);
+    EXPECT_EQ(blazon.word_count, 0);
+}
+
+TEST_F(Pipeline, CounterchangedIsNotedInAnyCase) {
+    const char* rows[] = {"Per pale or and gules a bend counterchanged",
+                          "Per pale or and gules COUNTERCH"};
+    for (const char* r : rows) {
+        SetUp();
+        interpret(r);
+        EXPECT_EQ(blazon.countercharged, 1) << r;
+    }
+    interpret("Or");
+    EXPECT_EQ(blazon.countercharged, 0);
+}
+
+TEST_F(Pipeline, TinctureMentionsIncludeTheFamilyName) {
+    interpret("Or a bend of the field", "Argent");
+    EXPECT_EQ(blazon.tincture_mention_count, 2);
+    EXPECT_EQ(blazon.tincture_mentions[0], 1) << "the name Argent fills slot 1";
+    EXPECT_EQ(blazon.tincture_mentions[1], 0);
+}
+
+TEST_F(Pipeline, ALineThatNormalizationWouldOverflowStaysInItsBuffer) {
+    // "quarterly" grows by 6 at each rewrite: 21 of them outgrow 200.
+    std::string text = "Or";
+    while (text.size() + 10 < RECORD_LINE_SIZE - 8) text += " quarterly";
+    interpret(text);
+    EXPECT_LT(std::strlen(pipeline.work_line), sizeof pipeline.work_line);
+    EXPECT_EQ(blazon.coat_drawn, 1);
+}
+
+int run(const std::string& command) {
+    int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(Render, DrawsRejectsAndWritesThePictureAnyway) {
+    fs::path out = fs::temp_directory_path() / "varloms-render";
+    fs::create_directories(out);
+    std::string tool = std::string(VARLOMS_RUN_DIR) + "/varloms-render";
+    EXPECT_EQ(
+        run("cd / && " + tool + " -o " + (out / "a.png").string() + " Smith 'Azure guttee or'"), 0);
+    EXPECT_TRUE(fs::exists(out / "a.png"));
+    std::string err = (out / "err.txt").string();
+    EXPECT_EQ(run(tool + " --screen -o " + (out / "b.png").string() +
+                  " Smith 'Per pale or gules' 2>" + err),
+              1);
+    std::ifstream e(err);
+    std::string said((std::istreambuf_iterator<char>(e)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(said, "SYNTAX ERROR: Expecting 'and'.\n");
+    EXPECT_TRUE(fs::exists(out / "b.png"));
+    EXPECT_EQ(run(tool + " -o x.png"), 2) << "wrong arguments";
+    std::ofstream(out / "roll.txt") << "Smith Azure\nJones Per pale or gules\nSmith Or\r\n";
+    EXPECT_EQ(run(tool + " --all " + (out / "roll.txt").string() + " " + (out / "all").string() +
+                  " >" + (out / "all.txt").string()),
+              1);
+    EXPECT_TRUE(fs::exists(out / "all" / "Smith.png"));
+    EXPECT_TRUE(fs::exists(out / "all" / "Smith-2.png"));
+    EXPECT_TRUE(fs::exists(out / "all" / "Jones.png"));
+}
+
+} // namespace

@@ -1,0 +1,143 @@
+// varloms-render: the picture of a blazon without the interactive program.
+//
+//   varloms-render [--scale N] [--screen] -o OUT.png NAME BLAZON
+//   varloms-render [--scale N] --all FILE DIR
+//
+// The record line "NAME BLAZON" is interpreted on the headless screen with
+// the program's data files, which stand beside this executable, and the
+// shield area (screen x 24..303, y 105..344, what the PCX export writes) is
+// written as a PNG; --screen writes the whole screen. --scale N enlarges N
+// times across and N x 1.37 down, the proportions the display shows. A
+// blazon the field parser rejects: its message on standard error, exit
+// status 1, and the picture of what was painted so far still written.
+// --all draws every record of a names-and-blazons file into DIR/NAME.png
+// (a repeated name gets a number) and prints a line for each rejected one.
+#include <unistd.h>
+
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "app/app.h"
+#include "drawing/geometry.h"
+#include "drawing/raster.h"
+#include "interpreter/dictionary.h"
+#include "interpreter/pipeline.h"
+#include "platform/display.h"
+#include "platform/graphics.h"
+#include "platform/png.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int usage() {
+    std::fprintf(stderr, "usage: varloms-render [--scale N] [--screen] -o OUT.png NAME BLAZON\n"
+                         "       varloms-render [--scale N] --all FILE DIR\n");
+    return 2;
+}
+
+struct options {
+    int scale = 1;
+    bool screen = false;
+};
+
+bool write_picture(const std::string& path, const options& o) {
+    int left = o.screen ? 0 : geometry.shield_left, top = o.screen ? 0 : geometry.shield_top;
+    int w = o.screen ? SCREEN_WIDTH : geometry.shield_width;
+    int h = o.screen ? SCREEN_HEIGHT : geometry.shield_height;
+    int out_h = int(std::lround(h * o.scale * 1.3714));
+    if (o.scale == 1) out_h = h;
+    return write_png_sized(path.c_str(), &gfx.screen[top][left], w, h, SCREEN_WIDTH, gfx.palette,
+                           w * o.scale, out_h);
+}
+
+// Draws one record line; 0 drawn, 1 rejected by the field parser.
+int draw(const std::string& name, const std::string& blazon) {
+    std::snprintf(pipeline.record_line, RECORD_LINE_SIZE, "%s %s\n", name.c_str(), blazon.c_str());
+    set_shield_viewport();
+    return interpret_blazon();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    options o;
+    std::string out, all_file, all_dir;
+    int i = 1;
+    for (; i < argc && argv[i][0] == '-'; ++i) {
+        std::string a = argv[i];
+        if (a == "--screen") {
+            o.screen = true;
+        } else if (a == "--scale" && i + 1 < argc) {
+            o.scale = std::atoi(argv[++i]);
+            if (o.scale < 1 || o.scale > 8) return usage();
+        } else if (a == "-o" && i + 1 < argc) {
+            out = argv[++i];
+        } else if (a == "--all" && i + 2 < argc) {
+            all_file = argv[++i];
+            all_dir = argv[++i];
+        } else {
+            return usage();
+        }
+    }
+    bool batch = !all_file.empty();
+    if (batch ? (i != argc || !out.empty()) : (out.empty() || i + 2 != argc)) return usage();
+
+    // Paths given by the user are the user's; the data files are ours.
+    fs::path cwd = fs::current_path();
+    auto user_path = [&](const std::string& p) { return (cwd / p).lexically_normal(); };
+    char self[PATH_MAX];
+    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n <= 0) return usage();
+    self[n] = 0;
+    fs::current_path(fs::path(self).parent_path());
+
+    set_up_screen_services();
+    display_select(backend_kind::headless);
+    int driver = EGA_DRIVER, mode = EGA_HI_MODE;
+    initgraph(&driver, &mode, "");
+    dialog.echo_messages = true;
+    if (!open_dictionary()) return 1;
+    allocate_colour_buffer();
+    draw_main_screen_frame();
+    draw_panels();
+
+    if (!batch) {
+        int rejected = draw(argv[i], argv[i + 1]);
+        if (!write_picture(user_path(out), o)) {
+            std::fprintf(stderr, "varloms-render: cannot write %s\n", out.c_str());
+            return 1;
+        }
+        return rejected;
+    }
+    std::ifstream in(user_path(all_file));
+    if (!in) {
+        std::fprintf(stderr, "varloms-render: cannot read %s\n", all_file.c_str());
+        return 1;
+    }
+    fs::path dir = user_path(all_dir);
+    fs::create_directories(dir);
+    std::map<std::string, int> seen;
+    std::string line;
+    int rejected = 0;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        size_t blank = line.find(' ');
+        if (line.empty() || blank == std::string::npos) continue;
+        std::string name = line.substr(0, blank), text = line.substr(blank + 1);
+        int k = ++seen[name];
+        std::string file = k == 1 ? name : name + "-" + std::to_string(k);
+        if (draw(name, text) != 0) {
+            std::printf("%s: rejected: %s\n", name.c_str(), text.c_str());
+            ++rejected;
+        }
+        write_picture((dir / (file + ".png")).string(), o);
+    }
+    return rejected ? 1 : 0;
+}
