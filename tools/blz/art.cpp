@@ -61,6 +61,23 @@ art oriented(const art& in, const fit_options& o) {
     for (int i = 0; i < (o.rotate & 3); ++i)
         map_points(a, [](point p) { return point{-p.y, p.x}; });
     if (o.flip) map_points(a, [](point p) { return point{-p.x, p.y}; });
+    if (o.pair) {
+        std::vector<contour> all;
+        for (const layer& l : a.layers) all.insert(all.end(), l.contours.begin(), l.contours.end());
+        point lo, hi;
+        if (bounds(all, lo, hi)) {
+            // The copy is mirrored about the right edge; its contours run the
+            // other way, which the nonzero rule does not mind.
+            size_t n = a.layers.size();
+            for (size_t i = 0; i < n; ++i) {
+                layer l = a.layers[i];
+                for (contour& c : l.contours)
+                    for (point& p : c) p.x = 2 * hi.x - p.x;
+                a.layers.push_back(l);
+            }
+            a.has_box = false;
+        }
+    }
     return a;
 }
 

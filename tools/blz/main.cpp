@@ -12,7 +12,7 @@
 //
 // A manifest line names the files one drawing makes, then its source
 // ("art:NAME" for ART_DIR/NAME.art, "game-icons:NAME" or "mdi:NAME" for an
-// icon of the packages), then options: flip, rot=QUARTER_TURNS, w=PIXELS,
+// icon of the packages), then options: flip, pair, rot=QUARTER_TURNS, w=PIXELS,
 // h=ROWS, crop=X0,Y0,X1,Y1, grow=PIXELS. A line "title FILE SOURCE WxH
 // [options]" makes the title picture. An icon missing from ICONS (its
 // package could not be fetched) is skipped with a warning; everything else
@@ -99,6 +99,8 @@ bool parse_options(const std::vector<std::string>& words, size_t from, entry& e,
         int rot = 0;
         if (w == "flip") {
             e.fit.flip = true;
+        } else if (w == "pair") {
+            e.fit.pair = true;
         } else if (value("rot=", rot)) {
             e.fit.rotate = rot & 3;
         } else if (value("w=", e.fit.max_width) || value("h=", e.fit.max_rows) ||

@@ -181,3 +181,18 @@ write('buckle','A round buckle: a ring with a bar and its tongue.',
 write('question','The stand-by picture: a bold question mark.',
  ['stroke 22 M14 34 C14 10 32 0 50 0 C70 0 86 12 86 32 C86 50 72 58 60 64 C52 68 50 76 50 90 L50 98',
   'fill '+circle(50,126,13)])
+
+# water bouget: a yoke across the top and two leather bags hanging from it
+write('bouget','A water bouget: a yoke with two water bags hanging from its ends.',
+ ['fill M4 10 L96 10 L96 22 L4 22 Z',
+  'fill M10 22 C0 40 0 70 12 84 C20 94 34 92 40 82 C44 90 56 90 60 82 C66 92 80 94 88 84 C100 70 100 40 90 22 L76 22 C80 40 74 56 62 60 C56 50 44 50 38 60 C26 56 20 40 24 22 Z',
+  'fill M44 2 L56 2 L56 12 L44 12 Z'])
+# thistle: a head with spikes above a scaly cup, on a stalk with two leaves
+write('thistle','A thistle slipped and leaved: spiky head, scaled cup, stalk and two leaves.',
+ ['fill M26 52 C22 36 30 22 50 22 C70 22 78 36 74 52 C70 66 60 70 50 70 C40 70 30 66 26 52 Z',
+  'cutstroke 2 M34 46 L42 40 L50 46 L58 40 L66 46',
+  'cutstroke 2 M32 56 L40 50 L50 56 L60 50 L68 56',
+  'stroke 4 M30 24 L20 4 M38 20 L34 0 M46 20 L46 0 M54 20 L58 0 M62 20 L70 2 M70 26 L82 8 M34 22 L26 2 M50 20 L52 0',
+  'fill M44 68 L56 68 L55 130 L45 130 Z',
+  'fill M46 96 C30 92 16 98 4 88 C12 86 14 80 10 74 C22 78 28 72 32 80 C36 84 42 88 46 92 Z',
+  'fill M54 108 C70 104 84 110 96 100 C88 98 86 92 90 86 C78 90 72 84 68 92 C64 96 58 100 54 104 Z'])
