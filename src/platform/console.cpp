@@ -4,7 +4,9 @@
 // error so that nothing the program says is lost when the screen closes.
 #include "platform/console.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/font_tables.h"
 #include "platform/graphics.h"
@@ -12,9 +14,12 @@
 console_state console = {0, 0};
 
 void clear_text_rows(int left_column, int top_row, int right_column, int bottom_row, int colour) {
-    for (int y = top_row * CELL_HEIGHT; y < (bottom_row + 1) * CELL_HEIGHT; ++y)
-        for (int x = left_column * CELL_WIDTH; x < (right_column + 1) * CELL_WIDTH; ++x)
-            plot_screen_pixel(x, y, colour);
+    int left = std::max(left_column * CELL_WIDTH, 0);
+    int right = std::min((right_column + 1) * CELL_WIDTH, SCREEN_WIDTH);
+    int top = std::max(top_row * CELL_HEIGHT, 0);
+    int bottom = std::min((bottom_row + 1) * CELL_HEIGHT, SCREEN_HEIGHT);
+    for (int y = top; y < bottom && left < right; ++y)
+        std::memset(&gfx.screen[y][left], colour & 15, size_t(right - left));
 }
 
 void text_cursor_to(int column, int row) {

@@ -3,6 +3,7 @@
 // viewport; nothing ever lands outside the 640 x 350 screen.
 #include "platform/graphics.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -53,6 +54,18 @@ void plot(int x, int y, int colour) {
 }
 
 void thin_line(int x1, int y1, int x2, int y2, int colour) {
+    if (y1 == y2) {
+        // Rows are the common case (every painted span is one): clip once
+        // and fill.
+        clip_rect r = drawable();
+        int ay = y1 + gfx.view.top;
+        int a = std::min(x1, x2) + gfx.view.left, b = std::max(x1, x2) + gfx.view.left;
+        if (ay < r.top || ay > r.bottom) return;
+        a = std::max(a, r.left);
+        b = std::min(b, r.right);
+        if (a <= b) std::memset(&gfx.screen[ay][a], colour & 15, size_t(b - a + 1));
+        return;
+    }
     int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
     int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
     int err = dx + dy;
