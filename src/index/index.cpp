@@ -12,6 +12,7 @@
 #include "index/index.h"
 #include "index/index_block.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -222,10 +223,6 @@ int32_t entry_link(const uint8_t* b, int o) {
     key_length(b, o);
     return index_get32(block_area(b) + o);
 }
-const char* entry_key(const uint8_t* b, int o) {
-    key_length(b, o);
-    return reinterpret_cast<const char*>(block_area(b) + o + INDEX_ENTRY_HEAD);
-}
 int memory_entry_size(const index_entry& e) {
     return INDEX_ENTRY_HEAD + 1 + static_cast<int>(strnlen(e.key, INDEX_KEY_MAX));
 }
@@ -282,6 +279,27 @@ void remove_entry(uint8_t* b, int o) {
     set_block_used(b, used - size);
 }
 
+// The leading number of a key, wrapped to 16 bits as the stored files have it;
+// 0 when there is none.
+int16_t key_number(const char* key) {
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(key);
+    while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\v' || *p == '\f' || *p == '\r') p++;
+    bool negative = false;
+    if (*p == '+' || *p == '-') negative = *p++ == '-';
+    uint16_t value = 0;
+    for (; *p >= '0' && *p <= '9'; p++) value = static_cast<uint16_t>(value * 10 + (*p - '0'));
+    if (negative) value = static_cast<uint16_t>(-value);
+    return static_cast<int16_t>(value);
+}
+
+// The key order, with the first key's number already read.
+int compare_keys(const char* a, int16_t na, const char* b) {
+    int16_t nb = key_number(b);
+    if (na != 0 && nb != 0) return na < nb ? -1 : na > nb ? 1 : 0;
+    int c = std::strcmp(a, b);
+    return c < 0 ? -1 : c > 0 ? 1 : 0;
+}
+
 struct scan_result {
     int comparison; // of the searched key with the entry where the walk stopped
     int chosen;     // the equal entry, else the last smaller one (-1 for none)
@@ -292,8 +310,11 @@ scan_result scan_block(const char* key) {
     const uint8_t* b = cur();
     int used = block_used(b);
     scan_result r{1, -1, -1};
-    for (int o = 0; o < used; o += entry_size(b, o)) {
-        r.comparison = index_compare_keys(key, entry_key(b, o));
+    int16_t number = key_number(key);
+    for (int o = 0, length = 0; o < used; o += INDEX_ENTRY_HEAD + 1 + length) {
+        length = key_length(b, o);
+        r.comparison = compare_keys(
+            key, number, reinterpret_cast<const char*>(block_area(b) + o + INDEX_ENTRY_HEAD));
         if (r.comparison <= 0) {
             if (r.comparison == 0) r.chosen = o;
             break;
@@ -679,22 +700,8 @@ template <class body_fn> int16_t run(index_handle* h, int16_t failure, body_fn b
 
 // ---- the key order
 
-static int16_t key_number(const char* key) {
-    const unsigned char* p = reinterpret_cast<const unsigned char*>(key);
-    while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\v' || *p == '\f' || *p == '\r') p++;
-    bool negative = false;
-    if (*p == '+' || *p == '-') negative = *p++ == '-';
-    uint16_t value = 0;
-    for (; *p >= '0' && *p <= '9'; p++) value = static_cast<uint16_t>(value * 10 + (*p - '0'));
-    if (negative) value = static_cast<uint16_t>(-value);
-    return static_cast<int16_t>(value);
-}
-
 int index_compare_keys(const char* a, const char* b) {
-    int16_t na = key_number(a), nb = key_number(b);
-    if (na != 0 && nb != 0) return na < nb ? -1 : na > nb ? 1 : 0;
-    int c = std::strcmp(a, b);
-    return c < 0 ? -1 : c > 0 ? 1 : 0;
+    return compare_keys(a, key_number(a), b);
 }
 
 // ---- the default file layer and report
@@ -704,13 +711,20 @@ void index_report_stdout(const char* text) {
     std::fflush(stdout);
 }
 
+// Takes a slot for a stream and reads what the file holds into its copy.
 static int host_slot(std::FILE* f) {
     if (f == nullptr) return 0;
+    // Reads come from the copy; writes go straight down, one system call each.
+    std::setvbuf(f, nullptr, _IONBF, 0);
     for (int n = 0; n < INDEX_MAX_FILES; n++) {
-        if (idx.host_files[n] == nullptr) {
-            idx.host_files[n] = f;
-            return n + 1;
-        }
+        if (idx.host_files[n] != nullptr) continue;
+        std::vector<uint8_t>& copy = idx.host_copy[n];
+        long size = std::fseek(f, 0, SEEK_END) == 0 ? std::ftell(f) : -1;
+        if (size < 0 || std::fseek(f, 0, SEEK_SET) != 0) break;
+        copy.resize(static_cast<size_t>(size));
+        if (size > 0 && std::fread(copy.data(), 1, copy.size(), f) != copy.size()) break;
+        idx.host_files[n] = f;
+        return n + 1;
     }
     std::fclose(f);
     return 0;
@@ -731,25 +745,34 @@ int index_host_close(int file) {
     std::FILE* f = host_file(file);
     if (f == nullptr) return -1;
     idx.host_files[file - 1] = nullptr;
+    idx.host_copy[file - 1] = {};
     return std::fclose(f) == 0 ? 0 : -1;
 }
 
 long index_host_read(int file, int32_t position, void* data, int count) {
-    std::FILE* f = host_file(file);
-    if (f == nullptr || position < 0 || std::fseek(f, position, SEEK_SET) != 0) return -1;
-    return static_cast<long>(std::fread(data, 1, static_cast<size_t>(count), f));
+    if (host_file(file) == nullptr || position < 0) return -1;
+    const std::vector<uint8_t>& copy = idx.host_copy[file - 1];
+    size_t start = static_cast<size_t>(position);
+    size_t got =
+        start >= copy.size() ? 0 : std::min(static_cast<size_t>(count), copy.size() - start);
+    if (got > 0) std::memcpy(data, copy.data() + start, got);
+    return static_cast<long>(got);
 }
 
 long index_host_write(int file, int32_t position, const void* data, int count) {
     std::FILE* f = host_file(file);
     if (f == nullptr || position < 0 || std::fseek(f, position, SEEK_SET) != 0) return -1;
-    return static_cast<long>(std::fwrite(data, 1, static_cast<size_t>(count), f));
+    size_t put = std::fwrite(data, 1, static_cast<size_t>(count), f);
+    std::vector<uint8_t>& copy = idx.host_copy[file - 1];
+    size_t start = static_cast<size_t>(position);
+    if (copy.size() < start + put) copy.resize(start + put);
+    if (put > 0) std::memcpy(copy.data() + start, data, put);
+    return static_cast<long>(put);
 }
 
 long index_host_size(int file) {
-    std::FILE* f = host_file(file);
-    if (f == nullptr || std::fseek(f, 0, SEEK_END) != 0) return -1;
-    return std::ftell(f);
+    if (host_file(file) == nullptr) return -1;
+    return static_cast<long>(idx.host_copy[file - 1].size());
 }
 
 // ---- opening, creating, closing

@@ -50,6 +50,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 constexpr int INDEX_BLOCK_SIZE = 1024;  // one block on disk
 constexpr int INDEX_HEADER_SIZE = 1030; // root block, free-list head, level count
@@ -135,6 +136,9 @@ struct index_state {
     index_file_layer files = {index_host_open, index_host_create, index_host_close,
                               index_host_read, index_host_write,  index_host_size};
     std::FILE* host_files[INDEX_MAX_FILES] = {}; // streams of the default layer; file n is slot n-1
+    // What each of those files holds, kept as it is written, so that reading
+    // a block costs no system call (the block cache itself has only 8 buffers).
+    std::vector<uint8_t> host_copy[INDEX_MAX_FILES];
 };
 
 extern index_state idx;
