@@ -721,8 +721,12 @@ static int host_slot(std::FILE* f) {
         std::vector<uint8_t>& copy = idx.host_copy[n];
         long size = std::fseek(f, 0, SEEK_END) == 0 ? std::ftell(f) : -1;
         if (size < 0 || std::fseek(f, 0, SEEK_SET) != 0) break;
-        copy.resize(static_cast<size_t>(size));
-        if (size > 0 && std::fread(copy.data(), 1, copy.size(), f) != copy.size()) break;
+        idx.host_copied[n] = size <= INDEX_COPY_LIMIT;
+        copy.clear();
+        if (idx.host_copied[n]) {
+            copy.resize(static_cast<size_t>(size));
+            if (size > 0 && std::fread(copy.data(), 1, copy.size(), f) != copy.size()) break;
+        }
         idx.host_files[n] = f;
         return n + 1;
     }
@@ -746,11 +750,17 @@ int index_host_close(int file) {
     if (f == nullptr) return -1;
     idx.host_files[file - 1] = nullptr;
     idx.host_copy[file - 1] = {};
+    idx.host_copied[file - 1] = false;
     return std::fclose(f) == 0 ? 0 : -1;
 }
 
 long index_host_read(int file, int32_t position, void* data, int count) {
-    if (host_file(file) == nullptr || position < 0) return -1;
+    std::FILE* f = host_file(file);
+    if (f == nullptr || position < 0) return -1;
+    if (!idx.host_copied[file - 1]) {
+        if (std::fseek(f, position, SEEK_SET) != 0) return -1;
+        return static_cast<long>(std::fread(data, 1, static_cast<size_t>(count), f));
+    }
     const std::vector<uint8_t>& copy = idx.host_copy[file - 1];
     size_t start = static_cast<size_t>(position);
     size_t got =
@@ -763,16 +773,20 @@ long index_host_write(int file, int32_t position, const void* data, int count) {
     std::FILE* f = host_file(file);
     if (f == nullptr || position < 0 || std::fseek(f, position, SEEK_SET) != 0) return -1;
     size_t put = std::fwrite(data, 1, static_cast<size_t>(count), f);
-    std::vector<uint8_t>& copy = idx.host_copy[file - 1];
-    size_t start = static_cast<size_t>(position);
-    if (copy.size() < start + put) copy.resize(start + put);
-    if (put > 0) std::memcpy(copy.data() + start, data, put);
+    if (idx.host_copied[file - 1]) {
+        std::vector<uint8_t>& copy = idx.host_copy[file - 1];
+        size_t start = static_cast<size_t>(position);
+        if (copy.size() < start + put) copy.resize(start + put);
+        if (put > 0) std::memcpy(copy.data() + start, data, put);
+    }
     return static_cast<long>(put);
 }
 
 long index_host_size(int file) {
-    if (host_file(file) == nullptr) return -1;
-    return static_cast<long>(idx.host_copy[file - 1].size());
+    std::FILE* f = host_file(file);
+    if (f == nullptr) return -1;
+    if (idx.host_copied[file - 1]) return static_cast<long>(idx.host_copy[file - 1].size());
+    return std::fseek(f, 0, SEEK_END) == 0 ? std::ftell(f) : -1;
 }
 
 // ---- opening, creating, closing

@@ -52,16 +52,17 @@
 #include <cstdio>
 #include <vector>
 
-constexpr int INDEX_BLOCK_SIZE = 1024;  // one block on disk
-constexpr int INDEX_HEADER_SIZE = 1030; // root block, free-list head, level count
-constexpr int INDEX_BLOCK_HEAD = 10;    // own position, used bytes, leftmost child
-constexpr int entry_space = 1014;       // entry area of a block
-constexpr int underflow_size = 507;     // half of it: below this a block is combined
-constexpr int INDEX_ENTRY_HEAD = 8;     // link and record position before the key
-constexpr int INDEX_KEY_MAX = 99;       // longest key in characters
-constexpr int INDEX_MAX_LEVELS = 8;     // length of the path
-constexpr int INDEX_CACHE_BUFFERS = 8;  // buffers of the shared block cache
-constexpr int INDEX_MAX_FILES = 16;     // files the default file layer keeps open at once
+constexpr int INDEX_BLOCK_SIZE = 1024;       // one block on disk
+constexpr int INDEX_HEADER_SIZE = 1030;      // root block, free-list head, level count
+constexpr int INDEX_BLOCK_HEAD = 10;         // own position, used bytes, leftmost child
+constexpr int entry_space = 1014;            // entry area of a block
+constexpr int underflow_size = 507;          // half of it: below this a block is combined
+constexpr int INDEX_ENTRY_HEAD = 8;          // link and record position before the key
+constexpr int INDEX_KEY_MAX = 99;            // longest key in characters
+constexpr int INDEX_MAX_LEVELS = 8;          // length of the path
+constexpr int INDEX_CACHE_BUFFERS = 8;       // buffers of the shared block cache
+constexpr int INDEX_MAX_FILES = 16;          // files the default file layer keeps open at once
+constexpr long INDEX_COPY_LIMIT = 64L << 20; // larger files are read without a copy
 
 // The record that callers fill and receive (108 bytes in memory).
 struct index_entry {
@@ -139,6 +140,7 @@ struct index_state {
     // What each of those files holds, kept as it is written, so that reading
     // a block costs no system call (the block cache itself has only 8 buffers).
     std::vector<uint8_t> host_copy[INDEX_MAX_FILES];
+    bool host_copied[INDEX_MAX_FILES] = {}; // the copy is in use (not for huge files)
 };
 
 extern index_state idx;
