@@ -120,19 +120,75 @@ TEST_F(IndexFile, DeletingEverythingLeavesOneLevelAndReusesTheFreedBlocks) {
 // session hands the same block out again while it is in the tree.
 TEST_F(IndexFile, FreeListHeadSurvivesWhenOnlyInnerBlocksChange) {
     create();
-    for (int i = 0; i < 600; i++) insert(long_key(i), i);
-    ASSERT_GE(h.levels, 3);
-    // Empty a run of leaves in the middle so that blocks are freed.
-    for (int i = 200; i < 300; i++) {
-        index_entry e = make_entry(long_key(i), i);
+    for (int i = 0; i < 700; i++) insert(long_key(i * 2), i);
+    for (int i = 300; i < 400; i++) { // frees a run of leaves
+        index_entry e = make_entry(long_key(i * 2));
         ASSERT_EQ(index_delete(&e, &h), 1);
     }
+    ASSERT_GE(h.levels, 3);
     expect_sound();
-    ASSERT_NE(h.free_head, -1);
-    for (int round = 0; round < 2; round++) {
-        // Each session takes some free blocks for splits low in the tree.
-        for (int i = 200 + round * 50; i < 250 + round * 50; i++) insert(long_key(i), i);
+    // Two sessions, each splitting one leaf low in the tree into a block
+    // from the free list; the second must not be handed the first's block.
+    for (int start : {10, 1200}) {
+        ASSERT_NE(h.free_head, -1);
+        int32_t head = h.free_head;
+        for (int k = start; h.free_head == head; k++) {
+            ASSERT_LT(k, start + 100);
+            insert(long_key(k * 2 + 1), k);
+        }
         expect_sound();
+    }
+    index_check_report r = check_memory_file("t.idx");
+    EXPECT_EQ(r.entries, static_cast<long>(read_all(h).size()));
+}
+
+// Indexes open at once share the eight cache buffers; a file number reused
+// after a close must not find the closed file's blocks.
+TEST_F(IndexFile, IndexesOpenAtOnceShareTheCache) {
+    idx = index_state{}; // files on disk: file numbers are reused as on the real system
+    idx.report = capture_report;
+    index_handle a{}, b{}, c{};
+    ASSERT_EQ(index_create("c.idx", &c, 0), 1);
+    std::vector<stored_entry> in_c;
+    for (int i = 0; i < 300; i++) {
+        index_entry e = make_entry(long_key(1000 + i), i);
+        ASSERT_EQ(index_insert(&e, &c), 1);
+        in_c.emplace_back(e.key, i);
+    }
+    index_close(&c);
+    ASSERT_EQ(index_create("a.idx", &a, 0), 1);
+    ASSERT_EQ(index_create("b.idx", &b, 1), 1);
+    std::vector<stored_entry> in_a, in_b;
+    for (int i = 0; i < 400; i++) {
+        index_entry e = make_entry(long_key(i * 7 % 400), i);
+        ASSERT_EQ(index_insert(&e, &a), 1);
+        in_a.emplace_back(e.key, i);
+        e = make_entry(long_key(i % 50, 80), i);
+        ASSERT_EQ(index_insert(&e, &b), 1);
+        in_b.emplace_back(e.key, i);
+        index_entry probe = make_entry(long_key(i * 7 % 400));
+        ASSERT_EQ(index_find(&probe, &a), 1) << "between inserts into the other index";
+    }
+    std::sort(in_a.begin(), in_a.end());
+    // Equal keys in b: the newest first.
+    std::stable_sort(in_b.begin(), in_b.end(), [](const stored_entry& x, const stored_entry& y) {
+        return x.first < y.first || (x.first == y.first && x.second > y.second);
+    });
+    EXPECT_EQ(read_all(b), in_b);
+    EXPECT_EQ(read_all(a), in_a); // the cache now holds a's blocks
+    index_close(&a);
+    // c gets a's file number; a's blocks still in the cache must stay unseen.
+    ASSERT_EQ(index_open("c.idx", &c, 0), 1);
+    EXPECT_EQ(c.file, 1) << "a's file number again";
+    EXPECT_EQ(read_all(c), in_c);
+    index_close(&c);
+    index_close(&b);
+    EXPECT_EQ(c.file, 0);
+    for (const char* name : {"a.idx", "b.idx", "c.idx"}) {
+        index_check_report r;
+        ASSERT_TRUE(index_check_file(name, r));
+        EXPECT_TRUE(r.faults.empty()) << name << "\n" << faults_text(r);
+        std::remove(name);
     }
 }
 
