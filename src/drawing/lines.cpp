@@ -1,0 +1,394 @@
+// The lines of partition: their patterns and the band drawer that repeats
+// them along a segment.
+//
+// A pattern is depth x period pixels. Row 0 is the outermost row of an edge
+// zone, at the band's boundary; the last row lies next to the solid middle.
+// The column is the position along the segment, counted from its first
+// stroke and repeating every period strokes. X is painted in the band's
+// tincture, . lets what lies below show.
+//
+// Most lines are mirrored: both boundaries show row 0 at the outside, so an
+// engrailed fess is engrailed top and bottom, points outward. Indented,
+// dancetty and wavy are parallel on most ordinaries: the second boundary is
+// the complement of the first shifted across the band, a zigzag or a wave of
+// even width.
+#include "drawing/lines.h"
+
+#include <cstdlib>
+
+#include "drawing/geometry.h"
+#include "drawing/raster.h"
+#include "interpreter/model.h"
+
+line_band_state line_band;
+
+namespace {
+
+constexpr const char* ENGRAILED_PATTERN[] = {
+    ".......XX......", //
+    ".......XX......", //
+    "......XXXX.....", //
+    ".....XXXXXX....", //
+    ".....XXXXXX....", //
+    "...XXXXXXXXXX..", //
+    "XXXXXXXXXXXXXXX", //
+};
+
+constexpr const char* INVECTED_PATTERN[] = {
+    ".....XXXXX.....", //
+    "....XXXXXXX....", //
+    "...XXXXXXXXX...", //
+    "..XXXXXXXXXXX..", //
+    ".XXXXXXXXXXXXX.", //
+    ".XXXXXXXXXXXXX.", //
+    "XXXXXXXXXXXXXXX", //
+    "XXXXXXXXXXXXXXX", //
+};
+
+// Merlons 20 wide, crenels 25.
+constexpr const char* EMBATTLED_PATTERN[] = {
+    "...............XXXXXXXXXXXXXXXXXXXX..........", //
+    "...............XXXXXXXXXXXXXXXXXXXX..........", //
+    "...............XXXXXXXXXXXXXXXXXXXX..........", //
+    "...............XXXXXXXXXXXXXXXXXXXX..........", //
+    "...............XXXXXXXXXXXXXXXXXXXX..........", //
+    "...............XXXXXXXXXXXXXXXXXXXX..........", //
+    "...............XXXXXXXXXXXXXXXXXXXX..........", //
+    "...............XXXXXXXXXXXXXXXXXXXX..........", //
+    "...............XXXXXXXXXXXXXXXXXXXX..........", //
+    "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX", //
+};
+
+// A triangle with its apex at column 15 of the outermost row.
+constexpr const char* INDENTED_PATTERN[] = {
+    "...............X...............", //
+    "..............XXX..............", //
+    ".............XXXXX.............", //
+    "............XXXXXXX............", //
+    "...........XXXXXXXXX...........", //
+    "..........XXXXXXXXXXX..........", //
+    ".........XXXXXXXXXXXXX.........", //
+    "........XXXXXXXXXXXXXXX........", //
+    ".......XXXXXXXXXXXXXXXXX.......", //
+    "......XXXXXXXXXXXXXXXXXXX......", //
+    ".....XXXXXXXXXXXXXXXXXXXXX.....", //
+    "....XXXXXXXXXXXXXXXXXXXXXXX....", //
+    "...XXXXXXXXXXXXXXXXXXXXXXXXX...", //
+    "..XXXXXXXXXXXXXXXXXXXXXXXXXXX..", //
+    ".XXXXXXXXXXXXXXXXXXXXXXXXXXXXX.", //
+    "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX", //
+};
+
+constexpr const char* WAVY_PATTERN[] = {
+    "............XXXXXXX...........", //
+    "..........XXXXXXXXXXX.........", //
+    ".........XXXXXXXXXXXXX........", //
+    "........XXXXXXXXXXXXXXX.......", //
+    "......XXXXXXXXXXXXXXXXXXX.....", //
+    ".....XXXXXXXXXXXXXXXXXXXXX....", //
+    "...XXXXXXXXXXXXXXXXXXXXXXXXX..", //
+    "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXX", //
+};
+
+constexpr const char* NEBULY_PATTERN[] = {
+    "....XXXX...", //
+    "...XXXXXX..", //
+    "..XXXXXXXX.", //
+    "..XXXXXXXX.", //
+    "...XXXXXX..", //
+    "...XXXXXX..", //
+    "..XXXXXXXX.", //
+    "XXXXXXXXXXX", //
+};
+
+// Slanted blocks 31 wide.
+constexpr const char* RAGULY_PATTERN[] = {
+    "........XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX.........................", //
+    ".........XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX........................", //
+    "..........XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX.......................", //
+    "...........XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX......................", //
+    "............XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX.....................", //
+    ".............XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX....................", //
+    "..............XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX...................", //
+    "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX", //
+};
+
+constexpr const char* POTENTE_PATTERN[] = {
+    "...............XXXXXXXXXXXXXXXX...............", //
+    "...............XXXXXXXXXXXXXXXX...............", //
+    "...............XXXXXXXXXXXXXXXX...............", //
+    "...............XXXXXXXXXXXXXXXX...............", //
+    "...............XXXXXXXXXXXXXXXX...............", //
+    "...............XXXXXXXXXXXXXXXX...............", //
+    "..................XXXXXXXXXX..................", //
+    "..................XXXXXXXXXX..................", //
+    "..................XXXXXXXXXX..................", //
+    "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX", //
+};
+
+// A dovetail, widest at the outside.
+constexpr const char* DOVETAILED_PATTERN[] = {
+    "......XXXXXXXXXXXXXXXXXXXXXXXXXXXXXX......", //
+    ".......XXXXXXXXXXXXXXXXXXXXXXXXXXXX.......", //
+    "........XXXXXXXXXXXXXXXXXXXXXXXXXX........", //
+    ".........XXXXXXXXXXXXXXXXXXXXXXXX.........", //
+    "..........XXXXXXXXXXXXXXXXXXXXXX..........", //
+    "...........XXXXXXXXXXXXXXXXXXXX...........", //
+    "............XXXXXXXXXXXXXXXXXX............", //
+    ".............XXXXXXXXXXXXXXXX.............", //
+    "..............XXXXXXXXXXXXXX..............", //
+    "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX", //
+};
+
+constexpr const char* RAYONNE_PATTERN[] = {
+    "....X...", //
+    "....XX..", //
+    "...XXX..", //
+    "...XXXX.", //
+    "..XXXXX.", //
+    "..XXXXX.", //
+    "..XXXX..", //
+    ".XXXXX..", //
+    ".XXXXX..", //
+    ".XXXXX..", //
+    "..XXXX..", //
+    "..XXXX..", //
+    "..XXXX..", //
+    ".XXXXXX.", //
+    ".XXXXXX.", //
+    "XXXXXXXX", //
+};
+
+// How the second boundary of a band relates to the first.
+enum class edge_rule {
+    mirrored,      // always mirrored
+    indented_rule, // mirrored on a chief, a bordure, per fess, bend or pale, barry's last bar
+    wavy_rule,     // the same, but per fess and per bend only
+};
+
+struct line_pattern {
+    const char* const* rows; // depth rows of period characters; nullptr for a plain band
+    int depth;
+    int period;
+    edge_rule edges;
+};
+
+template <size_t N> constexpr int period_of(const char* const (&rows)[N]) {
+    int n = 0;
+    while (rows[0][n]) ++n;
+    return n;
+}
+
+template <size_t N> constexpr bool rows_even(const char* const (&rows)[N]) {
+    int p = period_of(rows);
+    for (size_t r = 0; r < N; ++r) {
+        int n = 0;
+        while (rows[r][n]) ++n;
+        if (n != p) return false;
+    }
+    return true;
+}
+
+template <size_t N> constexpr line_pattern pattern(const char* const (&rows)[N], edge_rule e) {
+    return {rows, int(N), period_of(rows), e};
+}
+
+constexpr line_pattern PLAIN_BAND = {nullptr, 0, 0, edge_rule::mirrored};
+
+// One entry a line style, in the order of the line names.
+constexpr line_pattern LINE_PATTERNS[LINE_COUNT] = {
+    pattern(ENGRAILED_PATTERN, edge_rule::mirrored),     // 0 Engrailed: 7 x 15
+    pattern(INVECTED_PATTERN, edge_rule::mirrored),      // 1 Invected: 8 x 15
+    pattern(EMBATTLED_PATTERN, edge_rule::mirrored),     // 2 Embattled: 10 x 45
+    pattern(EMBATTLED_PATTERN, edge_rule::mirrored),     // 3 Counterembattled
+    pattern(INDENTED_PATTERN, edge_rule::indented_rule), // 4 Indented: 16 x 31
+    pattern(INDENTED_PATTERN, edge_rule::indented_rule), // 5 Dancetty
+    pattern(WAVY_PATTERN, edge_rule::wavy_rule),         // 6 Wavy: 8 x 30
+    pattern(NEBULY_PATTERN, edge_rule::mirrored),        // 7 Nebuly: 8 x 11
+    pattern(RAGULY_PATTERN, edge_rule::mirrored),        // 8 Raguly: 8 x 64
+    pattern(POTENTE_PATTERN, edge_rule::mirrored),       // 9 Potente: 10 x 46
+    pattern(DOVETAILED_PATTERN, edge_rule::mirrored),    // 10 Dovetailed: 10 x 42
+    PLAIN_BAND,                                          // 11 Flory
+    pattern(RAYONNE_PATTERN, edge_rule::mirrored),       // 12 Rayonne: 16 x 8
+    PLAIN_BAND,                                          // 13 Rompu
+    PLAIN_BAND,                                          // 14 Cotised
+    PLAIN_BAND,                                          // 15 Gamel: plain, with a gap
+};
+
+static_assert(rows_even(ENGRAILED_PATTERN) && period_of(ENGRAILED_PATTERN) == 15);
+static_assert(rows_even(INVECTED_PATTERN) && period_of(INVECTED_PATTERN) == 15);
+static_assert(rows_even(EMBATTLED_PATTERN) && period_of(EMBATTLED_PATTERN) == 45);
+static_assert(rows_even(INDENTED_PATTERN) && period_of(INDENTED_PATTERN) == 31);
+static_assert(rows_even(WAVY_PATTERN) && period_of(WAVY_PATTERN) == 30);
+static_assert(rows_even(NEBULY_PATTERN) && period_of(NEBULY_PATTERN) == 11);
+static_assert(rows_even(RAGULY_PATTERN) && period_of(RAGULY_PATTERN) == 64);
+static_assert(rows_even(POTENTE_PATTERN) && period_of(POTENTE_PATTERN) == 46);
+static_assert(rows_even(DOVETAILED_PATTERN) && period_of(DOVETAILED_PATTERN) == 42);
+static_assert(rows_even(RAYONNE_PATTERN) && period_of(RAYONNE_PATTERN) == 8);
+
+constexpr int LINE_EMBATTLED = 2;
+constexpr int LINE_GAMEL = 15;
+constexpr int ORDINARY_BARRY = 8;
+constexpr int ORDINARY_CHIEF = 16;
+constexpr int ORDINARY_BORDURE = 19;
+// Depth of the outline of an outlined ordinary drawn with a plain line.
+constexpr int OUTLINE_DEPTH = 5;
+// Half the Gamel gap: offsets -2..2 stay unpainted.
+constexpr int GAMEL_HALF_GAP = 3;
+
+// Whether an indented or wavy line is mirrored: on a chief, a bordure, the
+// divisions per fess, per bend and (indented only) per pale, and barry's
+// last bar, whose lower edge is the shield's. The field's division decides
+// for the ordinaries drawn on it too.
+bool mirrored_edges(edge_rule rule, int mode) {
+    if (rule == edge_rule::mirrored) return true;
+    int type = blazon.ordinary_type, partition = blazon.field_partition;
+    if (type == ORDINARY_CHIEF || type == ORDINARY_BORDURE) return true;
+    if (partition == 0 || partition == 1) return true;
+    if (partition == 3 && rule == edge_rule::indented_rule) return true;
+    return partition == ORDINARY_BARRY && mode == BAND_FIRST_SHAPED;
+}
+
+// Everything one band needs while its strokes are painted.
+struct band {
+    int mode;
+    bool mirror;     // mode 5: a copy across the shield
+    bool horizontal; // mostly horizontal: the strokes run down
+    bool gap;        // Gamel: the middle five pixels of a horizontal band stay empty
+    const char* const* rows;
+    int depth, period;
+    bool mirrored; // mirrored rather than parallel edges
+    int half;
+    int variant;
+    int tincture;      // the group's tincture at entry
+    int edge_tincture; // the edges' tincture of variant 2
+};
+
+// Paints one pixel of a stroke and its copies. `fill_runs`: the pixel is a
+// plain one and the flaunches fill their rows from it.
+void put_pixel(const band& b, int px, int py, int stroke_x, int l, int tincture, bool fill_runs) {
+    int g = current_group();
+    blazon.group_tincture[g] = int16_t(tincture);
+    int w = geometry.shield_width;
+    paint_span(px, py, px + 1);
+    if (b.mirror) {
+        if (b.horizontal)
+            paint_span(px, geometry.shield_height - py, px + 1);
+        else
+            paint_span(w - px, py, w - px + 1);
+    }
+    bool fill = fill_runs && line_band.flaunch_fill;
+    if (fill) paint_span(0, py, stroke_x);
+    if (b.mode == BAND_WHOLE_MIRROR) {
+        // The copy of a down-running stroke sits at 280 - x + l, not at the
+        // mirror of its own pixel; the flaunches' curve is one pixel wide,
+        // where the two agree.
+        int xm = b.horizontal ? w - stroke_x : w - stroke_x + l;
+        paint_span(xm, py, xm + 1);
+        if (fill) paint_span(xm, py, w);
+    }
+}
+
+// The pattern walk across one stroke: row, zone and column.
+struct walk {
+    int row = 0;    // R: row of the pattern
+    int zone = 0;   // Z: 0 first edge zone, 1 second
+    int column = 0; // n: position along the segment within the period
+};
+
+void paint_stroke(const band& b, walk& s, int x, int y) {
+    int d = b.depth;
+    for (int l = -b.half; l <= b.half; ++l) {
+        int px = b.horizontal ? x : x + l;
+        int py = b.horizontal ? y + l : y;
+        bool in_first = l <= -b.half + d - 1;
+        bool in_second = l >= b.half - d + 1;
+        if (!b.rows || (!in_first && !in_second)) {
+            // A plain pixel.
+            int t = b.tincture;
+            if (b.variant != 0 && !in_first && !in_second) {
+                if (b.variant == 1) continue;
+            } else if (b.variant == 2) {
+                t = b.edge_tincture;
+            }
+            if (b.horizontal && b.gap && std::abs(l) < GAMEL_HALF_GAP) continue;
+            put_pixel(b, px, py, x, l, t, true);
+            continue;
+        }
+        // A pixel of an edge zone.
+        if (l == -b.half) s.row = 0, s.zone = 0;
+        if (l == b.half - d + 1) {
+            if (b.mirrored)
+                s.row = d - 1, s.zone = 1;
+            else
+                s.row = 0, s.zone = 0;
+        }
+        bool set = b.rows[s.row][s.column % b.period] == 'X';
+        if (!b.mirrored && l > 0) set = !set;
+        if (set || (b.mode == BAND_SECOND_SHAPED && s.zone == 0) ||
+            (b.mode == BAND_FIRST_SHAPED && s.zone == 1))
+            put_pixel(b, px, py, x, l, b.variant == 2 ? b.edge_tincture : b.tincture, false);
+        s.row += s.zone == 0 ? 1 : -1;
+        if (s.row == d || s.row == -1) {
+            s.row = s.zone == 0 ? 0 : d - 1;
+            if (l == b.half) ++s.column;
+        }
+    }
+}
+
+} // namespace
+
+void draw_line_band(int x1, int y1, int x2, int y2, int width, int mode) {
+    int g = current_group();
+    band b{};
+    b.tincture = blazon.group_tincture[g];
+    b.edge_tincture = blazon.group_edge_tincture[g];
+    b.variant = blazon.ordinary_variant;
+    int dx = x2 - x1, dy = y2 - y1;
+    int sx = dx > 0 ? 1 : dx < 0 ? -1 : 0;
+    int sy = dy > 0 ? 1 : dy < 0 ? -1 : 0;
+    int adx = std::abs(dx), ady = std::abs(dy);
+    if (mode == BAND_FOLDED) {
+        mode = BAND_SECOND_SHAPED;
+        b.mirror = true;
+    }
+
+    int style = blazon.line_style;
+    line_pattern p = style >= 0 && style < LINE_COUNT ? LINE_PATTERNS[style] : PLAIN_BAND;
+    // Embattled is shaped on its first edge only; counterembattled on both.
+    if (style == LINE_EMBATTLED && mode != BAND_SECOND_SHAPED) mode = BAND_FIRST_SHAPED;
+    if (style == LINE_GAMEL) {
+        b.gap = true;
+        blazon.line_style = LINE_PLAIN;
+    }
+    b.mode = mode;
+    b.rows = p.rows;
+    b.depth = p.depth;
+    b.period = p.period;
+    b.mirrored = mirrored_edges(p.edges, mode);
+    if (p.rows && width < p.depth) width = 2 * p.depth;
+    if (!p.rows && b.variant != 0) b.depth = OUTLINE_DEPTH;
+    b.half = width / 2;
+    b.horizontal = adx >= ady;
+
+    walk s;
+    int strokes = 0; // k: strokes since the pattern last started over
+    int x = x1, y = y1, err = 0;
+    int steps = b.horizontal ? adx : ady;
+    for (int i = 0; i <= steps; ++i) {
+        if (b.horizontal) {
+            err += ady;
+            if (err > adx) err -= adx, y += sy;
+        } else {
+            err += adx;
+            if (err > ady) err -= ady, x += sx;
+        }
+        paint_stroke(b, s, x, y);
+        if (b.horizontal)
+            x += sx;
+        else
+            y += sy;
+        if (++strokes == b.period) strokes = 0, s.row = 0, s.column = 0;
+    }
+    blazon.group_tincture[g] = int16_t(b.tincture);
+}

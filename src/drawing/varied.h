@@ -1,0 +1,34 @@
+// The shapes that repeat a simple element: fields of many pieces (gyronny,
+// barry, paly, bendy), the diminutives (bars, pallets, bendlets,
+// chevronnels), cotises, the fret and fretty. All are bands of
+// draw_line_band, so they follow the line of partition in force, or fills.
+#pragma once
+
+// Fields of pieces in field_colour_1 and field_colour_2, of
+// blazon.piece_count pieces; reached through draw_ordinary.
+void draw_gyronny();
+void draw_barry();
+void draw_paly();
+void draw_bendy();
+// One to three bendlets or chevronnels (charge_count of the group) in the
+// group's tincture; reached through draw_ordinary.
+void draw_bendlets();
+void draw_chevronnels();
+
+// Places of bars and pallets.
+constexpr int PLACE_FIELD = 0;   // across the whole field
+constexpr int PLACE_CHIEF = 1;   // in the chief
+constexpr int PLACE_ON_FESS = 2; // bars as across the field; pallets on a fess
+
+// One to three bars, each in the group's own line of partition.
+void draw_bars(int place);
+// One to three pallets in the line of partition in force.
+void draw_pallets(int place);
+// The cotises of the fess, bend, bend sinister or chevron in ordinary_type,
+// one or two pairs (cotise_count), in cotise_tincture and cotise_line.
+// Leaves the group without a tincture (-1).
+void draw_cotises();
+// A fret: the two diagonals and a lozenge, 10 pixels wide.
+void draw_fret();
+// The field strewn fretty: ten diagonal bands 10 pixels wide.
+void draw_fretty();
