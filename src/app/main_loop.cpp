@@ -3,6 +3,10 @@
 #include "app/app.h"
 #include "drawing/raster.h"
 #include "interpreter/dictionary.h"
+#include "interpreter/model.h"
+#include "interpreter/pipeline.h"
+#include "output/pcx.h"
+#include "output/print.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 
@@ -75,6 +79,8 @@ bool act(key_action action) {
         show_auto_indicator(false);
         app.browse_source = browse_none;
         return true;
+    case key_action::print: print_coat(1, pipeline.current_name); return true;
+    case key_action::save_pcx: save_pcx(pipeline.current_name); return true;
     case key_action::toggle_auto:
         app.auto_mode = !app.auto_mode;
         show_auto_indicator(app.auto_mode);
@@ -97,7 +103,9 @@ void run_main_loop() {
             int c = read_char();
             if (c == 0) {
                 app.main_key = int16_t(read_char());
-                if (!act(decide_key(app.main_key, app.browse_source, app.auto_mode, false))) return;
+                if (!act(decide_key(app.main_key, app.browse_source, app.auto_mode,
+                                    blazon.coat_drawn == 1)))
+                    return;
             }
         }
     }
