@@ -12,7 +12,7 @@
 
 #include "platform/display.h"
 
-system_state sys = {1};
+system_state sys = {1, 0};
 
 void sleep_seconds(int seconds) {
     if (display.kind == backend_kind::headless || seconds <= 0) return;

@@ -7,6 +7,7 @@
 
 struct system_state {
     uint32_t random_seed; // state of the pseudo-random generator
+    long fixed_time;      // when not 0, what calendar_time reports (tests fix the clock)
 };
 
 extern system_state sys;

@@ -9,11 +9,15 @@
 //                 goes on meanwhile); a wait for a key passes it
 //   # ...         a comment
 // When the script runs out the program gets Shift-F1 (and Esc by turns, to
-// leave any prompt). The exit status is the program's.
+// leave any prompt). The exit status is the program's. With VARLOMS_TIME set
+// to a number of seconds, the program's clock stands still at that time, so
+// that its random start can be repeated.
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/startup.h"
 #include "platform/keyboard.h"
+#include "platform/system.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -25,5 +29,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "varloms-script: %s\n", error);
         return 2;
     }
+    if (const char* t = std::getenv("VARLOMS_TIME")) sys.fixed_time = std::atol(t);
     return varloms_main(display_kind::headless);
 }
