@@ -82,10 +82,18 @@ void exec(sqlite3* db, const char* sql) {
     sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
 }
 
-void build_db(const std::string& path) {
-    std::filesystem::remove(path);
+// A connection with a page cache large enough for the whole database, as the
+// index's file layer keeps the whole index file in memory.
+sqlite3* open_db(const std::string& path) {
     sqlite3* db = nullptr;
     sqlite3_open(path.c_str(), &db);
+    exec(db, "PRAGMA cache_size = -65536");
+    return db;
+}
+
+void build_db(const std::string& path) {
+    std::filesystem::remove(path);
+    sqlite3* db = open_db(path);
     exec(db, "CREATE TABLE names (key TEXT, pos INTEGER)");
     exec(db, "CREATE INDEX names_key ON names (key)");
     exec(db, "BEGIN");
@@ -142,8 +150,7 @@ void BM_index_find(benchmark::State& state) {
 
 void BM_sqlite_find(benchmark::State& state) {
     prepare_files();
-    sqlite3* db = nullptr;
-    sqlite3_open(data().built_db.c_str(), &db);
+    sqlite3* db = open_db(data().built_db);
     sqlite3_stmt* find = nullptr;
     // The same question index_find answers: the first entry not less than the key.
     sqlite3_prepare_v2(db, "SELECT key, pos FROM names WHERE key >= ? ORDER BY key LIMIT 1", -1,
@@ -178,8 +185,7 @@ void BM_index_scan(benchmark::State& state) {
 
 void BM_sqlite_scan(benchmark::State& state) {
     prepare_files();
-    sqlite3* db = nullptr;
-    sqlite3_open(data().built_db.c_str(), &db);
+    sqlite3* db = open_db(data().built_db);
     sqlite3_stmt* scan = nullptr;
     sqlite3_prepare_v2(db, "SELECT key, pos FROM names ORDER BY key", -1, &scan, nullptr);
     for (auto _ : state) {
@@ -223,8 +229,7 @@ void BM_sqlite_delete_half(benchmark::State& state) {
         state.PauseTiming();
         copy_file(data().built_db, data().db_path);
         state.ResumeTiming();
-        sqlite3* db = nullptr;
-        sqlite3_open(data().db_path.c_str(), &db);
+        sqlite3* db = open_db(data().db_path);
         exec(db, "BEGIN");
         sqlite3_stmt* remove = nullptr;
         sqlite3_prepare_v2(db, "DELETE FROM names WHERE key = ? AND pos = ?", -1, &remove, nullptr);
