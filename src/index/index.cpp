@@ -392,7 +392,8 @@ void go_last() {
     set_offset_at(h.level, block_used(cur()));
 }
 
-// Position on the entry at the current level's offset.
+// The entry after the position, which then is on it; -2 at the end, with the
+// position after the last key.
 int16_t step_next(index_entry* entry) {
     index_handle& h = handle();
     fetch_block(h.level, h.path[h.level].position);
@@ -420,6 +421,8 @@ int16_t step_next(index_entry* entry) {
     return 1;
 }
 
+// The entry before the position; -2 at the beginning, with the position
+// before the first key.
 int16_t step_prev(index_entry* entry) {
     index_handle& h = handle();
     fetch_block(h.level, h.path[h.level].position);
@@ -907,7 +910,12 @@ int16_t index_prev(index_entry* entry, index_handle* h) {
 
 int16_t index_find(index_entry* entry, index_handle* h) {
     return run(h, -2, [entry] {
-        if (search(entry->key, EXACT) == 1) {
+        // A key without its terminator within the 100 bytes is searched for
+        // by its first 99 characters rather than read past its end.
+        char key[INDEX_KEY_MAX + 1];
+        std::memcpy(key, entry->key, INDEX_KEY_MAX);
+        key[INDEX_KEY_MAX] = 0;
+        if (search(key, EXACT) == 1) {
             copy_entry(cur(), offset_at(level()), entry);
             return int16_t{1};
         }

@@ -395,6 +395,12 @@ TEST_F(IndexFile, KeyOverNinetyNineCharactersRefused) {
     index_entry found = make_entry(std::string(99, 'b'));
     EXPECT_EQ(index_find(&found, &h), 1);
     EXPECT_EQ(found.record_pos, 5);
+    // Without a terminator find goes by the first 99 characters and delete refuses.
+    index_entry unterminated{};
+    std::memset(unterminated.key, 'b', sizeof unterminated.key);
+    EXPECT_EQ(index_delete(&unterminated, &h), 0);
+    EXPECT_EQ(index_find(&unterminated, &h), 1);
+    EXPECT_EQ(unterminated.record_pos, 5);
 }
 
 TEST_F(IndexFile, OpenAndCreateFailures) {
