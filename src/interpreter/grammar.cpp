@@ -1,5 +1,554 @@
-// The grammar of ordinaries and charges. It arrives with the picture charges;
-// until then a blazon draws its field alone.
+// The grammar of ordinaries and charges: one left-to-right pass over the
+// classified words after the field, with a word of look-behind and a few of
+// look-ahead. It builds groups (an ordinary, or a set of like charges) and
+// draws each as soon as it is complete; rows, orles and cotises it draws
+// itself. It never reports errors: a word that fits no rule is skipped.
+//
+// The rules are tried in order for the word at word_cursor (cur); W(i),
+// C(i), V(i) and V2(i) are word i, its category and values. A position
+// outside the words holds no word: empty, category -1.
 #include "interpreter/grammar.h"
 
-void parse_charges() {}
+#include <strings.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "drawing/geometry.h"
+#include "drawing/ordinary.h"
+#include "drawing/picture.h"
+#include "interpreter/field.h"
+#include "interpreter/model.h"
+#include "interpreter/placement.h"
+#include "interpreter/text.h"
+
+grammar_state grammar = {0, {}, 0, 0};
+
+namespace {
+
+// A run ends after this many rule applications: the rules always move on or
+// finish a group, but a damaged blazon must not keep the program busy.
+constexpr int MAX_STEPS = 1000;
+
+int& cur() {
+    return grammar.cursor;
+}
+int count() {
+    return blazon.word_count < MAX_WORDS ? blazon.word_count : MAX_WORDS;
+}
+bool in_words(int i) {
+    return i >= 0 && i < count();
+}
+const char* W(int i) {
+    return in_words(i) ? blazon.words[i] : "";
+}
+int C(int i) {
+    return in_words(i) ? blazon.word_category[i] : int(CATEGORY_UNKNOWN);
+}
+int V(int i) {
+    return in_words(i) ? blazon.word_value[i] : 0;
+}
+int V2(int i) {
+    return in_words(i) ? blazon.word_value2[i] : 0;
+}
+bool is(int i, const char* text) {
+    return std::strcmp(W(i), text) == 0;
+}
+bool contains(int i, const char* text) {
+    return std::strstr(W(i), text) != nullptr;
+}
+bool is_charge_category(int c) {
+    return c == CATEGORY_SUB_ORD || (c >= CATEGORY_BEAST && c <= CATEGORY_BIRD);
+}
+
+int g() {
+    return current_group();
+}
+int16_t& tincture() {
+    return blazon.group_tincture[g()];
+}
+bool has_tincture() {
+    return tincture() != -1;
+}
+// A field of another group, when that group exists.
+int16_t* other(int16_t (&field)[MAX_GROUPS], int group) {
+    return group >= 0 && group < MAX_GROUPS ? &field[group] : nullptr;
+}
+
+bool run_over() {
+    return cur() >= count() || grammar.ended;
+}
+
+// Draws the group, opens the next one and steps back one word.
+void finish_group() {
+    blazon.word_cursor = int16_t(cur());
+    draw_group();
+    blazon.ordinary_variant = 0;
+    ++blazon.group_index;
+    --cur();
+    // Groups past the table are dropped: the run ends with the tenth.
+    if (blazon.group_index >= MAX_GROUPS) {
+        blazon.group_index = MAX_GROUPS - 1;
+        grammar.ended = 1;
+    }
+}
+
+// Close by look-ahead: the group takes the first tincture further on, is
+// finished, and the run resumes at k.
+void close_by_look_ahead(int k) {
+    for (int i = cur() + 1; i < count(); ++i)
+        if (C(i) == CATEGORY_COLOR) {
+            tincture() = int16_t(V(i));
+            break;
+        }
+    finish_group();
+    cur() = k;
+}
+
+// Appends the digits of the post-descriptors of class k that follow.
+void variant_digits(int k) {
+    while (C(cur() + 1) == CATEGORY_POST_DESCRIP && V(cur() + 1) == k) {
+        // One digit a post-descriptor, three at most: a value above 9 keeps
+        // its last digit.
+        char* variant = blazon.group_variant[g()];
+        size_t len = std::strlen(variant);
+        if (len < 3) {
+            int digit = V2(cur() + 1) % 10;
+            variant[len] = char('0' + (digit < 0 ? -digit : digit));
+            variant[len + 1] = 0;
+        }
+        ++cur();
+        if (is(cur() + 1, "and") && C(cur() + 2) == CATEGORY_POST_DESCRIP) ++cur();
+    }
+}
+
+// Rows of charges: "three, two and one".
+void row_arrangement() {
+    int n = 0, s = count();
+    for (int i = cur(); i < count(); ++i) {
+        if (is(i, "and")) {
+            if (C(i + 1) == CATEGORY_NUMBER && n < MAX_ROWS)
+                grammar.row_sizes[n++] = int16_t(V(i + 1));
+            s = i + 1;
+            break;
+        }
+        if (C(i) == CATEGORY_NUMBER && n < MAX_ROWS) grammar.row_sizes[n++] = int16_t(V(i));
+    }
+    cur() = s + 1;
+    blazon.charge_scale = 2.0;
+    blazon.picture_loaded = 0;
+    const int W = geometry.shield_width, H = geometry.shield_height;
+    for (int r = 0; r < n; ++r) {
+        blazon.charge_y = int16_t((r + 1) * (H / (n + 1)));
+        int per_row = grammar.row_sizes[r] > 0 ? grammar.row_sizes[r] : 0;
+        int w = W / (per_row + 1);
+        for (int k = 1; k <= per_row && k <= 16; ++k) {
+            blazon.charge_x = int16_t(k * w);
+            draw_picture_charge();
+        }
+    }
+}
+
+// The ordinary the cotises go beside: where the group before was placed, or
+// the ordinary it names.
+void cotise_ordinary() {
+    int before = g() - 1;
+    if (before < 0) return;
+    if (blazon.group_location[before] != 0) {
+        blazon.ordinary_type = blazon.group_location[before];
+        return;
+    }
+    copy_bounded(blazon.words[0], WORD_SIZE, blazon.group_name[before]);
+    int16_t saved = blazon.word_cursor;
+    blazon.word_cursor = 0;
+    int t = lookup_name_tables();
+    blazon.word_cursor = saved;
+    if (blazon.matched_table == MATCHED_ORDINARY) blazon.ordinary_type = int16_t(t);
+}
+
+// The cotise procedure, from the word at p.
+void cotise(int p) {
+    blazon.cotise_count = 1;
+    if (is(p, "double")) {
+        blazon.cotise_count = 2;
+        p += 2;
+    } else {
+        p += 1;
+    }
+    if (C(p) == CATEGORY_STYLE) blazon.cotise_line = int16_t(V(p++));
+    if (C(p) == CATEGORY_COLOR)
+        blazon.cotise_tincture = int16_t(V(p++));
+    else if (int16_t* t = other(blazon.group_tincture, g() - 1))
+        blazon.cotise_tincture = *t;
+    cotise_ordinary();
+    if (is(p, "between")) {
+        blazon.group_between[g()] = 1;
+        ++p;
+    }
+    draw_cotises();
+    cur() = p;
+}
+
+void set_between_of_next() {
+    if (int16_t* b = other(blazon.group_between, g() + 1)) *b = 1;
+}
+
+// Rule 10: an ordinary word.
+void ordinary_word() {
+    // Charges in orle: "an orle of eight martlets sable".
+    if (V(cur()) == 25 && is(cur() + 1, "of")) {
+        cur() += 2;
+        if (C(cur()) == CATEGORY_NUMBER) {
+            blazon.charge_count[g()] = int16_t(V(cur()));
+            ++cur();
+        } else {
+            blazon.charge_count[g()] = 8;
+        }
+        if (C(cur()) >= CATEGORY_BEAST && C(cur()) <= CATEGORY_BIRD)
+            set_group_name(g(), W(cur()++));
+        if (C(cur()) == CATEGORY_COLOR) {
+            const int W_ = geometry.shield_width, H_ = geometry.shield_height;
+            const int W2 = geometry.width_half, H2 = geometry.height_half;
+            const int places[8][2] = {{25, 20},      {W2, 20},          {W_ - 25, 20},
+                                      {25, H2},      {W_ - 25, H2},     {25, H_ - 20},
+                                      {W2, H_ - 20}, {W_ - 25, H_ - 20}};
+            blazon.picture_loaded = 0;
+            tincture() = int16_t(V(cur()));
+            blazon.charge_scale = 3.5;
+            for (const auto& p : places) {
+                blazon.charge_x = int16_t(p[0]);
+                blazon.charge_y = int16_t(p[1]);
+                draw_picture_charge();
+            }
+            ++cur();
+            return;
+        }
+    }
+    // A label of three points.
+    if (V(cur()) == 18) {
+        blazon.group_kind[g()] = CATEGORY_PARTITION;
+        append_group_name(g(), W(cur()));
+        blazon.group_line[g()] = int16_t(V(cur() + 2));
+        cur() += 4;
+        return;
+    }
+    // A position: "in chief", "and in base".
+    if (is(cur() - 1, "in")) {
+        if (is(cur() - 2, "and") && has_tincture()) {
+            finish_group();
+        } else if (is(cur() - 2, "and") && blazon.group_kind[g()] != 0) {
+            close_by_look_ahead(cur());
+        } else {
+            blazon.group_in[g()] = 1;
+            blazon.group_location[g()] = int16_t(V(cur()));
+            ++cur();
+            if (cur() >= count() && tincture() != 0) finish_group();
+        }
+        return;
+    }
+    // The ordinary itself.
+    int v = V(cur());
+    bool couped_or_several = is(cur() + 1, "couped") || blazon.charge_count[g()] > 1;
+    blazon.group_kind[g()] =
+        (v >= 4 && v <= 6 && couped_or_several) ? CATEGORY_THING : CATEGORY_PARTITION;
+    append_group_name(g(), W(cur()));
+    grammar.last_charge_class = int16_t(v);
+    if (v == 1 && C(cur() + 1) == CATEGORY_PARTITION && V(cur() + 1) == 2) {
+        blazon.group_kind[g()] = CATEGORY_PARTITION; // the bend sinister
+        ++cur();
+        set_group_name(g(), W(cur()));
+    } else if (v == 5) {
+        if (V2(cur()) == 0 || C(cur() - 1) == CATEGORY_PRE_DESCRIP)
+            blazon.group_kind[g()] = CATEGORY_THING;
+        if (C(cur() + 1) == CATEGORY_POST_DESCRIP && V(cur() + 1) == 5) {
+            blazon.group_kind[g()] = CATEGORY_THING; // a cross of a form: a picture
+            variant_digits(5);
+            return; // the last post-descriptor is read again
+        }
+    }
+    ++cur();
+}
+
+// Rule 13: a tincture, a roundel or "between".
+void tincture_word() {
+    if (C(cur()) == CATEGORY_COLOR && has_tincture()) {
+        finish_group();
+        return;
+    }
+    tincture() = 0;
+    if (C(cur()) != CATEGORY_COLOR && C(cur()) != CATEGORY_ROUNDEL) { // "between"
+        set_between_of_next();
+        close_by_look_ahead(cur() + 1);
+        return;
+    }
+    if (C(cur()) == CATEGORY_ROUNDEL) {
+        blazon.group_kind[g()] = CATEGORY_ROUNDEL;
+        append_group_name(g(), W(cur()));
+    }
+    tincture() = int16_t(V(cur()));
+    blazon.group_edge_tincture[g()] = int16_t(V(cur()));
+    if (C(cur() + 1) == CATEGORY_POST_DESCRIP && V(cur() + 1) == grammar.last_charge_class)
+        variant_digits(grammar.last_charge_class);
+    ++cur();
+    if (cur() == count()) {
+        finish_group();
+        grammar.ended = 1;
+        return;
+    }
+    if (C(cur()) == CATEGORY_POST_DESCRIP && V2(cur()) == 19) {
+        blazon.ordinary_variant = 2;
+        ++cur();
+        if (C(cur()) == CATEGORY_COLOR) blazon.group_edge_tincture[g()] = int16_t(V(cur()++));
+    }
+    if ((tincture() == TINCTURE_CHEQUY || tincture() == TINCTURE_VAIRE) &&
+        C(cur()) == CATEGORY_COLOR) {
+        blazon.field_colour_1 = int16_t(V(cur()));
+        cur() += 2;
+        if (C(cur()) == CATEGORY_COLOR) blazon.field_colour_2 = int16_t(V(cur()++));
+    }
+    if (C(cur()) == CATEGORY_COLOR && V(cur()) >= TINCTURE_GUTTEE &&
+        V(cur()) <= TINCTURE_BEZANTEE) {
+        blazon.field_colour_1 = colour_of_tincture(tincture());
+        if (V(cur()) == TINCTURE_BEZANTEE) {
+            blazon.field_colour_2 = 62;
+            tincture() = TINCTURE_BEZANTEE;
+            ++cur();
+        } else {
+            blazon.field_colour_2 = colour_of_tincture(V(cur() + 1));
+            tincture() = int16_t(V(cur()));
+            cur() += 2;
+        }
+    }
+    if (C(cur()) == CATEGORY_NUMBER && (C(cur() + 1) == CATEGORY_NUMBER || is(cur() + 1, "and"))) {
+        row_arrangement();
+        if (cur() >= count()) grammar.ended = 1;
+        return; // the group stays current
+    }
+    if (is(cur(), "between")) {
+        set_between_of_next();
+        ++cur();
+    }
+    if (contains(cur(), "cotise") || (is(cur(), "double") && contains(cur() + 1, "cotise"))) {
+        blazon.cotise_tincture = tincture();
+        int16_t location = blazon.group_location[g()];
+        finish_group();
+        int p = cur();
+        blazon.cotise_count = 1;
+        if (is(p, "double")) {
+            blazon.cotise_count = 2;
+            ++p;
+        }
+        if (C(p + 1) == CATEGORY_STYLE) blazon.cotise_line = int16_t(V(++p));
+        if (C(p + 1) == CATEGORY_COLOR) blazon.cotise_tincture = int16_t(V(++p));
+        if (location != 0) blazon.ordinary_type = location;
+        draw_cotises();
+        if (is(p + 1, "between")) {
+            blazon.group_between[g()] = 1;
+            ++p;
+        }
+        cur() = p + 1;
+        return;
+    }
+    // The group is complete; the next one starts at the word now current.
+    int resume = cur();
+    finish_group();
+    cur() = resume;
+}
+
+// One rule application for the word at cur.
+void apply_rules() {
+    const int c = cur();
+    // Rule 0: a word the dictionary does not hold makes the group a thing.
+    if (C(c) == CATEGORY_UNKNOWN) blazon.group_kind[g()] = CATEGORY_THING;
+    // Rule 1: "like" takes the previous group's kind and name.
+    if (is(c, "like")) {
+        if (g() > 0) {
+            blazon.group_kind[g()] = blazon.group_kind[g() - 1];
+            set_group_name(g(), blazon.group_name[g() - 1]);
+        }
+        cur() += 2;
+        return;
+    }
+    // Rule 2: "of the last" names the last tincture again.
+    if (is(c, "of") && is(c + 1, "the") && is(c + 2, "last")) {
+        int j = c;
+        while (j >= 1 && C(j) != CATEGORY_COLOR) --j;
+        tincture() = int16_t(j >= 1 ? V(j) : V(0));
+        cur() += 3;
+        if (cur() >= count()) finish_group();
+        return;
+    }
+    // Rule 3: "on" marks the next ordinary as one that charges lie on.
+    if (is(c, "on")) {
+        if (blazon.charge_count[g()] != 0) finish_group();
+        blazon.group_on[g()] = 1;
+        cur() = c + 1;
+        return;
+    }
+    // Rule 4: "a", "an".
+    if (is(c, "a") || is(c, "an")) {
+        if (blazon.charge_count[g()] == 0) {
+            blazon.charge_count[g()] = 1;
+            ++cur();
+        } else if (has_tincture()) {
+            finish_group();
+            blazon.charge_count[g()] = 1;
+            cur() = c + 1;
+        } else {
+            close_by_look_ahead(c);
+        }
+        return;
+    }
+    // Rule 5: numbers, and "as many".
+    bool as_many = is(c, "as") && is(c + 1, "many");
+    if (C(c) == CATEGORY_NUMBER || as_many) {
+        int16_t& n = blazon.charge_count[g()];
+        if (n != 0 && C(c + 1) != CATEGORY_NUMBER) {
+            if (has_tincture()) {
+                finish_group();
+                cur() = c - 2 >= 0 ? c - 2 : 0;
+            } else {
+                close_by_look_ahead(c);
+            }
+        } else if (n != 0) {
+            for (int i = c + 1; i < count(); ++i)
+                if (C(i) == CATEGORY_COLOR) {
+                    tincture() = int16_t(V(i));
+                    break;
+                }
+            row_arrangement();
+            ++cur();
+        } else if (as_many) {
+            // As many as the nearest earlier group of several, else as the
+            // field's pieces; with neither, one.
+            n = 1;
+            for (int e = g() - 1; e >= 0; --e)
+                if (blazon.charge_count[e] > 1) {
+                    n = blazon.charge_count[e];
+                    break;
+                }
+            if (n == 1 && blazon.piece_count > 1) n = blazon.piece_count;
+            cur() += 2;
+        } else {
+            n = int16_t(V(c));
+            ++cur();
+        }
+        return;
+    }
+    // Rule 6: the outline switches of post-descriptors.
+    if (C(c) == CATEGORY_POST_DESCRIP) {
+        if (V2(c) == 8) {
+            blazon.ordinary_variant = 1;
+        } else if (V2(c) == 19) {
+            blazon.ordinary_variant = 2;
+            ++cur();
+            if (C(cur()) == CATEGORY_COLOR) {
+                blazon.group_edge_tincture[g()] = int16_t(V(cur()));
+                ++cur();
+                return;
+            }
+        }
+    }
+    const int w = cur(); // the word the later rules read
+    // Rule 7: a line of partition.
+    if (C(w) == CATEGORY_STYLE) blazon.group_line[g()] = int16_t(V(w));
+    // Rule 8: a mullet of several points names "mullet5", "mullet6" ...
+    if (strcasestr(W(w), "mullet") && is(w + 1, "of") && C(w + 2) == CATEGORY_NUMBER) {
+        char name[GROUP_NAME_SIZE];
+        int points = V(w + 2) < 0 ? 0 : (V(w + 2) > 9 ? 9 : V(w + 2));
+        std::snprintf(name, sizeof name, "mullet%d", points);
+        set_group_name(g(), name);
+        cur() += 4;
+        return;
+    }
+    // Rule 9: a pre-descriptor starts the charge's name with its first letter.
+    if (C(w) == CATEGORY_PRE_DESCRIP && V(w) < 99) {
+        char first[2] = {W(w)[0], 0};
+        set_group_name(g(), first);
+        ++cur();
+        return;
+    }
+    // Rule 10: an ordinary word.
+    if (C(w) == CATEGORY_PARTITION) {
+        ordinary_word();
+        return;
+    }
+    // Rule 11: a charge word.
+    if (is_charge_category(C(w))) {
+        if (strcasecmp(W(w), "wings") == 0) {
+            if (strcasecmp(W(w - 1), "two") == 0)
+                blazon.charge_count[g()] = 1; // a pair is one charge
+            blazon.group_kind[g()] = int16_t(C(w));
+            append_group_name(g(), "wing");
+            if (is(w + 1, "conjoined")) {
+                append_group_name(g(), "c");
+                cur() += 2;
+                if (is(cur(), "in") && is(cur() + 1, "lure")) {
+                    append_group_name(g(), "l");
+                    cur() += 2;
+                }
+            } else {
+                ++cur(); // wings alone: the picture of a wing
+            }
+            return;
+        }
+        if (V(w) != 9) {
+            blazon.group_kind[g()] = int16_t(C(w));
+            if (V(w) == 8)
+                set_group_name(g(), W(w));
+            else
+                append_group_name(g(), W(w));
+            grammar.last_charge_class = int16_t(C(w));
+        }
+        if (C(w) == CATEGORY_THING && V(w) == 9) {
+            if (contains(w + 1, "jessant")) {
+                set_group_name(g(), "leoplis");
+                ++cur();
+                return;
+            }
+            set_group_variant(g(), "hd");
+        }
+        if (C(w + 1) == CATEGORY_POST_DESCRIP && V(w + 1) == grammar.last_charge_class) {
+            variant_digits(grammar.last_charge_class);
+            return;
+        }
+    }
+    // Rule 12: cotises.
+    if (contains(w, "cotise") || (is(w, "double") && contains(w + 1, "cotise"))) {
+        if (has_tincture()) {
+            finish_group();
+            cotise(cur());
+        } else if (blazon.group_kind[g()] != 0) {
+            close_by_look_ahead(w);
+        } else {
+            cotise(w);
+        }
+        return;
+    }
+    // Rule 13: a tincture, a roundel or "between".
+    if (C(w) == CATEGORY_COLOR || C(w) == CATEGORY_ROUNDEL || is(w, "between")) {
+        tincture_word();
+        return;
+    }
+    // Rule 14: any other word is skipped.
+    ++cur();
+    if (cur() >= count()) {
+        if (tincture() != 0) finish_group();
+        grammar.ended = 1;
+    }
+}
+
+} // namespace
+
+void parse_charges() {
+    blazon.group_index = 0;
+    blazon.ordinary_variant = 0;
+    clear_groups();
+    grammar.ended = 0;
+    grammar.cursor = blazon.word_cursor;
+    for (int steps = 0; !run_over() && steps < MAX_STEPS; ++steps) {
+        if (cur() < 0) cur() = 0;
+        apply_rules();
+    }
+    blazon.word_cursor = int16_t(grammar.cursor);
+}

@@ -2,4 +2,20 @@
 // the field and draws each group as it completes.
 #pragma once
 
+#include <cstdint>
+
+constexpr int MAX_ROWS = 10; // rows of a row arrangement ("three, two and one")
+
+struct grammar_state {
+    int cursor;                  // the word being read (word_cursor while the grammar runs)
+    int16_t row_sizes[MAX_ROWS]; // the numbers of a row arrangement
+    // The category of the last charge word, or the type of the last ordinary
+    // word: which post-descriptors belong to the group. Kept from blazon to
+    // blazon.
+    int16_t last_charge_class;
+    int ended; // a rule ended the run
+};
+
+extern grammar_state grammar;
+
 void parse_charges();

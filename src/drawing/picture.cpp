@@ -1,0 +1,257 @@
+#include "drawing/picture.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "drawing/geometry.h"
+#include "drawing/raster.h"
+#include "interpreter/model.h"
+#include "interpreter/text.h"
+#include "platform/system.h"
+
+picture_state picture = {};
+
+namespace {
+
+// Bitmaps are rows of whole bytes, the leftmost pixel in the most
+// significant bit; pixels outside the bitmap read as 0.
+struct bitmap {
+    uint8_t* bits;
+    size_t size; // bytes available: writes beyond are dropped
+    int width, height;
+    int stride() const { return (width + 7) / 8; }
+    bool get(int x, int y) const {
+        if (x < 0 || y < 0 || x >= width || y >= height) return false;
+        size_t at = size_t(y) * stride() + size_t(x / 8);
+        return at < size && (bits[at] & (0x80 >> (x % 8)));
+    }
+    void set(int x, int y) {
+        if (x < 0 || y < 0 || x >= width || y >= height) return;
+        size_t at = size_t(y) * stride() + size_t(x / 8);
+        if (at < size) bits[at] |= uint8_t(0x80 >> (x % 8));
+    }
+};
+
+bitmap buffer_bitmap(int width, int height) {
+    return {picture.picture_buffer, PICTURE_BUFFER_SIZE, width, height};
+}
+
+bool transformed() {
+    return blazon.charge_scale != 1.0 || blazon.charge_bendwise;
+}
+
+void paint_pixel(int x, int y) {
+    paint_span(x, y, x);
+}
+
+} // namespace
+
+void clear_picture_buffer() {
+    std::memset(picture.picture_buffer, 0, PICTURE_CLEARED_SIZE);
+}
+
+void draw_roundel(int cx, int cy, int radius) {
+    int32_t b = int32_t(0.75 * radius);
+    int32_t A = int32_t(b * b / 0.5625), B = b * b;
+    int32_t x = 0, y = b;
+    int32_t d = 2 * A * y * (y - 1) + A + 2 * B * (1 - A);
+    auto column = [&](int px, int from, int to) {
+        for (int row = from; row <= to; ++row) paint_span(px, row, px + 1);
+    };
+    while (A * y > B * x) {
+        column(cx + x, cy - y, cy + y - 1);
+        column(cx - x, cy - y, cy + y - 1);
+        if (d >= 0) {
+            --y;
+            d -= 4 * A * y;
+        }
+        d += 2 * B * (2 * x + 3);
+        ++x;
+    }
+    d = 2 * B * x * (x + 1) + 2 * A * (y * (y - 2) + 1) + B * (1 - 2 * A);
+    while (y >= 0) {
+        column(cx + x, cy - y, cy + y);
+        column(cx - x, cy - y, cy + y);
+        if (d <= 0) {
+            ++x;
+            d += 4 * B * x;
+        }
+        --y;
+        d += 2 * A * (3 - 2 * y);
+    }
+}
+
+void plot_picture_byte(int bits, int column, int row) {
+    for (int i = 0; i < 8; ++i) {
+        if (!(bits & (0x80 >> i))) continue;
+        int px = 8 * column + i;
+        if (transformed()) {
+            buffer_bitmap(8 * picture.picture_row_bytes, picture.picture_rows).set(px, row);
+        } else {
+            int x = blazon.charge_mirrored
+                        ? picture.picture_left + 8 * picture.picture_row_bytes - px
+                        : picture.picture_left + px;
+            paint_pixel(x, picture.picture_top + row);
+        }
+    }
+}
+
+void rotate_picture(const uint8_t* source, int w, int h) {
+    bitmap src{const_cast<uint8_t*>(source), size_t((w + 7) / 8) * size_t(h + 1), w, h + 1};
+    picture.picture_x_shift = 36;
+    int w2 = w + 50, cx = w2 / 2, cy = h / 2;
+    picture.scaled_width = int16_t(w2);
+    picture.scaled_height = int16_t(h);
+    picture.picture_max_row = int16_t(h);
+    picture.picture_max_col = int16_t(w2);
+    clear_picture_buffer();
+    bitmap out = buffer_bitmap(w2, h);
+    double c = geometry.tilt_cos, s = geometry.tilt_sin;
+    for (int i = 0; i < h; ++i)
+        for (int j = 0; j < w2; ++j) {
+            // Turned about the centre in a space with square pixels: the
+            // screen's pixels are 1.3714 times as tall as they are wide.
+            double dy = (i - cy) * 57.0 / 2800.0, dx = (j - cx) * 19.0 / 1280.0;
+            double sx = (dx * c - dy * s) * 1280.0 / 19.0 + cx;
+            double sy = (dx * s + dy * c) * 2800.0 / 57.0 + cy;
+            int ix = int(sx), iy = int(sy);
+            double fx = sx - ix, fy = sy - iy;
+            int p00 = src.get(ix - 36, iy - 15), p10 = p00, p01 = p00, p11 = p00;
+            if (uint16_t(ix + 1) < 500 && uint16_t(iy + 1) < 300) {
+                p10 = src.get(ix - 35, iy - 15);
+                p01 = src.get(ix - 36, iy - 14);
+                p11 = src.get(ix - 35, iy - 14);
+            }
+            double a = p00 + (p10 - p00) * fx, b = p01 + (p11 - p01) * fx;
+            if (int(0.5 + a + (b - a) * fy) != 0) {
+                out.set(j, i);
+                paint_pixel(picture.picture_left + j - 36, picture.picture_top + i);
+            }
+        }
+}
+
+void scale_picture(double f) {
+    picture.picture_max_row = picture.picture_max_col = 0;
+    int sw = 8 * picture.picture_row_bytes;
+    bitmap src = buffer_bitmap(sw, picture.picture_rows);
+    int dw = int(sw * f);
+    dw += dw % 8;
+    int dh = int(picture.picture_rows * f + 15.5);
+    picture.scaled_width = int16_t(dw);
+    picture.scaled_height = int16_t(dh);
+    std::vector<uint8_t> work(size_t((dw + 7) / 8) * size_t(dh > 0 ? dh : 0) + 1, 0);
+    bitmap out{work.data(), work.size(), dw, dh};
+    for (int i = 0; i < dh; ++i) {
+        int t = int(i / f);
+        for (int k = 0; k < dw; ++k) {
+            int u = int(k / f);
+            bool set = src.get(u, t);
+            if (!set && !(u + 1 >= 500 || t + 1 >= 300))
+                set = src.get(u + 1, t) || src.get(u, t + 1) || src.get(u + 1, t + 1);
+            if (!set) continue;
+            out.set(k, i);
+            if (blazon.charge_bendwise) continue;
+            if (i > picture.picture_max_row) picture.picture_max_row = int16_t(i);
+            if (k > picture.picture_max_col) picture.picture_max_col = int16_t(k);
+            int x =
+                blazon.charge_mirrored ? picture.picture_left + dw - k : picture.picture_left + k;
+            paint_pixel(x, picture.picture_top + i);
+        }
+    }
+    picture.picture_x_shift = 0;
+    if (blazon.charge_bendwise) {
+        rotate_picture(work.data(), dw, dh - 1);
+    } else {
+        // The scaled bitmap replaces the source; what does not fit the
+        // buffer is dropped (the first charge was painted whole).
+        std::memset(picture.picture_buffer, 0, PICTURE_BUFFER_SIZE);
+        std::memcpy(picture.picture_buffer, work.data(),
+                    std::min(work.size() - 1, size_t(PICTURE_BUFFER_SIZE)));
+    }
+}
+
+void redraw_picture() {
+    picture.picture_top =
+        int16_t(blazon.charge_y - picture.picture_rows / blazon.charge_scale / 2 + 1);
+    picture.picture_left =
+        int16_t(blazon.charge_x - 8 * picture.picture_row_bytes / blazon.charge_scale / 2);
+    bitmap kept = buffer_bitmap(picture.scaled_width, picture.scaled_height);
+    for (int row = 0; row <= picture.picture_max_row; ++row)
+        for (int col = 0; col <= picture.picture_max_col + 1; ++col) {
+            if (!kept.get(col, row)) continue;
+            int x = blazon.charge_mirrored ? picture.picture_left + picture.scaled_width - col
+                                           : picture.picture_left + col - picture.picture_x_shift;
+            paint_pixel(x, picture.picture_top + row);
+        }
+}
+
+int load_picture(const char* path) {
+    if (blazon.picture_loaded) {
+        redraw_picture();
+        return 0;
+    }
+    clear_picture_buffer();
+    char host[64];
+    if (!host_path(path, host, sizeof host)) return 1;
+    FILE* f = std::fopen(host, "rb");
+    if (!f) return 1;
+    int rows = std::fgetc(f), row_bytes = std::fgetc(f);
+    if (rows == EOF || row_bytes == EOF) rows = row_bytes = 0; // an empty file draws nothing
+    picture.picture_rows = int16_t(rows);
+    picture.picture_row_bytes = int16_t(row_bytes);
+    picture.picture_top = int16_t(blazon.charge_y - int(rows / blazon.charge_scale / 2));
+    picture.picture_left = int16_t(blazon.charge_x - int(8 * row_bytes / blazon.charge_scale / 2));
+    int32_t column = 0, row = 0;
+    auto place = [&](int data) {
+        if (data) plot_picture_byte(data, column, row);
+        if (++column >= row_bytes) {
+            column = 0;
+            ++row;
+        }
+    };
+    for (int c; row_bytes > 0 && (c = std::fgetc(f)) != EOF;) {
+        if ((c & 0xC0) == 0xC0) {
+            int data = std::fgetc(f);
+            if (data == EOF) break;
+            for (int n = c & 0x3F; n > 0; --n) place(data);
+        } else {
+            place(c);
+        }
+        if (row >= rows - 1) break;
+    }
+    if (transformed()) {
+        scale_picture(1 / blazon.charge_scale);
+        blazon.picture_loaded = 1;
+    }
+    std::fclose(f);
+    return 0;
+}
+
+void draw_picture_charge() {
+    int g = current_group();
+    if (blazon.group_kind[g] == CATEGORY_ROUNDEL) {
+        draw_roundel(blazon.charge_x, blazon.charge_y, int(45 - 10 * blazon.charge_scale));
+        return;
+    }
+    picture.last_was_stand_by = false;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        char* name = blazon.group_name[g];
+        text_replace_all_nocase(name, "cross", "cros", GROUP_NAME_SIZE);
+        size_t len = std::strlen(name);
+        if (!text_find("cros", name) && len > 0 && name[len - 1] == 's') name[len - 1] = 0;
+        char* variant = blazon.group_variant[g];
+        if (!*variant) copy_bounded(variant, GROUP_VARIANT_SIZE, "blz");
+        std::snprintf(picture.last_path, PICTURE_PATH_SIZE, "pics\\%.8s.%s", name, variant);
+        if (load_picture(picture.last_path) != 1) return;
+        std::snprintf(picture.last_path, PICTURE_PATH_SIZE, "pics\\%.8s.blz", name);
+        if (load_picture(picture.last_path) == 0) return;
+        // The stand-by picture; when even that is missing the charge is
+        // given up and nothing is drawn.
+        set_group_name(g, "question");
+        set_group_variant(g, "");
+        picture.last_was_stand_by = true;
+    }
+    picture.last_path[0] = 0;
+}

@@ -1,0 +1,48 @@
+// Picture charges: beasts, birds, plants and things drawn from small one-bit
+// pictures in pics\ (one .blz file a charge word), centred where placement
+// put them, shrunk by the group's scale, mirrored, or turned to lie on a
+// bend; set pixels take the group's tincture through paint_span. Roundels
+// are filled ellipses instead.
+//
+// .blz picture file:
+//   offset size content
+//   0      1    rows: the picture's height in pixels
+//   1      1    row bytes: its width in bytes (8 pixels each)
+//   2      ...  pixel bytes, run-length coded: a byte C0h..FFh is a run of its
+//               low six bits' count of the next byte; any other byte is one
+//               data byte. Data fill the rows left to right, most significant
+//               bit leftmost, 1 painted; a run may carry into the next row.
+//               Decoding ends at the end of the file or after the byte or run
+//               during which the row counter reached rows - 1.
+#pragma once
+
+#include <cstdint>
+
+constexpr int PICTURE_BUFFER_SIZE = 2600;  // the picture work buffer
+constexpr int PICTURE_CLEARED_SIZE = 2000; // what clearing it sets to 0
+constexpr int PICTURE_PATH_SIZE = 32;
+
+struct picture_state {
+    uint8_t picture_buffer[PICTURE_BUFFER_SIZE]; // the source bitmap, then the transformed one
+    int16_t picture_rows, picture_row_bytes;     // the file's header
+    int16_t picture_left, picture_top;           // shield place of the top-left pixel
+    int16_t scaled_width, scaled_height;         // the bitmap kept in picture_buffer
+    int16_t picture_max_row, picture_max_col;    // what a repaint covers
+    int16_t picture_x_shift;                     // 0 after scaling, 36 after turning
+    char last_path[PICTURE_PATH_SIZE];           // the file the last charge was drawn from
+    bool last_was_stand_by;                      // it was the stand-by picture "question"
+};
+
+extern picture_state picture;
+
+// Draws the current group's charge at (charge_x, charge_y).
+void draw_picture_charge();
+// 1 when the file cannot be opened, else 0 (also when the kept bitmap was
+// repainted instead).
+int load_picture(const char* path);
+void plot_picture_byte(int bits, int column, int row);
+void scale_picture(double factor);
+void rotate_picture(const uint8_t* source, int width, int height);
+void redraw_picture();
+void draw_roundel(int cx, int cy, int radius);
+void clear_picture_buffer();

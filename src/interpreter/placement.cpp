@@ -1,0 +1,325 @@
+// Placement: a finished group is drawn as an ordinary, or as charges at
+// fixed places that depend on their number and on the ordinary or position
+// they are related to. Places are shield pixels built from the shield's
+// fractions (W/2 ... H/6), so each table below gives its formula.
+#include "interpreter/placement.h"
+
+#include <cstring>
+#include <initializer_list>
+
+#include "drawing/geometry.h"
+#include "drawing/ordinary.h"
+#include "drawing/picture.h"
+#include "interpreter/field.h"
+#include "interpreter/model.h"
+
+namespace {
+
+struct point {
+    int x, y;
+};
+
+int group() {
+    return current_group();
+}
+int count() {
+    return blazon.charge_count[group()];
+}
+bool named(const char* name) {
+    return std::strcmp(blazon.group_name[group()], name) == 0;
+}
+
+void draw_at(int x, int y) {
+    blazon.charge_x = int16_t(x);
+    blazon.charge_y = int16_t(y);
+    draw_picture_charge();
+}
+
+void draw_all(double scale, std::initializer_list<point> places) {
+    blazon.charge_scale = scale;
+    for (point p : places) draw_at(p.x, p.y);
+}
+
+// n charges evenly along a row at y.
+void draw_row(double scale, int y) {
+    blazon.charge_scale = scale;
+    int n = count();
+    for (int k = 1; k <= n; ++k) draw_at(k * geometry.shield_width / (n + 1), y);
+}
+
+// A group earlier than this one, if it exists.
+bool earlier_on(int back) {
+    int g = group() - back;
+    return g >= 0 && blazon.group_on[g] == 1;
+}
+
+} // namespace
+
+void arrange_charges() {
+    const int W = geometry.shield_width, H = geometry.shield_height;
+    const int W2 = geometry.width_half, W3 = geometry.width_third, W4 = geometry.width_quarter,
+              W5 = geometry.width_fifth, W6 = geometry.width_sixth;
+    const int H2 = geometry.height_half, H3 = geometry.height_third, H4 = geometry.height_quarter,
+              H5 = geometry.height_fifth;
+    double scale = group() == 0 ? 1.5 : 2.0;
+    int line = blazon.group_line[group()];
+    switch (count()) {
+    case 2:
+        blazon.charge_scale = 1.5;
+        blazon.charge_mirrored = line == 98;
+        draw_at(W4, H2);
+        blazon.charge_mirrored = line == 99;
+        draw_at(W - W4, H2);
+        blazon.charge_mirrored = 0;
+        break;
+    case 3:
+        if (blazon.field_partition == 1 || blazon.field_partition == 22)
+            draw_all(1.5, {{W2 + W5 - 20, H5}, {W - W5, H2 - H5}, {W3, H - H3}});
+        else
+            draw_all(scale,
+                     {{W4, H4 + 5}, {W - W4, H4 + 5}, {W2, group() == 0 ? H - H4 : H - H4 + 15}});
+        break;
+    case 4: draw_all(scale, {{W4, H4}, {W - W4, H4}, {W4, H - H4}, {W - W4, H - H4}}); break;
+    case 6:
+        draw_all(scale,
+                 {{W4, H4}, {W2, H4}, {W - W4, H4}, {W4, H - H4}, {W2, H - H4}, {W - W4, H - H4}});
+        break;
+    case 8:
+        draw_all(scale, {{W5, H4},
+                         {2 * W5, H4},
+                         {W - 2 * W5, H4},
+                         {W - W5, H4},
+                         {W5, H - H4},
+                         {2 * W5, H - H4},
+                         {W - 2 * W5, H - H4},
+                         {W - W5, H - H4}});
+        break;
+    case 10:
+        blazon.charge_scale = 3.0;
+        for (int y : {H4, H - H4})
+            for (int x : {W6, 2 * W6, W2, W2 + W6, W2 + 2 * W6}) draw_at(x, y);
+        break;
+    default: break;
+    }
+}
+
+void place_on_ordinary() {
+    const int W = geometry.shield_width, H = geometry.shield_height;
+    const int W2 = geometry.width_half, W3 = geometry.width_third, W4 = geometry.width_quarter,
+              W5 = geometry.width_fifth, W6 = geometry.width_sixth;
+    const int H2 = geometry.height_half, H3 = geometry.height_third, H4 = geometry.height_quarter,
+              H5 = geometry.height_fifth, H6 = geometry.height_sixth;
+    int n = count(), g = group();
+    double single = n == 1 && blazon.group_in[g] == 1 ? 1.0 : 2.0;
+    switch (blazon.ordinary_type) {
+    case 0: // fess
+        if (named("bars"))
+            draw_bars(PLACE_ON_FESS);
+        else if (named("pallet") || named("pallets"))
+            draw_pallets(PLACE_ON_FESS);
+        else
+            draw_row(single, H2);
+        break;
+    case 1: // bend: the charges follow it, turned
+        blazon.charge_bendwise = 1;
+        if (n == 1) draw_all(single, {{W2, H2}});
+        if (n == 2) draw_all(single, {{W3, H3}, {2 * W3, 2 * H3}});
+        if (n == 3) draw_all(single, {{W4, H4}, {W2, H2 - 2}, {W - W4, H - H4 - 4}});
+        blazon.charge_bendwise = 0;
+        break;
+    case 2: // bend sinister
+        if (n == 1) draw_all(2.0, {{W2, H2}});
+        if (n == 2) draw_all(2.0, {{2 * W3, H3}, {W3, 2 * H3}});
+        if (n == 3) draw_all(2.0, {{W - W4, H4}, {W2, H2}, {W4, H - H4}});
+        break;
+    case 3:  // pale
+    case 24: // pile
+        blazon.charge_scale = 2.0;
+        for (int k = 1; k <= n; ++k) draw_at(W2, k * H / (n + 1));
+        break;
+    case 4: { // chevron
+        point four[] = {{W3, H - H3}, {W - W3, H - H3}, {W5, H - H5}, {W - W5, H - H5}};
+        blazon.charge_scale = 2.0;
+        if (n == 1 || n == 3 || n == 5) draw_at(W2, H2 + 10);
+        if (n == 2 || n == 3) draw_all(2.0, {{W4, H - H4}, {W - W4, H - H4}});
+        if (n == 4 || n == 5)
+            for (point p : four) draw_at(p.x, p.y);
+        break;
+    }
+    case 5: // cross
+        blazon.charge_scale = 2.0;
+        if (n == 1 || n == 5) draw_at(W2, H2);
+        if (n == 4 || n == 5) draw_all(2.0, {{W2, H5}, {W5, H2}, {W - W5, H2}, {W2, H - H5}});
+        break;
+    case 6: // saltire
+        blazon.charge_scale = n == 9 ? 2.5 : 2.0;
+        if (n == 1 || n == 5 || n == 9) draw_at(W2, H2);
+        if (n == 4 || n == 5)
+            for (point p : {point{W4, H4}, {W - W4, H4}, {W4, H - H4}, {W - W4, H - H4}})
+                draw_at(p.x, p.y);
+        if (n == 9)
+            for (point p : {point{W6, H6},
+                            {W - W6, H6},
+                            {2 * W6, 2 * H6},
+                            {W - 2 * W6, 2 * H6},
+                            {2 * W6, H - 2 * H6},
+                            {W - 2 * W6, H - 2 * H6},
+                            {W6, H - H6},
+                            {W - W6, H - H6}})
+                draw_at(p.x, p.y);
+        break;
+    case 16: { // chief: smaller and higher on an ordinary that lies on it
+        bool small = earlier_on(1) || (blazon.group_between[g] == 1 && earlier_on(2));
+        if (named("bars"))
+            draw_bars(PLACE_CHIEF);
+        else if (named("pallet") || named("pallets"))
+            draw_pallets(PLACE_CHIEF);
+        else
+            draw_row(small ? 3.0 : 2.0, small ? H5 / 2 - 5 : H4 - 15);
+        break;
+    }
+    case 17: draw_row(2.0, H - H4 + 15); break; // base
+    case 20:                                    // canton
+        if (n == 1) draw_all(2.5, {{35, 30}});
+        break;
+    default: break;
+    }
+}
+
+void place_between() {
+    const int W = geometry.shield_width, H = geometry.shield_height;
+    const int W2 = geometry.width_half, W4 = geometry.width_quarter, W5 = geometry.width_fifth,
+              W6 = geometry.width_sixth;
+    const int H2 = geometry.height_half, H3 = geometry.height_third, H4 = geometry.height_quarter,
+              H5 = geometry.height_fifth, H6 = geometry.height_sixth;
+    int n = count(), g = group(), type = blazon.ordinary_type;
+    const point six[] = {{W2, H6}, {W - W6, H6}, {W - W6, H2},
+                         {W6, H2}, {W6, H - H6}, {W2, H - H6}};
+    if (type == 0) { // fess
+        if (named("bars")) {
+            // A fess between bars: the bars are drawn as its cotises.
+            blazon.cotise_count = 1;
+            blazon.cotise_tincture = blazon.group_tincture[g];
+            blazon.cotise_line = blazon.group_line[g];
+            blazon.ordinary_type = 0;
+            draw_cotises();
+            return;
+        }
+        blazon.charge_scale = 2.0;
+        if (n == 2) draw_all(2.0, {{W2, H4}, {W2, H - H4}});
+        if (n == 3) draw_all(2.0, {{W4, H4}, {W - W4, H4}, {W2, H - H4}});
+        if (n == 4) draw_all(2.0, {{W4, H4}, {W - W4, H4}, {W4, H - H4}, {W - W4, H - H4}});
+        if (n == 6)
+            draw_all(
+                2.0,
+                {{W4, H4}, {W2, H4}, {W - W4, H4}, {W4, H - H4}, {W2, H - H4}, {W - W4, H - H4}});
+        if (n == 8)
+            for (int y : {H4, H - H4})
+                for (int k = 1; k <= 4; ++k) draw_at(W5 * k, y);
+    } else if (type == 1 || type == 22) { // bend, bendlet
+        blazon.charge_scale = n == 3 || n == 6 ? 2.0 : 1.0;
+        if (n == 2) draw_all(1.0, {{W - W4, H4}, {W4, H - H4}});
+        if (n == 3) draw_all(2.0, {{W - W2, H6}, {W - W6, H2}, {W4, H - H4}});
+        if (n == 6)
+            for (point p : six) draw_at(p.x, p.y);
+    } else if (type == 2) { // bend sinister
+        if (n == 2) draw_all(1.0, {{W4, H4}, {W - W4, H - H4}});
+        if (n == 6) {
+            blazon.charge_scale = 2.0;
+            for (point p : six) draw_at(p.x, p.y);
+        }
+    } else if (type == 3) { // pale
+        if (named("pallets")) {
+            draw_pallets(PLACE_FIELD);
+            return;
+        }
+        if (n == 2) draw_all(1.0, {{W5, H2}, {W - W5, H2}});
+        if (n == 3) arrange_charges();
+        if (n == 4) draw_all(2.0, {{W4, H3}, {W - W4, H3}, {W4, H - H3}, {W - W4, H - H3}});
+    } else if (type == 4) { // chevron
+        if (n == 2) draw_all(2.0, {{W2, H4}, {W2, H - H5}});
+        if (n == 3) arrange_charges();
+    } else if (type == 5) { // cross
+        if (n == 4) draw_all(2.0, {{W5, H5}, {W - W5, H5}, {W5, H - H5}, {W - W5, H - H5}});
+    } else if (type == 6) { // saltire: one charge in each of its quarters
+        if (n > 2) draw_all(2.0, {{W2, H5}, {W5, H2}, {W - W5, H2}});
+        if (n == 4) draw_at(W2, H - H5);
+    } else if (type >= 7) {
+        blazon.charge_scale = 2.0;
+        arrange_charges();
+    }
+}
+
+void draw_group() {
+    int g = group();
+    blazon.line_style = blazon.group_line[g] < 16 ? blazon.group_line[g] : LINE_PLAIN;
+    blazon.charge_mirrored = 0;
+    blazon.picture_loaded = 0;
+    int16_t cursor = blazon.word_cursor;
+    blazon.word_cursor = 0;
+    const int W = geometry.shield_width, H = geometry.shield_height;
+    const int W2 = geometry.width_half, W3 = geometry.width_third, W4 = geometry.width_quarter;
+    const int H2 = geometry.height_half, H3 = geometry.height_third, H4 = geometry.height_quarter;
+
+    if (blazon.group_kind[g] == CATEGORY_PARTITION || blazon.group_in[g] == 1) {
+        if (blazon.group_in[g] == 1) {
+            blazon.ordinary_type = blazon.group_location[g];
+            place_on_ordinary();
+        } else {
+            // The ordinary by its name, looked up as the field parser does
+            // (in word 0, which the grammar has finished with).
+            copy_bounded(blazon.words[0], WORD_SIZE, blazon.group_name[g]);
+            int t = lookup_name_tables();
+            if (blazon.matched_table == MATCHED_ORDINARY) {
+                blazon.ordinary_type = int16_t(t);
+                draw_ordinary(0);
+            }
+        }
+    } else if (blazon.group_between[g] == 1 && g == 1) {
+        place_between();
+    } else if (earlier_on(1) || earlier_on(2) || earlier_on(3) ||
+               (g >= 1 && blazon.group_in[g - 1] == 1)) {
+        place_on_ordinary();
+    } else if (named("bars")) {
+        draw_bars(PLACE_FIELD);
+    } else if (named("pallets")) {
+        draw_pallets(PLACE_FIELD);
+    } else if (named("fret")) {
+        draw_fret();
+    } else {
+        int line = blazon.group_line[g], part = blazon.field_partition;
+        switch (count()) {
+        case 1: draw_all(1.0, {{W2, H2}}); break;
+        case 2: {
+            blazon.charge_scale = 1.5;
+            point first{W3, H2}, second{W - W3, H2};
+            if (part == 1 || part == 22) {
+                first = {W - W3, H3};
+                second = {W3, H - H3};
+            }
+            if (part == 0) {
+                first = {W2, H3};
+                second = {W2, H - H3};
+            }
+            blazon.charge_mirrored = line == 98;
+            if (line == 98) first.x = W3;
+            draw_at(first.x, first.y);
+            blazon.charge_mirrored = line == 99;
+            draw_at(second.x, second.y);
+            blazon.charge_mirrored = 0;
+            break;
+        }
+        case 3: arrange_charges(); break;
+        case 4:
+            if (part == 6) {
+                blazon.ordinary_type = 6;
+                place_between();
+            } else {
+                draw_all(2.0, {{W4, H4}, {W - W4, H4}, {W4, H - H4}, {W - W4, H - H4}});
+            }
+            break;
+        default: break; // counts no table lists draw nothing
+        }
+    }
+    blazon.word_cursor = cursor;
+}

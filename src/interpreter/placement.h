@@ -1,0 +1,14 @@
+// Placement of finished groups: as an ordinary, or as charges at the places
+// their number and the ordinary they relate to call for.
+#pragma once
+
+// Places and draws group group_index; the grammar calls it for each group
+// it finishes.
+void draw_group();
+// The group's charges on the ordinary of type ordinary_type, or in the
+// position of that type (in chief, in base ...).
+void place_on_ordinary();
+// The group's charges around the ordinary of type ordinary_type.
+void place_between();
+// The general arrangements of 2, 3, 4, 6, 8 and 10 charges.
+void arrange_charges();
