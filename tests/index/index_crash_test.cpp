@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -160,7 +161,10 @@ TEST_F(IndexCrash, CutAtEveryPointNeverCrashesNorPassesABadFile) {
                 delete_key(h, n);
             }
             index_close(&h);
-            tally["damaged"]++;
+            bool orphans_only = std::all_of(r.faults.begin(), r.faults.end(), [](const auto& f) {
+                return f.find("neither in the tree nor on the free list") != std::string::npos;
+            });
+            tally[orphans_only ? "damaged: orphaned blocks only" : "damaged: tree or free list"]++;
             continue;
         }
         EXPECT_EQ(static_cast<long>(seen.size()), r.entries);
