@@ -151,7 +151,11 @@ bitmap grown(const bitmap& bm, int n) {
 
 bool parse_art(const std::string& text, art& out, std::string* error) {
     out = art{};
-    for (const auto& [number, line] : logical_lines(text)) {
+    for (const auto& numbered : logical_lines(text)) {
+        // Named copies rather than a structured binding: the lambda below
+        // captures them, which clang 14 does not allow for bindings.
+        const int number = numbered.first;
+        const std::string& line = numbered.second;
         std::istringstream in(line);
         std::string op;
         in >> op;
@@ -189,7 +193,11 @@ bool parse_art(const std::string& text, art& out, std::string* error) {
 
 bool load_icons(const std::string& text, std::map<std::string, art>& out, std::string* error) {
     art* current = nullptr;
-    for (const auto& [number, line] : logical_lines(text)) {
+    for (const auto& numbered : logical_lines(text)) {
+        // Named copies rather than a structured binding: the lambda below
+        // captures them, which clang 14 does not allow for bindings.
+        const int number = numbered.first;
+        const std::string& line = numbered.second;
         std::istringstream in(line);
         std::string op;
         in >> op;
