@@ -46,10 +46,27 @@ void paint_pixel(int x, int y) {
     paint_span(x, y, x);
 }
 
+void trace_charge(bool roundel) {
+    if (picture.trace_count >= CHARGE_TRACE_SIZE) return;
+    charge_trace_entry& e = picture.trace[picture.trace_count++];
+    e.x = blazon.charge_x;
+    e.y = blazon.charge_y;
+    e.scale = blazon.charge_scale;
+    e.mirrored = blazon.charge_mirrored != 0;
+    e.bendwise = blazon.charge_bendwise != 0;
+    e.roundel = roundel;
+    e.stand_by = picture.last_was_stand_by;
+    copy_bounded(e.path, PICTURE_PATH_SIZE, roundel ? "" : picture.last_path);
+}
+
 } // namespace
 
 void clear_picture_buffer() {
     std::memset(picture.picture_buffer, 0, PICTURE_CLEARED_SIZE);
+}
+
+void clear_charge_trace() {
+    picture.trace_count = 0;
 }
 
 void draw_roundel(int cx, int cy, int radius) {
@@ -233,6 +250,7 @@ void draw_picture_charge() {
     int g = current_group();
     if (blazon.group_kind[g] == CATEGORY_ROUNDEL) {
         draw_roundel(blazon.charge_x, blazon.charge_y, int(45 - 10 * blazon.charge_scale));
+        trace_charge(true);
         return;
     }
     picture.last_was_stand_by = false;
@@ -244,9 +262,9 @@ void draw_picture_charge() {
         char* variant = blazon.group_variant[g];
         if (!*variant) copy_bounded(variant, GROUP_VARIANT_SIZE, "blz");
         std::snprintf(picture.last_path, PICTURE_PATH_SIZE, "pics\\%.8s.%s", name, variant);
-        if (load_picture(picture.last_path) != 1) return;
+        if (load_picture(picture.last_path) != 1) return trace_charge(false);
         std::snprintf(picture.last_path, PICTURE_PATH_SIZE, "pics\\%.8s.blz", name);
-        if (load_picture(picture.last_path) == 0) return;
+        if (load_picture(picture.last_path) == 0) return trace_charge(false);
         // The stand-by picture; when even that is missing the charge is
         // given up and nothing is drawn.
         set_group_name(g, "question");
@@ -254,4 +272,5 @@ void draw_picture_charge() {
         picture.last_was_stand_by = true;
     }
     picture.last_path[0] = 0;
+    trace_charge(false);
 }

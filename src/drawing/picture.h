@@ -21,6 +21,18 @@
 constexpr int PICTURE_BUFFER_SIZE = 2600;  // the picture work buffer
 constexpr int PICTURE_CLEARED_SIZE = 2000; // what clearing it sets to 0
 constexpr int PICTURE_PATH_SIZE = 32;
+constexpr int CHARGE_TRACE_SIZE = 64; // charges of one blazon that the trace keeps
+
+// What was drawn for one charge: for people asking why a coat looks as it
+// does (varloms-render --explain), and for the tests of placement.
+struct charge_trace_entry {
+    int16_t x, y;                 // centre, shield pixels
+    double scale;                 // charge_scale
+    bool mirrored, bendwise;      // how it was turned
+    bool roundel;                 // drawn as a roundel, not a picture
+    bool stand_by;                // drawn as the stand-by picture "question"
+    char path[PICTURE_PATH_SIZE]; // the picture file ("" for a roundel or nothing found)
+};
 
 struct picture_state {
     uint8_t picture_buffer[PICTURE_BUFFER_SIZE]; // the source bitmap, then the transformed one
@@ -31,6 +43,8 @@ struct picture_state {
     int16_t picture_x_shift;                     // 0 after scaling, 36 after turning
     char last_path[PICTURE_PATH_SIZE];           // the file the last charge was drawn from
     bool last_was_stand_by;                      // it was the stand-by picture "question"
+    charge_trace_entry trace[CHARGE_TRACE_SIZE]; // the charges drawn since the trace was cleared
+    int trace_count;                             // entries in use (more charges are not kept)
 };
 
 extern picture_state picture;
@@ -46,3 +60,5 @@ void rotate_picture(const uint8_t* source, int width, int height);
 void redraw_picture();
 void draw_roundel(int cx, int cy, int radius);
 void clear_picture_buffer();
+// Empties the trace; the pipeline does it at the start of each blazon.
+void clear_charge_trace();

@@ -22,7 +22,7 @@
 #include "interpreter/placement.h"
 #include "interpreter/text.h"
 
-grammar_state grammar = {0, {}, 0, 0};
+grammar_state grammar = {};
 
 namespace {
 
@@ -81,6 +81,21 @@ bool run_over() {
 
 // Draws the group, opens the next one and steps back one word.
 void finish_group() {
+    if (grammar.finished_count < MAX_GROUPS) {
+        int i = g();
+        finished_group& f = grammar.finished[grammar.finished_count++];
+        f = {blazon.group_kind[i],
+             blazon.charge_count[i],
+             blazon.group_tincture[i],
+             blazon.group_on[i],
+             blazon.group_in[i],
+             blazon.group_location[i],
+             blazon.group_between[i],
+             {},
+             {}};
+        copy_bounded(f.name, sizeof f.name, blazon.group_name[i]);
+        copy_bounded(f.variant, sizeof f.variant, blazon.group_variant[i]);
+    }
     blazon.word_cursor = int16_t(cur());
     draw_group();
     blazon.ordinary_variant = 0;
@@ -545,6 +560,7 @@ void parse_charges() {
     blazon.ordinary_variant = 0;
     clear_groups();
     grammar.ended = 0;
+    grammar.finished_count = 0;
     grammar.cursor = blazon.word_cursor;
     for (int steps = 0; !run_over() && steps < MAX_STEPS; ++steps) {
         if (cur() < 0) cur() = 0;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "drawing/geometry.h"
+#include "drawing/picture.h"
 #include "drawing/raster.h"
 #include "interpreter/dictionary.h"
 #include "interpreter/field.h"
@@ -55,6 +56,8 @@ int show_blazon_word(const char* text) {
 
 void prepare_words() {
     clearviewport();
+    clear_charge_trace();
+    grammar.finished_count = 0;
     blazon.coat_drawn = 0;
     clear_text_rows(0, 0, 79, 6, SCREEN_BACKGROUND_COLOUR);
     pipeline.record_line[RECORD_LINE_SIZE - 1] = 0;

@@ -1,6 +1,6 @@
 // varloms-render: the picture of a blazon without the interactive program.
 //
-//   varloms-render [--scale N] [--screen] -o OUT.png NAME BLAZON
+//   varloms-render [--scale N] [--screen] [--explain] [-o OUT.png] NAME BLAZON
 //   varloms-render [--scale N] --all FILE DIR
 //
 // The record line "NAME BLAZON" is interpreted on the headless screen with
@@ -12,6 +12,10 @@
 // status 1, and the picture of what was painted so far still written.
 // --all draws every record of a names-and-blazons file into DIR/NAME.png
 // (a repeated name gets a number) and prints a line for each rejected one.
+// --explain prints, one line each, the text after normalization, every word
+// with its dictionary category and values (or "unknown"), every group as the
+// grammar finished it, and every charge with the picture file it was drawn
+// from, marking the stand-by picture.
 #include <unistd.h>
 
 #include <climits>
@@ -25,8 +29,12 @@
 
 #include "app/app.h"
 #include "drawing/geometry.h"
+#include "drawing/picture.h"
 #include "drawing/raster.h"
 #include "interpreter/dictionary.h"
+#include "interpreter/dictionary_source.h"
+#include "interpreter/grammar.h"
+#include "interpreter/model.h"
 #include "interpreter/pipeline.h"
 #include "platform/display.h"
 #include "platform/graphics.h"
@@ -37,15 +45,54 @@ namespace fs = std::filesystem;
 namespace {
 
 int usage() {
-    std::fprintf(stderr, "usage: varloms-render [--scale N] [--screen] -o OUT.png NAME BLAZON\n"
-                         "       varloms-render [--scale N] --all FILE DIR\n");
+    std::fprintf(
+        stderr,
+        "usage: varloms-render [--scale N] [--screen] [--explain] [-o OUT.png] NAME BLAZON\n"
+        "       varloms-render [--scale N] --all FILE DIR\n");
     return 2;
 }
 
 struct options {
     int scale = 1;
     bool screen = false;
+    bool explain = false;
 };
+
+void explain() {
+    std::printf("normalized: %s\n", pipeline.work_line);
+    // Every word of the blazon, the family name left out, as the dictionary
+    // sees it (the field parser reads the field's words by their letters).
+    blazon.word_count = 0;
+    const char* p = skip_blanks(split_word(skip_blanks(pipeline.work_line)));
+    blazon.word_count = 0;
+    while (*p) p = skip_blanks(split_word(p));
+    classify_words();
+    for (int i = 0; i < blazon.word_count; ++i) {
+        if (blazon.word_category[i] == CATEGORY_UNKNOWN)
+            std::printf("word %d '%s' unknown\n", i, blazon.words[i]);
+        else
+            std::printf("word %d '%s' %s %d %d\n", i, blazon.words[i],
+                        dictionary_category_name(blazon.word_category[i]), blazon.word_value[i],
+                        blazon.word_value2[i]);
+    }
+    blazon.word_count = 0;
+    for (int i = 0; i < grammar.finished_count; ++i) {
+        const finished_group& f = grammar.finished[i];
+        std::printf("group %d kind %d name '%s' variant '%s' count %d tincture %d on %d in %d "
+                    "location %d between %d\n",
+                    i, f.kind, f.name, f.variant, f.count, f.tincture, f.on, f.in, f.location,
+                    f.between);
+    }
+    for (int i = 0; i < picture.trace_count; ++i) {
+        const charge_trace_entry& c = picture.trace[i];
+        if (c.roundel)
+            std::printf("charge %d at %d,%d scale %.1f roundel\n", i, c.x, c.y, c.scale);
+        else
+            std::printf("charge %d at %d,%d scale %.1f%s%s file %s%s\n", i, c.x, c.y, c.scale,
+                        c.mirrored ? " mirrored" : "", c.bendwise ? " bendwise" : "",
+                        *c.path ? c.path : "(none)", c.stand_by ? " stand-by" : "");
+    }
+}
 
 bool write_picture(const std::string& path, const options& o) {
     int left = o.screen ? 0 : geometry.shield_left, top = o.screen ? 0 : geometry.shield_top;
@@ -74,6 +121,8 @@ int main(int argc, char** argv) {
         std::string a = argv[i];
         if (a == "--screen") {
             o.screen = true;
+        } else if (a == "--explain") {
+            o.explain = true;
         } else if (a == "--scale" && i + 1 < argc) {
             o.scale = std::atoi(argv[++i]);
             if (o.scale < 1 || o.scale > 8) return usage();
@@ -87,7 +136,9 @@ int main(int argc, char** argv) {
         }
     }
     bool batch = !all_file.empty();
-    if (batch ? (i != argc || !out.empty()) : (out.empty() || i + 2 != argc)) return usage();
+    if (batch ? (i != argc || !out.empty() || o.explain)
+              : ((out.empty() && !o.explain) || i + 2 != argc))
+        return usage();
 
     // Paths given by the user are the user's; the data files are ours.
     fs::path cwd = fs::current_path();
@@ -110,7 +161,8 @@ int main(int argc, char** argv) {
 
     if (!batch) {
         int rejected = draw(argv[i], argv[i + 1]);
-        if (!write_picture(user_path(out), o)) {
+        if (o.explain) explain();
+        if (!out.empty() && !write_picture(user_path(out), o)) {
             std::fprintf(stderr, "varloms-render: cannot write %s\n", out.c_str());
             return 1;
         }
