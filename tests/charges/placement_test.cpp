@@ -1,0 +1,94 @@
+// Placement: where and how large each charge is drawn, read back from the
+// trace the picture drawer keeps.
+#include "drawing/picture.h"
+#include "fixture.h"
+
+namespace {
+
+struct place {
+    int x, y;
+};
+
+TEST_F(Pipeline, ChargesArePlacedByNumberAndPosition) {
+    struct row {
+        const char* blazon;
+        double scale;
+        std::vector<place> places;
+        bool bendwise = false;
+    };
+    const row rows[] = {
+        {"Azure a lion or", 1.0, {{140, 120}}},
+        {"Azure three mullets or", 1.5, {{70, 65}, {210, 65}, {140, 180}}},
+        {"Per bend or and azure two mullets gules", 1.5, {{187, 80}, {93, 160}}},
+        {"Per fess or and azure two mullets gules", 1.5, {{140, 80}, {140, 160}}},
+        {"Per saltire or and azure four mullets gules",
+         2.0,
+         {{140, 48}, {56, 120}, {224, 120}, {140, 192}}},
+        {"Azure four mullets or", 2.0, {{70, 60}, {210, 60}, {70, 180}, {210, 180}}},
+        {"Azure five mullets or", 0, {}}, // no arrangement for five in the field
+        {"Argent on a cross gules five mullets or",
+         2.0,
+         {{140, 120}, {140, 48}, {56, 120}, {224, 120}, {140, 192}}},
+        {"Or on a chief azure three mullets or", 3.0, {{70, 19}, {140, 19}, {210, 19}}},
+        {"Argent three mullets in chief gules", 2.0, {{70, 45}, {140, 45}, {210, 45}}},
+        {"Argent on a bend sable three mullets or", 2.0, {{70, 60}, {140, 118}, {210, 176}}, true},
+        {"Argent a chevron gules between three mullets sable",
+         2.0,
+         {{70, 65}, {210, 65}, {140, 195}}},
+        {"Argent a fess gules between six mullets sable",
+         2.0,
+         {{70, 60}, {140, 60}, {210, 60}, {70, 180}, {140, 180}, {210, 180}}},
+        {"Argent an orle of eight martlets sable",
+         3.5,
+         {{25, 20},
+          {140, 20},
+          {255, 20},
+          {25, 120},
+          {255, 120},
+          {25, 220},
+          {140, 220},
+          {255, 220}}},
+        {"Or six mullets three two and one azure",
+         2.0,
+         {{70, 60}, {140, 60}, {210, 60}, {93, 120}, {186, 120}, {140, 180}}},
+        {"Or on a fess azure two bars argent", 0, {}}, // the bars drawer alone
+    };
+    for (const row& r : rows) {
+        SetUp();
+        interpret(r.blazon);
+        ASSERT_EQ(picture.trace_count, int(r.places.size())) << r.blazon;
+        for (size_t i = 0; i < r.places.size(); ++i) {
+            const charge_trace_entry& c = picture.trace[i];
+            EXPECT_EQ(c.x, r.places[i].x) << r.blazon << ", charge " << i;
+            EXPECT_EQ(c.y, r.places[i].y) << r.blazon << ", charge " << i;
+            EXPECT_EQ(c.scale, r.scale) << r.blazon << ", charge " << i;
+            EXPECT_EQ(c.bendwise, r.bendwise) << r.blazon;
+            EXPECT_FALSE(c.stand_by) << r.blazon << ": " << c.path;
+        }
+    }
+}
+
+TEST_F(Pipeline, EveryChargeWordHasItsPicture) {
+    // Each charge the dictionary knows draws from a picture of its own, not
+    // the stand-by picture.
+    const char* words[] = {
+        "lion",       "leopard", "bear",          "boar",      "wolf",      "fox",
+        "buck",       "horse",   "unicorn",       "griffin",   "dragon",    "wivern",
+        "dolphin",    "fish",    "eagle",         "martlet",   "falcon",    "crow",
+        "swan",       "cock",    "duck",          "heron",     "pelican",   "owl",
+        "dove",       "bee",     "rose",          "fleur",     "trefoil",   "quatrefoil",
+        "cinquefoil", "tree",    "garb",          "acorn",     "thistle",   "leaf",
+        "mullet",     "estoile", "crescent",      "sun",       "annulet",   "lozenge",
+        "mascle",     "fusil",   "billet",        "escallop",  "key",       "sword",
+        "crown",      "tower",   "castle",        "horn",      "bouget",    "chessrook",
+        "anchor",     "bell",    "hammer",        "axe",       "arrow",     "heart",
+        "hand",       "buckle",  "crosscrosslet", "crosslets", "escutcheon"};
+    for (const char* w : words) {
+        SetUp();
+        interpret(std::string("Azure a ") + w + " or");
+        ASSERT_EQ(picture.trace_count, 1) << w;
+        EXPECT_FALSE(picture.trace[0].stand_by) << w << " falls back to the stand-by picture";
+    }
+}
+
+} // namespace
