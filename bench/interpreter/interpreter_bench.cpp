@@ -1,5 +1,6 @@
-// The time to interpret a blazon and paint its field, per blazon, over the
-// kinds of field: plain, a fur, vair, chequy, a semé, fretty, divided.
+// The time to interpret a blazon: its field alone, over the kinds of field
+// (plain, a fur, vair, chequy, a semé, fretty, divided), and whole typical
+// coats with ordinaries and charges.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -25,18 +26,35 @@ const char* const FIELDS[] = {
     "Per pale or and gules",
 };
 
-void interpret_field(benchmark::State& state) {
-    const char* field = FIELDS[state.range(0)];
-    state.SetLabel(field);
+const char* const COATS[] = {
+    "Gules three lions rampant or",
+    "Argent a chevron gules between three mullets sable",
+    "Or on a chief azure three mullets or",
+    "Argent an orle of eight martlets sable",
+    "Or a bend azure cotised gules between six crosses pattee sable",
+    "Azure six mullets three two and one or",
+    "Argent on a bend sable three escallops or",
+};
+
+void interpret(benchmark::State& state, const char* blazon) {
+    state.SetLabel(blazon);
     for (auto _ : state) {
-        std::snprintf(pipeline.record_line, RECORD_LINE_SIZE, "Smith %s\n", field);
+        std::snprintf(pipeline.record_line, RECORD_LINE_SIZE, "Smith %s\n", blazon);
         set_shield_viewport();
         benchmark::DoNotOptimize(interpret_blazon());
     }
 }
+
+void interpret_field(benchmark::State& state) {
+    interpret(state, FIELDS[state.range(0)]);
+}
+void interpret_coat(benchmark::State& state) {
+    interpret(state, COATS[state.range(0)]);
+}
 BENCHMARK(interpret_field)
     ->DenseRange(0, int(std::size(FIELDS)) - 1)
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(interpret_coat)->DenseRange(0, int(std::size(COATS)) - 1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -160,10 +160,13 @@ void scale_picture(double f) {
     picture.scaled_height = int16_t(dh);
     std::vector<uint8_t> work(size_t((dw + 7) / 8) * size_t(dh > 0 ? dh : 0) + 1, 0);
     bitmap out{work.data(), work.size(), dw, dh};
+    // The source column of each work column, worked out once.
+    std::vector<int> source_column(size_t(dw > 0 ? dw : 0));
+    for (int k = 0; k < dw; ++k) source_column[size_t(k)] = int(k / f);
     for (int i = 0; i < dh; ++i) {
         int t = int(i / f);
         for (int k = 0; k < dw; ++k) {
-            int u = int(k / f);
+            int u = source_column[size_t(k)];
             bool set = src.get(u, t);
             if (!set && !(u + 1 >= 500 || t + 1 >= 300))
                 set = src.get(u + 1, t) || src.get(u, t + 1) || src.get(u + 1, t + 1);
@@ -172,8 +175,7 @@ void scale_picture(double f) {
             if (blazon.charge_bendwise) continue;
             if (i > picture.picture_max_row) picture.picture_max_row = int16_t(i);
             if (k > picture.picture_max_col) picture.picture_max_col = int16_t(k);
-            int x =
-                blazon.charge_mirrored ? picture.picture_left + dw - k : picture.picture_left + k;
+            int x = blazon.charge_mirrored ? picture.picture_left + dw - k : picture.picture_left + k;
             paint_pixel(x, picture.picture_top + i);
         }
     }

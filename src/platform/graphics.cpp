@@ -54,6 +54,10 @@ void plot(int x, int y, int colour) {
 }
 
 void thin_line(int x1, int y1, int x2, int y2, int colour) {
+    if (x1 == x2 && y1 == y2) {
+        plot(x1, y1, colour); // single pixels: every picture charge is painted so
+        return;
+    }
     if (y1 == y2) {
         // Rows are the common case (every painted span is one): clip once
         // and fill.
