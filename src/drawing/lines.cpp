@@ -249,6 +249,104 @@ bool mirrored_edges(edge_rule rule, int mode) {
     return partition == ORDINARY_BARRY && mode == BAND_FIRST_SHAPED;
 }
 
+// The pixels of a band, gathered into runs. A band pixel is painted as
+// paint_span(x, y, x + 1); in a plain tincture that is a line over x and
+// x + 1. Neighbouring pixels of one row and one plain tincture are
+// gathered into one pending run and painted as one line: the same pixels
+// with one call instead of one a pixel. Anything else on a row (another
+// tincture, a pixel away from the run, a fill run) paints the row's pending
+// run first, so each row is painted in the order of the calls; different
+// rows share no pixel. Patterned tinctures, rows outside the shield and all
+// painting while the colour buffer records (where a row's last offset is
+// the next row's first) go straight to paint_span.
+class span_batch {
+  public:
+    span_batch() : direct_(blazon.countercharged != 0) {}
+    ~span_batch() { flush_all(); }
+    // Paints every pending run.
+    void flush_all() {
+        for (int y = 0; y < EDGE_ROWS; ++y) flush(y);
+    }
+    span_batch(const span_batch&) = delete;
+    span_batch& operator=(const span_batch&) = delete;
+
+    // paint_span(x, y, x + 1) in `tincture`.
+    void pixel(int x, int y, int tincture) {
+        if (direct_ || y < 0 || y >= EDGE_ROWS || !batchable(tincture)) {
+            if (y >= 0 && y < EDGE_ROWS) flush(y);
+            paint(x, y, x + 1, tincture);
+            return;
+        }
+        pending& r = rows_[y];
+        if (r.active && r.tincture == tincture && x >= r.left - 1 && x <= r.right) {
+            // Within the run, or touching it on either side.
+            if (x < r.left) r.left = x;
+            if (x + 1 > r.right) r.right = x + 1;
+            return;
+        }
+        flush(y);
+        r = {true, x, x + 1, tincture};
+    }
+    // The pixels (x, y0) .. (x, y1), one under the other, in `tincture`.
+    void column(int x, int y0, int y1, int tincture) {
+        if (direct_ || !batchable(tincture) || y0 < 0 || y1 >= EDGE_ROWS) {
+            for (int y = y0; y <= y1; ++y) pixel(x, y, tincture);
+            return;
+        }
+        for (int y = y0; y <= y1; ++y) {
+            pending& r = rows_[y];
+            if (r.active && r.tincture == tincture && x >= r.left - 1 && x <= r.right) {
+                if (x < r.left) r.left = x;
+                if (x + 1 > r.right) r.right = x + 1;
+            } else {
+                flush(y);
+                r = {true, x, x + 1, tincture};
+            }
+        }
+    }
+    // The pixels (x0, y) .. (x1, y), left to right, in `tincture`: after the
+    // first, each one touches the run the ones before it made.
+    void across(int x0, int x1, int y, int tincture) {
+        if (direct_ || !batchable(tincture) || y < 0 || y >= EDGE_ROWS) {
+            for (int x = x0; x <= x1; ++x) pixel(x, y, tincture);
+            return;
+        }
+        pixel(x0, y, tincture);
+        pending& r = rows_[y];
+        if (x1 + 1 > r.right) r.right = x1 + 1;
+    }
+    // paint_span(x1, y, x2) in `tincture`, in its turn on the row.
+    void run(int x1, int y, int x2, int tincture) {
+        if (y >= 0 && y < EDGE_ROWS) flush(y);
+        paint(x1, y, x2, tincture);
+    }
+
+  private:
+    struct pending {
+        bool active;
+        int left, right; // paint_span(left, y, right)
+        int tincture;
+    };
+
+    // The codes paint_span paints as a plain line: the plain tinctures and
+    // those it shows in Or.
+    static bool batchable(int t) { return !(t >= TINCTURE_COUNTERCHANGED && t < TINCTURE_COUNT); }
+
+    static void paint(int x1, int y, int x2, int tincture) {
+        blazon.group_tincture[current_group()] = int16_t(tincture);
+        paint_span(x1, y, x2);
+    }
+    void flush(int y) {
+        pending& r = rows_[y];
+        if (!r.active) return;
+        r.active = false;
+        paint(r.left, y, r.right, r.tincture);
+    }
+
+    bool direct_;
+    pending rows_[EDGE_ROWS] = {};
+};
+
 // Everything one band needs while its strokes are painted.
 struct band {
     int mode;
@@ -262,30 +360,30 @@ struct band {
     int variant;
     int tincture;      // the group's tincture at entry
     int edge_tincture; // the edges' tincture of variant 2
+    span_batch* out;   // where the pixels go
 };
 
 // Paints one pixel of a stroke and its copies. `fill_runs`: the pixel is a
 // plain one and the flaunches fill their rows from it.
 void put_pixel(const band& b, int px, int py, int stroke_x, int l, int tincture, bool fill_runs) {
-    int g = current_group();
-    blazon.group_tincture[g] = int16_t(tincture);
     int w = geometry.shield_width;
-    paint_span(px, py, px + 1);
+    span_batch& out = *b.out;
+    out.pixel(px, py, tincture);
     if (b.mirror) {
         if (b.horizontal)
-            paint_span(px, geometry.shield_height - py, px + 1);
+            out.pixel(px, geometry.shield_height - py, tincture);
         else
-            paint_span(w - px, py, w - px + 1);
+            out.pixel(w - px, py, tincture);
     }
     bool fill = fill_runs && line_band.flaunch_fill;
-    if (fill) paint_span(0, py, stroke_x);
+    if (fill) out.run(0, py, stroke_x, tincture);
     if (b.mode == BAND_WHOLE_MIRROR) {
         // The copy of a down-running stroke sits at 280 - x + l, not at the
         // mirror of its own pixel; the flaunches' curve is one pixel wide,
         // where the two agree.
         int xm = b.horizontal ? w - stroke_x : w - stroke_x + l;
-        paint_span(xm, py, xm + 1);
-        if (fill) paint_span(xm, py, w);
+        out.pixel(xm, py, tincture);
+        if (fill) out.run(xm, py, w, tincture);
     }
 }
 
@@ -296,44 +394,72 @@ struct walk {
     int column = 0; // n: position along the segment within the period
 };
 
-void paint_stroke(const band& b, walk& s, int x, int y) {
+// One pixel of a stroke at offset l, by the rules of its zone.
+void stroke_pixel(const band& b, walk& s, int x, int y, int l) {
     int d = b.depth;
-    for (int l = -b.half; l <= b.half; ++l) {
-        int px = b.horizontal ? x : x + l;
-        int py = b.horizontal ? y + l : y;
-        bool in_first = l <= -b.half + d - 1;
-        bool in_second = l >= b.half - d + 1;
-        if (!b.rows || (!in_first && !in_second)) {
-            // A plain pixel.
-            int t = b.tincture;
-            if (b.variant != 0 && !in_first && !in_second) {
-                if (b.variant == 1) continue;
-            } else if (b.variant == 2) {
-                t = b.edge_tincture;
-            }
-            if (b.horizontal && b.gap && std::abs(l) < GAMEL_HALF_GAP) continue;
-            put_pixel(b, px, py, x, l, t, true);
-            continue;
+    int px = b.horizontal ? x : x + l;
+    int py = b.horizontal ? y + l : y;
+    bool in_first = l <= -b.half + d - 1;
+    bool in_second = l >= b.half - d + 1;
+    if (!b.rows || (!in_first && !in_second)) {
+        // A plain pixel.
+        int t = b.tincture;
+        if (b.variant != 0 && !in_first && !in_second) {
+            if (b.variant == 1) return;
+        } else if (b.variant == 2) {
+            t = b.edge_tincture;
         }
-        // A pixel of an edge zone.
-        if (l == -b.half) s.row = 0, s.zone = 0;
-        if (l == b.half - d + 1) {
-            if (b.mirrored)
-                s.row = d - 1, s.zone = 1;
-            else
-                s.row = 0, s.zone = 0;
-        }
-        bool set = b.rows[s.row][s.column % b.period] == 'X';
-        if (!b.mirrored && l > 0) set = !set;
-        if (set || (b.mode == BAND_SECOND_SHAPED && s.zone == 0) ||
-            (b.mode == BAND_FIRST_SHAPED && s.zone == 1))
-            put_pixel(b, px, py, x, l, b.variant == 2 ? b.edge_tincture : b.tincture, false);
-        s.row += s.zone == 0 ? 1 : -1;
-        if (s.row == d || s.row == -1) {
-            s.row = s.zone == 0 ? 0 : d - 1;
-            if (l == b.half) ++s.column;
+        if (b.horizontal && b.gap && std::abs(l) < GAMEL_HALF_GAP) return;
+        put_pixel(b, px, py, x, l, t, true);
+        return;
+    }
+    // A pixel of an edge zone.
+    if (l == -b.half) s.row = 0, s.zone = 0;
+    if (l == b.half - d + 1) {
+        if (b.mirrored)
+            s.row = d - 1, s.zone = 1;
+        else
+            s.row = 0, s.zone = 0;
+    }
+    int column = s.column < b.period ? s.column : s.column % b.period;
+    bool set = b.rows[s.row][column] == 'X';
+    if (!b.mirrored && l > 0) set = !set;
+    if (set || (b.mode == BAND_SECOND_SHAPED && s.zone == 0) ||
+        (b.mode == BAND_FIRST_SHAPED && s.zone == 1))
+        put_pixel(b, px, py, x, l, b.variant == 2 ? b.edge_tincture : b.tincture, false);
+    s.row += s.zone == 0 ? 1 : -1;
+    if (s.row == d || s.row == -1) {
+        s.row = s.zone == 0 ? 0 : d - 1;
+        if (l == b.half) ++s.column;
+    }
+}
+
+// The pixels of one stroke in order of increasing offset. The solid middle
+// of a band is all one tincture (the outline of variant 1 leaves it out)
+// and goes to the runs in one piece, except under Gamel's gap and the
+// flaunches' mirroring and fills.
+void paint_stroke(const band& b, walk& s, int x, int y) {
+    bool plain_middle =
+        b.mode != BAND_WHOLE_MIRROR && !line_band.flaunch_fill && !(b.gap && b.horizontal);
+    int lo = -b.half + b.depth, hi = b.half - b.depth;
+    if (!plain_middle || lo > hi) {
+        for (int l = -b.half; l <= b.half; ++l) stroke_pixel(b, s, x, y, l);
+        return;
+    }
+    for (int l = -b.half; l < lo; ++l) stroke_pixel(b, s, x, y, l);
+    if (b.variant != 1) {
+        // The folded copy of the middle follows it; all of it is one
+        // tincture, so the order of its pixels makes no difference.
+        int h = geometry.shield_height, w = geometry.shield_width;
+        if (b.horizontal) {
+            b.out->column(x, y + lo, y + hi, b.tincture);
+            if (b.mirror) b.out->column(x, h - (y + hi), h - (y + lo), b.tincture);
+        } else {
+            b.out->across(x + lo, x + hi, y, b.tincture);
+            if (b.mirror) b.out->across(w - (x + hi), w - (x + lo), y, b.tincture);
         }
     }
+    for (int l = hi + 1; l <= b.half; ++l) stroke_pixel(b, s, x, y, l);
 }
 
 } // namespace
@@ -371,6 +497,8 @@ void draw_line_band(int x1, int y1, int x2, int y2, int width, int mode) {
     b.half = width / 2;
     b.horizontal = adx >= ady;
 
+    span_batch out;
+    b.out = &out;
     walk s;
     int strokes = 0; // k: strokes since the pattern last started over
     int x = x1, y = y1, err = 0;
@@ -390,5 +518,6 @@ void draw_line_band(int x1, int y1, int x2, int y2, int width, int mode) {
             y += sy;
         if (++strokes == b.period) strokes = 0, s.row = 0, s.column = 0;
     }
+    out.flush_all();
     blazon.group_tincture[g] = int16_t(b.tincture);
 }

@@ -394,3 +394,44 @@ TEST_F(Ordinary, NothingIsPaintedOutsideTheShield) {
 }
 
 } // namespace
+
+namespace {
+
+// The bands gather their pixels into runs, except while the colour buffer
+// records (a countercharged coat), when each pixel is painted by itself.
+// Both ways must leave the same screen.
+TEST_F(Ordinary, GatheredRunsPaintWhatSinglePixelsPaint) {
+    static uint8_t batched[SCREEN_HEIGHT][SCREEN_WIDTH];
+    for (int type = 0; type < ORDINARY_COUNT; ++type)
+        for (int line : {LINE_PLAIN, 0, 2, 6, 15})
+            for (int variant : {0, 2})
+                for (int partition : {0, 1}) {
+                    auto draw_once = [&](int countercharged) {
+                        SetUp();
+                        if (countercharged) {
+                            ASSERT_EQ(allocate_colour_buffer(), 1);
+                            blazon.countercharged = 1;
+                        }
+                        colours(TINCTURE_OR, TINCTURE_AZURE);
+                        blazon.piece_count = int16_t(type == ORDINARY_BENDY ? 6 : 7);
+                        blazon.charge_count[0] = 3;
+                        blazon.group_line[0] = 3;
+                        blazon.cotise_count = 1;
+                        blazon.cotise_tincture = TINCTURE_VERT;
+                        blazon.line_style = int16_t(line);
+                        blazon.ordinary_variant = int16_t(variant);
+                        blazon.group_edge_tincture[0] = TINCTURE_ARGENT;
+                        blazon.ordinary_type = int16_t(type);
+                        draw_ordinary(partition);
+                    };
+                    draw_once(0);
+                    std::memcpy(batched, gfx.screen, sizeof batched);
+                    draw_once(1);
+                    free_colour_buffer();
+                    ASSERT_EQ(std::memcmp(batched, gfx.screen, sizeof batched), 0)
+                        << "type " << type << " line " << line << " variant " << variant
+                        << " partition " << partition;
+                }
+}
+
+} // namespace
