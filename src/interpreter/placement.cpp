@@ -318,7 +318,14 @@ void draw_group() {
                 draw_all(2.0, {{W4, H4}, {W - W4, H4}, {W4, H - H4}, {W - W4, H - H4}});
             }
             break;
-        default: break; // counts no table lists draw nothing
+        case 6:
+        case 8:
+        case 10:
+            // Six, eight and ten charges in the field take the general
+            // arrangements, which the table for a field alone leaves out.
+            arrange_charges();
+            break;
+        default: break; // five, seven, nine and more draw nothing
         }
     }
     blazon.word_cursor = cursor;

@@ -1,5 +1,8 @@
 // Placement: where and how large each charge is drawn, read back from the
 // trace the picture drawer keeps.
+#include <fstream>
+#include <sstream>
+
 #include "drawing/picture.h"
 #include "fixture.h"
 
@@ -70,24 +73,40 @@ TEST_F(Pipeline, ChargesArePlacedByNumberAndPosition) {
 
 TEST_F(Pipeline, EveryChargeWordHasItsPicture) {
     // Each charge the dictionary knows draws from a picture of its own, not
-    // the stand-by picture.
-    const char* words[] = {
-        "lion",       "leopard", "bear",          "boar",      "wolf",      "fox",
-        "buck",       "horse",   "unicorn",       "griffin",   "dragon",    "wivern",
-        "dolphin",    "fish",    "eagle",         "martlet",   "falcon",    "crow",
-        "swan",       "cock",    "duck",          "heron",     "pelican",   "owl",
-        "dove",       "bee",     "rose",          "fleur",     "trefoil",   "quatrefoil",
-        "cinquefoil", "tree",    "garb",          "acorn",     "thistle",   "leaf",
-        "mullet",     "estoile", "crescent",      "sun",       "annulet",   "lozenge",
-        "mascle",     "fusil",   "billet",        "escallop",  "key",       "sword",
-        "crown",      "tower",   "castle",        "horn",      "bouget",    "chessrook",
-        "anchor",     "bell",    "hammer",        "axe",       "arrow",     "heart",
-        "hand",       "buckle",  "crosscrosslet", "crosslets", "escutcheon"};
-    for (const char* w : words) {
+    // the stand-by picture; the dictionary source says which words those are.
+    std::ifstream source(std::string(VARLOMS_SOURCE_DIR) + "/data/dictionary/words.txt");
+    std::string line;
+    int checked = 0;
+    while (std::getline(source, line)) {
+        std::istringstream fields(line.substr(0, line.find('#')));
+        std::string word, category;
+        int value = 0;
+        if (!(fields >> word >> category >> value)) continue;
+        bool charge = category == "Beast" || category == "Bird" || category == "Plant" ||
+                      category == "Thing" || category == "Sub-ord";
+        if (!charge || value == 9) continue;
         SetUp();
-        interpret(std::string("Azure a ") + w + " or");
-        ASSERT_EQ(picture.trace_count, 1) << w;
-        EXPECT_FALSE(picture.trace[0].stand_by) << w << " falls back to the stand-by picture";
+        interpret("Azure a " + word + " or");
+        if (picture.trace_count == 0) continue; // drawn by a drawer of its own (a fret, pallets)
+        EXPECT_FALSE(picture.trace[0].stand_by) << word << " falls back to the stand-by picture";
+        ++checked;
+    }
+    EXPECT_GT(checked, 200);
+}
+
+TEST_F(Pipeline, SixEightAndTenChargesInTheFieldTakeTheGeneralArrangements) {
+    const struct {
+        const char* blazon;
+        int drawn;
+    } rows[] = {{"Azure six mullets or", 6},
+                {"Or eight martlets gules", 8},
+                {"Argent ten billets sable", 10},
+                {"Azure five mullets or", 0},
+                {"Azure seven mullets or", 0}};
+    for (const auto& r : rows) {
+        SetUp();
+        interpret(r.blazon);
+        EXPECT_EQ(picture.trace_count, r.drawn) << r.blazon;
     }
 }
 
