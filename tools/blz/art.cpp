@@ -55,9 +55,31 @@ void map_points(art& a, point (*f)(point)) {
     }
 }
 
+// A closed contour clipped to the half-plane x >= cut (Sutherland-Hodgman);
+// the cut edge closes it.
+contour clip_right_of(const contour& c, double cut) {
+    contour out;
+    for (size_t i = 0; i < c.size(); ++i) {
+        point p = c[i], q = c[(i + 1) % c.size()];
+        bool pin = p.x >= cut, qin = q.x >= cut;
+        if (pin) out.push_back(p);
+        if (pin != qin) out.push_back({cut, p.y + (q.y - p.y) * (cut - p.x) / (q.x - p.x)});
+    }
+    return out;
+}
+
 // The drawing turned and mirrored as asked.
 art oriented(const art& in, const fit_options& o) {
     art a = in;
+    if (o.has_cut)
+        for (layer& l : a.layers) {
+            std::vector<contour> kept;
+            for (const contour& c : l.contours) {
+                contour k = clip_right_of(c, o.cut_x);
+                if (k.size() >= 3) kept.push_back(k);
+            }
+            l.contours = kept;
+        }
     for (int i = 0; i < (o.rotate & 3); ++i)
         map_points(a, [](point p) { return point{-p.y, p.x}; });
     if (o.flip) map_points(a, [](point p) { return point{-p.x, p.y}; });

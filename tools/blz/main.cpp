@@ -13,7 +13,7 @@
 // A manifest line names the files one drawing makes, then its source
 // ("art:NAME" for ART_DIR/NAME.art, "game-icons:NAME" or "mdi:NAME" for an
 // icon of the packages), then options: flip, pair, rot=QUARTER_TURNS, w=PIXELS,
-// h=ROWS, crop=X0,Y0,X1,Y1, grow=PIXELS. A line "title FILE SOURCE WxH
+// h=ROWS, crop=X0,Y0,X1,Y1, grow=PIXELS, cut=X (only what lies right of X). A line "title FILE SOURCE WxH
 // [options]" makes the title picture. An icon missing from ICONS (its
 // package could not be fetched) is skipped with a warning; everything else
 // that is wrong fails the build.
@@ -105,6 +105,9 @@ bool parse_options(const std::vector<std::string>& words, size_t from, entry& e,
             e.fit.rotate = rot & 3;
         } else if (value("w=", e.fit.max_width) || value("h=", e.fit.max_rows) ||
                    value("grow=", e.fit.grow)) {
+        } else if (w.compare(0, 4, "cut=") == 0) {
+            e.fit.has_cut = true;
+            e.fit.cut_x = std::atof(w.c_str() + 4);
         } else if (w.compare(0, 5, "crop=") == 0) {
             double v[4];
             if (std::sscanf(w.c_str() + 5, "%lf,%lf,%lf,%lf", &v[0], &v[1], &v[2], &v[3]) != 4) {
