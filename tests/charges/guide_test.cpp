@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "drawing/picture.h"
@@ -33,13 +32,15 @@ TEST(Guide, TheGuideInDocsIsTheOneTheDictionaryMakes) {
 TEST_F(Pipeline, EveryExampleOfTheGuideDraws) {
     std::istringstream examples(
         read_file(std::string(VARLOMS_SOURCE_DIR) + "/data/dictionary/guide-examples.md"));
-    std::regex row(R"(^\| [^|]+ \| ([^|]+) \| !\[\]\(guide/)");
     std::string line;
     int seen = 0;
     while (std::getline(examples, line)) {
-        std::smatch m;
-        if (!std::regex_search(line, m, row)) continue;
-        std::string text = m[1].str();
+        // A row "| arrangement | blazon | ![](guide/FILE.png) |".
+        if (line.rfind("| ", 0) != 0 || line.find("![](guide/") == std::string::npos) continue;
+        size_t a = line.find('|', 1), b = line.find('|', a + 1);
+        if (a == std::string::npos || b == std::string::npos) continue;
+        std::string text = line.substr(a + 1, b - a - 1);
+        text.erase(0, text.find_first_not_of(' '));
         text.erase(text.find_last_not_of(' ') + 1);
         SetUp();
         EXPECT_EQ(interpret(text), 0) << text;
