@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "app/app.h"
 #include "drawing/geometry.h"
 #include "drawing/raster.h"
 #include "interpreter/dictionary.h"
@@ -60,13 +61,7 @@ BENCHMARK(interpret_coat)->DenseRange(0, int(std::size(COATS)) - 1)->Unit(benchm
 
 int main(int argc, char** argv) {
     if (chdir(VARLOMS_RUN_DIR) != 0) return 1;
-    display_select(backend_kind::headless);
-    compute_geometry();
-    dialog.home_viewport = {24, 105, 304, 345, true};
-    int driver = EGA_DRIVER, mode = EGA_HI_MODE;
-    initgraph(&driver, &mode, "");
-    allocate_colour_buffer();
-    if (!open_dictionary()) return 1;
+    if (!start_headless_session()) return 1;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

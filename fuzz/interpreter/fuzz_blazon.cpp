@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "app/app.h"
 #include "drawing/geometry.h"
 #include "drawing/raster.h"
 #include "interpreter/dictionary.h"
@@ -20,13 +21,7 @@ namespace {
 
 bool set_up() {
     if (chdir(VARLOMS_RUN_DIR) != 0) return false;
-    display_select(backend_kind::headless);
-    compute_geometry();
-    dialog.home_viewport = {24, 105, 304, 345, true};
-    int driver = EGA_DRIVER, mode = EGA_HI_MODE;
-    initgraph(&driver, &mode, "");
-    allocate_colour_buffer();
-    return open_dictionary() == 1;
+    return start_headless_session() == 1;
 }
 
 } // namespace

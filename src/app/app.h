@@ -49,6 +49,9 @@ void draw_main_screen_frame();
 // messages and the auto-mode indicator put back.
 void draw_panels();
 void show_key_menu();
+// The headless screen with the main screen drawn, the dictionary and the
+// colour buffer, for the batch tools; 0 when the dictionary is missing.
+int start_headless_session();
 void show_help();
 void help_page_loop();
 

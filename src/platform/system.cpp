@@ -27,6 +27,15 @@ void sleep_seconds(int seconds) {
     }
 }
 
+bool enter_executable_directory() {
+    char self[4096];
+    ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n <= 0) return false;
+    self[n] = 0;
+    std::string dir(self);
+    return ::chdir(dir.substr(0, dir.rfind('/') + 1).c_str()) == 0;
+}
+
 long calendar_time() {
     return long(std::time(nullptr));
 }

@@ -29,5 +29,9 @@ bool host_path(const char* dos_name, char* out, size_t size);
 // renames it over `path`, so that `path` always holds the old or the new
 // content. Returns false (leaving `path` as it was) on any failure.
 bool replace_file(const char* path, const void* data, size_t size);
+// Makes the directory that holds the running executable the current one (the
+// batch tools stand in the run directory, beside the data files); false when
+// it cannot be found.
+bool enter_executable_directory();
 // Flushes a written file to the disk and renames it over `target`.
 bool commit_file(const char* written, const char* target);

@@ -28,6 +28,7 @@
 #include "platform/dialog.h"
 #include "platform/display.h"
 #include "platform/graphics.h"
+#include "platform/system.h"
 #include "platform/png.h"
 
 namespace fs = std::filesystem;
@@ -196,19 +197,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     fs::path dir = fs::absolute(argv[1]);
-    char self[PATH_MAX];
-    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n <= 0) return 2;
-    self[n] = 0;
-    fs::current_path(fs::path(self).parent_path());
-
-    set_up_screen_services();
-    display_select(backend_kind::headless);
-    int driver = EGA_DRIVER, mode = EGA_HI_MODE;
-    initgraph(&driver, &mode, "");
+    if (!enter_executable_directory()) return 2;
     dialog.echo_messages = true;
-    if (!open_dictionary()) return 1;
-    allocate_colour_buffer();
+    if (!start_headless_session()) return 1;
     fs::create_directories(dir);
     bool ok = write_sheet(dir / "lines-of-partition.png", line_cells()) &&
               write_sheet(dir / "ordinaries.png", ordinary_cells());

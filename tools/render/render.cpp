@@ -38,6 +38,7 @@
 #include "interpreter/pipeline.h"
 #include "platform/display.h"
 #include "platform/graphics.h"
+#include "platform/system.h"
 #include "platform/png.h"
 
 namespace fs = std::filesystem;
@@ -143,21 +144,9 @@ int main(int argc, char** argv) {
     // Paths given by the user are the user's; the data files are ours.
     fs::path cwd = fs::current_path();
     auto user_path = [&](const std::string& p) { return (cwd / p).lexically_normal(); };
-    char self[PATH_MAX];
-    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n <= 0) return usage();
-    self[n] = 0;
-    fs::current_path(fs::path(self).parent_path());
-
-    set_up_screen_services();
-    display_select(backend_kind::headless);
-    int driver = EGA_DRIVER, mode = EGA_HI_MODE;
-    initgraph(&driver, &mode, "");
+    if (!enter_executable_directory()) return usage();
     dialog.echo_messages = true;
-    if (!open_dictionary()) return 1;
-    allocate_colour_buffer();
-    draw_main_screen_frame();
-    draw_panels();
+    if (!start_headless_session()) return 1;
 
     if (!batch) {
         int rejected = draw(argv[i], argv[i + 1]);
