@@ -9,6 +9,7 @@
 #include "output/print.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "records/records.h"
 
 key_action decide_key(int scan_code, browse_kind source, bool auto_mode, bool coat_drawn) {
     bool browsing = source != browse_none;
@@ -56,6 +57,45 @@ void draw_panels() {
 
 namespace {
 
+void open_builtin_or_end() {
+    switch (open_builtin_file()) {
+    case open_result::opened: return;
+    case open_result::no_index: shut_down_failed("Can't open name index!");
+    case open_result::no_text: shut_down_failed("Can't open input file!");
+    }
+}
+
+void end_browse() {
+    close_browse_files();
+    app.browse_source = browse_none;
+}
+
+void auto_off() {
+    app.auto_mode = false;
+    show_auto_indicator(false);
+}
+
+// F3 and F4: a browse of the other file ends first; a file opened here is
+// closed again when nothing is located, and a file already browsed stays.
+void locate_in(browse_kind wanted) {
+    if (app.browse_source != browse_none && app.browse_source != wanted) end_browse();
+    bool opened_here = false;
+    if (app.browse_source == browse_none) {
+        if (wanted == browse_builtin)
+            open_builtin_or_end();
+        else if (!open_user_file())
+            return;
+        opened_here = true;
+    }
+    if (locate_record()) {
+        show_auto_indicator(true);
+        app.browse_source = wanted;
+        app.auto_mode = true;
+    } else if (opened_here) {
+        end_browse();
+    }
+}
+
 void set_up() {
     if (!open_dictionary()) shut_down_failed("Unable to open dictionary file.");
     if (!allocate_colour_buffer()) {
@@ -63,7 +103,9 @@ void set_up() {
         shut_down_failed("Memory error - colorbuf");
     }
     draw_panels();
-    app.browse_source = browse_none;
+    open_builtin_or_end();
+    show_random_record();
+    app.browse_source = browse_builtin;
     app.auto_mode = false;
 }
 
@@ -75,9 +117,22 @@ bool act(key_action action) {
         if (app.auto_mode) show_auto_indicator(true);
         return true;
     case key_action::enter_blazon:
-        app.auto_mode = false;
-        show_auto_indicator(false);
-        app.browse_source = browse_none;
+        auto_off();
+        if (app.browse_source != browse_none) end_browse();
+        if (enter_blazon() == save_result::no_user_file) shut_down_failed("Can't open user file!");
+        return true;
+    case key_action::locate_builtin: locate_in(browse_builtin); return true;
+    case key_action::locate_user: locate_in(browse_user); return true;
+    case key_action::previous:
+        auto_off();
+        if (!show_previous_record()) end_browse();
+        return true;
+    case key_action::next:
+        if (!show_next_record()) end_browse();
+        return true;
+    case key_action::delete_record:
+        if (delete_dialog(app.browse_source)) app.browse_source = browse_none;
+        if (app.auto_mode) auto_off();
         return true;
     case key_action::print: print_coat(1, pipeline.current_name); return true;
     case key_action::save_pcx: save_pcx(pipeline.current_name); return true;
@@ -107,6 +162,12 @@ void run_main_loop() {
                                     blazon.coat_drawn == 1)))
                     return;
             }
+        }
+        // Auto mode shows the next record on every pass; the end of the
+        // file, or a record whose blazon cannot be drawn, ends the browse.
+        if (app.browse_source != browse_none && app.auto_mode && !show_next_record()) {
+            end_browse();
+            auto_off();
         }
     }
 }

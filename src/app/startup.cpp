@@ -15,6 +15,7 @@
 #include "platform/display.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "records/records.h"
 
 app_state app = {browse_none, false, 0, {}, nullptr, 0};
 
@@ -23,6 +24,9 @@ void centre_text(int width, int y, const char* text) {
 }
 
 void shut_down() {
+    // Nothing is written while a pair is browsed; closing it only lets go
+    // of the files.
+    close_browse_files();
     close_dictionary();
     free_colour_buffer();
     closegraph();

@@ -1,0 +1,130 @@
+// The blazon records: the built-in file of names and blazons, which is only
+// read, and the user file, to which typed blazons are saved and from which
+// they are deleted. Each is a text file of records with a name index that
+// maps every family name to the byte position of its record. At most one
+// pair is open at a time, the one being browsed.
+//
+// Record file format (blazons.txt, ublazons.txt), one record a line:
+//
+//   Field        Size            Content
+//   name         1..99 bytes     one word, a capital letter and small ones ("Smith")
+//   blank        1 byte          ' '
+//   blazon       free text       as typed, first letter capital, the rest small
+//   line end     1 byte          '\n' (a '\r' before it is read as if absent)
+//
+// A record is read as at most 199 bytes including its line feed; the rest of
+// a longer line is never read, since records are only reached through the
+// index. Index entries: key = the name, record_pos = the byte offset at
+// which the record's line begins. The user file's lines lie in the order
+// they were saved, or in key order after a deletion.
+//
+// Files while a user record is deleted: "ublazons.tmp" and "tunames.idx" are
+// the new pair, written completely and flushed before either is renamed over
+// the old one; the text file goes first. Opening the user pair finishes such
+// a deletion (only "tunames.idx" left: the text is already new) or drops it
+// ("ublazons.tmp" still there: the old pair is untouched), so the user file
+// always holds either the old or the new records.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+#include "index/index.h"
+
+// The program's names of the record files.
+constexpr const char BUILTIN_TEXT[] = "blazons.txt";
+constexpr const char BUILTIN_INDEX[] = "names.idx";
+constexpr const char USER_TEXT[] = "ublazons.txt";
+constexpr const char USER_INDEX[] = "unames.idx";
+constexpr const char NEW_USER_TEXT[] = "ublazons.tmp";
+constexpr const char NEW_USER_INDEX[] = "tunames.idx";
+// Where an index rebuilt from the user's text file is written before it
+// replaces "unames.idx".
+constexpr const char REBUILT_USER_INDEX[] = "unames.tmp";
+
+constexpr int RECORD_READ_MAX = 199; // the longest record read, line feed included
+constexpr int TYPED_NAME_MAX = 25;   // characters typed for a name or search letters
+constexpr int TYPED_BLAZON_MAX = 120;
+
+// Which pair is being browsed (the main loop's browse source).
+constexpr int SOURCE_NONE = 0;
+constexpr int SOURCE_BUILTIN = 1;
+constexpr int SOURCE_USER = 2;
+
+struct records_state {
+    std::FILE* browse_file;    // the open text file of the browse source, or null
+    index_handle browse_index; // the open name index of the browse source
+    index_entry current_entry; // the entry last returned; its key carries the search key
+    bool position_on_entry;    // the index position stands on current_entry (not before
+                               // the first entry), so the next entry may not sort before it
+    long step_budget;          // more entries than the index file could hold: size / 9
+    long steps_left;           // forward steps left since the last search or step back;
+                               // running out means a damaged tree that goes round
+    index_entry shown_entry;   // the entry of the coat on screen, for deleting it
+    bool shown_valid;          // shown_entry belongs to the coat on screen
+    char typed_blazon[TYPED_BLAZON_MAX + 1]; // the blazon typed after F2
+    // Tests stop the program at a file operation to see what a stop
+    // leaves: when above 0, counted down by every file operation of a save
+    // or a deletion, and the process ends at once when it reaches 0.
+    long stop_countdown;
+};
+
+extern records_state records;
+
+// ---- the files
+
+enum class open_result { opened, no_text, no_index };
+
+// Opens "names.idx" and "blazons.txt" as the browse pair.
+open_result open_builtin_file();
+// Opens the user pair for browsing, creating what is missing; when the text
+// file has records but "unames.idx" cannot be opened, the index is rebuilt
+// from the text. Shows its own message and returns 0 when it cannot.
+int open_user_file();
+void close_browse_files();
+bool browse_files_open();
+// Finishes or drops a deletion that was stopped half-way (see above).
+void recover_user_pair();
+// Builds "unames.idx" afresh from the records in "ublazons.txt"; 1 on success.
+int rebuild_user_index();
+
+// Reads the record at `position` of `file`: at most 199 bytes up to and
+// including the line feed, a carriage return before it dropped and NUL bytes
+// read as blanks. Returns the length, 0 when nothing can be read.
+int read_record(std::FILE* file, int32_t position, char* dest, int size);
+// One file operation of a save or a deletion (see stop_countdown).
+void record_file_step();
+
+// ---- browsing and locating
+
+// First letter upper case, every other letter lower case (ASCII only).
+void capitalise(char* text);
+// Asks for starting letters and positions the browse index before the
+// closest name; 1 when the next show_next_record shows it, 0 when cancelled
+// or nothing matches.
+int locate_record();
+// Shows the next record; 1 when one was shown or skipped, 0 at the end, on a
+// damaged index, or when the pipeline rejected its blazon.
+int show_next_record();
+// Steps back twice and shows the next record: the one before the record on
+// screen, or the first record again at the start.
+int show_previous_record();
+// The first record shown at start-up: the first name not before a random
+// two-letter key. Writes "Unable to locate!" when there is none.
+void show_random_record();
+// Writes the family name letter-spaced and centred above the shield.
+void write_family_name(const char* name);
+
+// ---- the user file
+
+enum class save_result { saved, not_saved, no_user_file };
+
+// The F2 dialogue: name, blazon, the coat, then the offer to save it.
+// no_user_file when the user file can be neither opened nor created.
+save_result enter_blazon();
+save_result save_dialog();
+// The F7 dialogue for the given browse source; 1 when a record was deleted
+// (the browse pair is then closed).
+int delete_dialog(int source);
+// Removes the record on screen from the user pair; 1 on success.
+int delete_user_record();
