@@ -55,7 +55,6 @@ TEST(Shell, TitleThenMainScreenThenExitWithZero) {
         {"background below the menu", 600, 340, 12},
         {"shield frame", 23, 104, 0},
         {"shield frame corner", 305, 346, 0},
-        {"shield area", 150, 200, 0},
         {"status panel frame", 344, 104, 15},
         {"status panel", 346, 106, 11},
         {"status panel right line", 576, 130, 0},

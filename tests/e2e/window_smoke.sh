@@ -37,7 +37,9 @@ win=$(timeout 20 xdotool search --sync --name '^Varloms$' | head -n1) || fail "n
 sleep 0.5
 has_colour '#AAAAAA' || fail "no title screen (light grey band)"
 xdotool key --window "$win" space
-sleep 0.5
+# The main screen shows a record of the roll, which stays two seconds
+# before the program reads keys again.
+sleep 2.5
 has_colour '#FF5555' || fail "no main screen (light red background)"
 xdotool key --window "$win" F1
 sleep 0.5
