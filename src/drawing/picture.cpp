@@ -42,8 +42,38 @@ bool transformed() {
     return blazon.charge_scale != 1.0 || blazon.charge_bendwise;
 }
 
+// Painting a picture pixel by pixel through paint_span is what the pictures
+// are drawn with; neighbouring pixels of one row are gathered into one run
+// and painted with one call where that paints exactly the same pixels: not
+// while counterchanging records the colour buffer, and a patterned run one
+// longer, since patterned runs stop before their end.
+bool batching() {
+    int t = blazon.group_tincture[current_group()];
+    return !picture.each_pixel && !blazon.countercharged && t != TINCTURE_COUNTERCHANGED;
+}
+
+void flush_pixels() {
+    if (!picture.pending.active) return;
+    picture.pending.active = false;
+    int t = blazon.group_tincture[current_group()];
+    paint_span(picture.pending.first, picture.pending.y,
+               paints_plain(t) ? picture.pending.last : picture.pending.last + 1);
+}
+
 void paint_pixel(int x, int y) {
-    paint_span(x, y, x);
+    if (!batching()) {
+        paint_span(x, y, x);
+        return;
+    }
+    pixel_run& r = picture.pending;
+    if (r.active && y == r.y && x == r.last + 1) {
+        r.last = x;
+    } else if (r.active && y == r.y && x == r.first - 1) {
+        r.first = x;
+    } else {
+        flush_pixels();
+        r = {true, y, x, x};
+    }
 }
 
 void trace_charge(bool roundel) {
@@ -147,6 +177,7 @@ void rotate_picture(const uint8_t* source, int w, int h) {
                 paint_pixel(picture.picture_left + j - 36, picture.picture_top + i);
             }
         }
+    flush_pixels();
 }
 
 void scale_picture(double f) {
@@ -175,10 +206,12 @@ void scale_picture(double f) {
             if (blazon.charge_bendwise) continue;
             if (i > picture.picture_max_row) picture.picture_max_row = int16_t(i);
             if (k > picture.picture_max_col) picture.picture_max_col = int16_t(k);
-            int x = blazon.charge_mirrored ? picture.picture_left + dw - k : picture.picture_left + k;
+            int x =
+                blazon.charge_mirrored ? picture.picture_left + dw - k : picture.picture_left + k;
             paint_pixel(x, picture.picture_top + i);
         }
     }
+    flush_pixels();
     picture.picture_x_shift = 0;
     if (blazon.charge_bendwise) {
         rotate_picture(work.data(), dw, dh - 1);
@@ -204,6 +237,7 @@ void redraw_picture() {
                                            : picture.picture_left + col - picture.picture_x_shift;
             paint_pixel(x, picture.picture_top + row);
         }
+    flush_pixels();
 }
 
 int load_picture(const char* path) {
@@ -240,6 +274,7 @@ int load_picture(const char* path) {
         }
         if (row >= rows - 1) break;
     }
+    flush_pixels();
     if (transformed()) {
         scale_picture(1 / blazon.charge_scale);
         blazon.picture_loaded = 1;

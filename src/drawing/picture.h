@@ -34,6 +34,12 @@ struct charge_trace_entry {
     char path[PICTURE_PATH_SIZE]; // the picture file ("" for a roundel or nothing found)
 };
 
+// Neighbouring pixels of one row waiting to be painted as one run.
+struct pixel_run {
+    bool active;
+    int y, first, last;
+};
+
 struct picture_state {
     uint8_t picture_buffer[PICTURE_BUFFER_SIZE]; // the source bitmap, then the transformed one
     int16_t picture_rows, picture_row_bytes;     // the file's header
@@ -45,6 +51,8 @@ struct picture_state {
     bool last_was_stand_by;                      // it was the stand-by picture "question"
     charge_trace_entry trace[CHARGE_TRACE_SIZE]; // the charges drawn since the trace was cleared
     int trace_count;                             // entries in use (more charges are not kept)
+    pixel_run pending;                           // pixels gathered, not yet painted
+    bool each_pixel;                             // paint pixel by pixel, never in runs
 };
 
 extern picture_state picture;

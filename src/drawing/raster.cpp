@@ -50,12 +50,6 @@ bool known(int tincture) {
     return (tincture >= 0 && tincture < TINCTURE_COUNT) || tincture == TINCTURE_BROWN;
 }
 
-// Whether paint_span paints the code as a plain run: the plain tinctures and
-// the codes it shows in Or.
-bool paints_plain(int tincture) {
-    return plain(tincture) || !known(tincture);
-}
-
 void plot_shield_pixel(int x, int y, int colour) {
     ega_plot_pixel(x + geometry.shield_left, y + geometry.shield_top, colour);
 }
@@ -102,6 +96,10 @@ void paint_counterchanged(int x1, int y, int x2) {
 }
 
 } // namespace
+
+bool paints_plain(int tincture) {
+    return plain(tincture) || !known(tincture);
+}
 
 int allocate_colour_buffer() {
     int32_t size = int32_t(geometry.shield_width) * geometry.shield_height + 280;

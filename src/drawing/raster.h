@@ -45,6 +45,10 @@ void clear_colour_buffer();
 // tinctures paint x1..x2 but record x1..x2-1; patterned ones paint and record
 // x1..x2-1, and at least x1. Rows above the shield are ignored.
 void paint_span(int x1, int y, int x2);
+// Whether paint_span paints the tincture code as a plain run (x1 to x2, both
+// included): the plain tinctures and the codes it shows in Or. Patterned
+// runs paint x1 up to but not including x2.
+bool paints_plain(int tincture);
 // Paints a run in the given tincture; the method follows the current group's
 // tincture, which differs from the argument only while counterchanging.
 void paint_pattern_span(int x1, int y, int x2, int tincture);

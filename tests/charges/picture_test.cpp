@@ -234,4 +234,29 @@ TEST_F(Pictures, MirroredScaledAndTurnedF) {
     EXPECT_EQ(picture.picture_x_shift, 36);
 }
 
+TEST_F(Pipeline, PicturesPaintedInRunsEqualPicturesPaintedPixelByPixel) {
+    const char* blazons[] = {
+        "Azure a lion rampant or",
+        "Gules three lions passant guardant or",
+        "Argent on a bend sable three escallops or",
+        "Ermine three lions ermines",
+        "Gules three lions vair",
+        "Or three roses chequy or and azure",
+        "Per pale or and azure a lion rampant counterchanged",
+        "Gules two keys argent",
+        "Azure guttee or a lion argent",
+    };
+    for (const char* b : blazons) {
+        picture.each_pixel = true;
+        SetUp();
+        interpret(b);
+        std::vector<uint8_t> each(&gfx.screen[0][0], &gfx.screen[0][0] + sizeof gfx.screen);
+        picture.each_pixel = false;
+        SetUp();
+        interpret(b);
+        std::vector<uint8_t> runs(&gfx.screen[0][0], &gfx.screen[0][0] + sizeof gfx.screen);
+        EXPECT_EQ(each, runs) << b;
+    }
+}
+
 } // namespace
