@@ -37,7 +37,7 @@ bool enter_executable_directory() {
 }
 
 long calendar_time() {
-    return long(std::time(nullptr));
+    return sys.fixed_time ? sys.fixed_time : long(std::time(nullptr));
 }
 
 // A linear congruential generator with the classic constants of the C
