@@ -104,16 +104,22 @@ int open_user_file() {
     close_browse_files();
     recover_user_pair();
     std::FILE* text = std::fopen(USER_TEXT, "rb");
+    bool created = false;
     if (!text) {
-        std::FILE* created = std::fopen(USER_TEXT, "wb");
-        if (created) std::fclose(created);
+        std::FILE* empty = std::fopen(USER_TEXT, "wb");
+        if (empty) std::fclose(empty);
         text = std::fopen(USER_TEXT, "rb");
+        created = text != nullptr;
     }
     if (!text) {
         show_message(MESSAGE_ERROR, "Can't open user file!");
         return 0;
     }
-    if (!open_user_index()) {
+    // An index left without its text file points into nothing; kept, its
+    // entries would point into the records saved from now on.
+    bool index_ready =
+        created ? index_create(USER_INDEX, &records.browse_index, 1) == 1 : open_user_index() == 1;
+    if (!index_ready) {
         std::fclose(text);
         show_message(MESSAGE_ERROR, "Can't open user index!");
         return 0;

@@ -223,6 +223,13 @@ save_result enter_blazon() {
             set_shield_viewport();
             return save_result::not_saved;
         }
+        // Only the first word is the name: the others would be read as the
+        // start of the blazon (and reject it) once the line is put together.
+        const char* first = name;
+        while (*first == ' ') ++first;
+        size_t length = std::strcspn(first, " ");
+        std::memmove(name, first, length);
+        name[length] = 0;
         if (!*name) copy_bounded(name, NAME_SIZE, "unnamed");
         capitalise(name);
         moveto(10, 35);
