@@ -117,7 +117,10 @@ struct damaged_pair {
 // same with one.
 void complete_lines(std::vector<held_record>& held) {
     for (held_record& h : held)
-        if (h.line.size() < RECORD_READ_MAX && h.line.back() != '\n') h.line += '\n';
+        if (h.line.size() < RECORD_READ_MAX && h.line.back() != '\n') {
+            if (h.line.back() == '\r') h.line.pop_back(); // no longer before the line feed
+            h.line += '\n';
+        }
 }
 
 std::string repeat(const std::string& s, int n) {
