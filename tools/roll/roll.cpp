@@ -5,7 +5,8 @@
 //   varloms-roll SOURCE RUN_DIR
 //
 // SOURCE holds one record a line, "Name blazon"; blank lines and lines that
-// start with '#' are notes and are left out. Every record is checked: the
+// start with '#' are left out (the roll in data/blazons has none, so that
+// varloms-render --all and scripts/sheet read it as it is). Every record is checked: the
 // name one word, a capital letter and small letters after it, not seen
 // before (the built-in index takes no duplicates); the line with its line
 // feed at most 199 bytes; and the blazon drawn with the program's own
