@@ -79,6 +79,13 @@ std::string read_file(const std::string& path) {
 }
 
 // The names of the built-in roll in key order, from its index.
+// The first name of the roll at or after `prefix`, as locating finds it.
+std::string first_at_or_after(const std::vector<std::string>& names, const std::string& prefix) {
+    for (const std::string& n : names)
+        if (n >= prefix) return n;
+    return "";
+}
+
 std::vector<std::string> roll_names() {
     std::vector<std::string> names;
     index_handle h{};
@@ -162,8 +169,9 @@ TEST(RecordsE2E, LocatingCapitalisesTheLettersAndEmptyFindsTheFirstName) {
         std::vector<std::string> typed;
         std::string expected;
     } rows[] = {
-        {{"type smi"}, "Smith"},    {{"type SMI"}, "Smith"}, {{"type sMI"}, "Smith"},
-        {{"type Sta"}, "Stafford"}, {{}, names.front()},
+        {{"type smi"}, "Smith"}, {{"type SMI"}, "Smith"},
+        {{"type sMI"}, "Smith"}, {{"type Sta"}, first_at_or_after(names, "Sta")},
+        {{}, names.front()},
     };
     int n = 0;
     for (const row& r : rows) {
@@ -221,11 +229,13 @@ TEST(RecordsE2E, AutoModeRunsToTheEndAndSwitchesItselfOff) {
 }
 
 TEST(RecordsE2E, F6DoesNothingInAutoMode) {
+    std::vector<std::string> names = roll_names();
+    std::string after_smith = first_at_or_after(names, "Smitha");
     script_run r = run("f6-auto", {"key F3", "type smi", "key Enter", "shot", "key F6", "shot"});
     ASSERT_EQ(r.exit_status, 0) << r.error_output;
     EXPECT_TRUE(shows_name(r.shots[0], "Smith"));
     // Only the automatic step of the pass moved on, not F6 as well.
-    EXPECT_TRUE(shows_name(r.shots[1], "Stafford"));
+    EXPECT_TRUE(shows_name(r.shots[1], after_smith)) << after_smith;
 }
 
 TEST(RecordsE2E, EnterOnTheNamePromptSavesAsUnnamed) {
