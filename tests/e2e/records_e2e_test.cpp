@@ -3,6 +3,7 @@
 // the user file, and deleting them again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -230,12 +231,13 @@ TEST(RecordsE2E, AutoModeRunsToTheEndAndSwitchesItselfOff) {
 
 TEST(RecordsE2E, F6DoesNothingInAutoMode) {
     std::vector<std::string> names = roll_names();
-    std::string after_smith = first_at_or_after(names, "Smitha");
+    auto smith = std::find(names.begin(), names.end(), "Smith");
+    ASSERT_TRUE(smith != names.end() && smith + 1 != names.end());
     script_run r = run("f6-auto", {"key F3", "type smi", "key Enter", "shot", "key F6", "shot"});
     ASSERT_EQ(r.exit_status, 0) << r.error_output;
     EXPECT_TRUE(shows_name(r.shots[0], "Smith"));
     // Only the automatic step of the pass moved on, not F6 as well.
-    EXPECT_TRUE(shows_name(r.shots[1], after_smith)) << after_smith;
+    EXPECT_TRUE(shows_name(r.shots[1], smith[1]));
 }
 
 TEST(RecordsE2E, EnterOnTheNamePromptSavesAsUnnamed) {
