@@ -66,9 +66,9 @@ TEST_F(Pipeline, WordsAreClassifiedExactly) {
         int category, value, value2;
     };
     const row rows[] = {
-        {"or", 1, 0, 0},     {"Or", 1, 0, 0},       {"gules", 1, 2, 0},   {"bend", 2, 1, 0},
-        {"cross", 2, 5, 1},  {"sinister", 2, 2, 0}, {"wavy", 3, 6, 0},    {"three", 5, 3, 0},
-        {"and", 15, 0, 0}, {"bendys", -1, -9, -9}, {"Bend", -1, -9, -9}, {"", -1, -9, -9},
+        {"or", 1, 0, 0},    {"Or", 1, 0, 0},        {"gules", 1, 2, 0},   {"bend", 2, 1, 0},
+        {"cross", 2, 5, 1}, {"sinister", 2, 2, 0},  {"wavy", 3, 6, 0},    {"three", 5, 3, 0},
+        {"and", 15, 0, 0},  {"bendys", -1, -9, -9}, {"Bend", -1, -9, -9}, {"", -1, -9, -9},
     };
     blazon.word_count = 0;
     for (const row& r : rows) add_word(r.word, r.word + std::strlen(r.word));

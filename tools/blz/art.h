@@ -58,8 +58,8 @@ struct fit_options {
     int max_rows = 110;    // pixel rows, the blank last row not counted
     bool has_crop = false; // fit by this source rectangle instead of the box
     point crop_min{0, 0}, crop_max{0, 0};
-    int grow = 0;      // pixels added around every painted pixel
-    bool pair = false; // add a mirror image joined at the right edge (wings conjoined)
+    int grow = 0;         // pixels added around every painted pixel
+    bool pair = false;    // add a mirror image joined at the right edge (wings conjoined)
     bool has_cut = false; // keep only the drawing right of cut_x (source units), before
     double cut_x = 0;     // turning: with flip and pair, a half mirrored into a whole
 };

@@ -13,10 +13,9 @@
 // A manifest line names the files one drawing makes, then its source
 // ("art:NAME" for ART_DIR/NAME.art, "game-icons:NAME" or "mdi:NAME" for an
 // icon of the packages), then options: flip, pair, rot=QUARTER_TURNS, w=PIXELS,
-// h=ROWS, crop=X0,Y0,X1,Y1, grow=PIXELS, cut=X (only what lies right of X). A line "title FILE SOURCE WxH
-// [options]" makes the title picture. An icon missing from ICONS (its
-// package could not be fetched) is skipped with a warning; everything else
-// that is wrong fails the build.
+// h=ROWS, crop=X0,Y0,X1,Y1, grow=PIXELS, cut=X (only what lies right of X). A line "title FILE
+// SOURCE WxH [options]" makes the title picture. An icon missing from ICONS (its package could not
+// be fetched) is skipped with a warning; everything else that is wrong fails the build.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>

@@ -91,8 +91,8 @@ void pc_forms(std::vector<std::vector<unsigned char>>& f, int height) {
     }
 }
 
-void write_bitmap(std::ostream& o, const char* name, const std::vector<std::vector<unsigned char>>& f,
-                  int height) {
+void write_bitmap(std::ostream& o, const char* name,
+                  const std::vector<std::vector<unsigned char>>& f, int height) {
     o << "const uint8_t " << name << "[256][" << height << "] = {\n";
     for (int c = 0; c < 256; ++c) {
         o << "    {";

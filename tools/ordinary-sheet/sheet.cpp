@@ -28,8 +28,8 @@
 #include "platform/dialog.h"
 #include "platform/display.h"
 #include "platform/graphics.h"
-#include "platform/system.h"
 #include "platform/png.h"
+#include "platform/system.h"
 
 namespace fs = std::filesystem;
 

@@ -38,8 +38,8 @@
 #include "interpreter/pipeline.h"
 #include "platform/display.h"
 #include "platform/graphics.h"
-#include "platform/system.h"
 #include "platform/png.h"
+#include "platform/system.h"
 
 namespace fs = std::filesystem;
 
