@@ -318,24 +318,26 @@ int ask(const char* question, int x) {
 
 } // namespace
 
+namespace {
+
+// One band from its viewport to the line ends that follow it.
+void print_whole_band(const band& b, const uint8_t* ink_map, bool text_band, const char* ending) {
+    set_band_viewport(b);
+    prepare_band(b, ink_map);
+    printing.text_band = text_band;
+    print_band(b);
+    printer_send_text(ending);
+}
+
+} // namespace
+
 void print_picture(int graphics_driver) {
     const bool monochrome = monochrome_driver(graphics_driver);
     if (monochrome) printing.mono_print = true;
     const uint8_t* ink_map = monochrome ? MONOCHROME_INK_MAP : COLOUR_INK_MAP;
 
-    band name = name_band();
-    set_band_viewport(name);
-    prepare_band(name, ink_map);
-    printing.text_band = true;
-    print_band(name);
-    printer_send_text("\r\n");
-
-    band shield = shield_band();
-    set_band_viewport(shield);
-    prepare_band(shield, ink_map);
-    printing.text_band = false;
-    print_band(shield);
-    printer_send_text("\r\n\f");
+    print_whole_band(name_band(), ink_map, true, "\r\n");
+    print_whole_band(shield_band(), ink_map, false, "\r\n\f");
     printer_close();
 }
 

@@ -215,11 +215,7 @@ bool parse_art(const std::string& text, art& out, std::string* error) {
 
 bool load_icons(const std::string& text, std::map<std::string, art>& out, std::string* error) {
     art* current = nullptr;
-    for (const auto& numbered : logical_lines(text)) {
-        // Named copies rather than a structured binding: the lambda below
-        // captures them, which clang 14 does not allow for bindings.
-        const int number = numbered.first;
-        const std::string& line = numbered.second;
+    for (const auto& [number, line] : logical_lines(text)) {
         std::istringstream in(line);
         std::string op;
         in >> op;
