@@ -190,22 +190,22 @@ save_result append_user_record(const char* name, const char* blazon_text) {
 // Why a new pair could not be written.
 enum class new_pair { written, not_found, unreadable, write_failed };
 
-// Copies the whole line at `position` of `from` to the end of `to`, with a
-// line feed at its end; false when nothing is there or a write fails.
+// Copies the whole line at `position` of `from` to the end of `to`, ending
+// it with a line feed (a carriage return before it dropped, as a record is
+// read); false when nothing can be read there (read_ok false) or the write
+// fails.
 bool copy_line(std::FILE* from, int32_t position, std::FILE* to, bool& read_ok) {
+    std::string line;
     read_ok = std::fseek(from, position, SEEK_SET) == 0;
-    int c = read_ok ? std::getc(from) : EOF;
-    if (c == EOF) {
+    for (int c = read_ok ? std::getc(from) : EOF; c != EOF && c != '\n'; c = std::getc(from))
+        line += char(c);
+    if (!read_ok || std::ferror(from) || (line.empty() && std::feof(from))) {
         read_ok = false;
         return false;
     }
-    for (; c != EOF && c != '\n'; c = std::getc(from))
-        if (std::putc(c, to) == EOF) return false;
-    if (std::ferror(from)) {
-        read_ok = false;
-        return false;
-    }
-    return std::putc('\n', to) != EOF;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    line += '\n';
+    return std::fwrite(line.data(), 1, line.size(), to) == line.size();
 }
 
 // Writes the new user pair without `gone` into "ublazons.tmp" and
