@@ -133,9 +133,9 @@ void move_torn_line(std::string& text) {
     if (reads_as_record(text.data() + start, text.size() - start)) return;
     std::FILE* bad = std::fopen(BAD_USER_LINES, "ab");
     if (!bad) return;
-    bool kept = std::fwrite(text.data() + start, 1, text.size() - start, bad) ==
-                    text.size() - start &&
-                std::fputc('\n', bad) != EOF;
+    bool kept =
+        std::fwrite(text.data() + start, 1, text.size() - start, bad) == text.size() - start &&
+        std::fputc('\n', bad) != EOF;
     kept = std::fclose(bad) == 0 && kept && flush_file(BAD_USER_LINES);
     if (!kept || ::truncate(USER_TEXT, off_t(start)) != 0) return;
     text.resize(start);

@@ -77,9 +77,9 @@ struct file_stamp {
 
 // The bytes a save overwrote in the user index, to put back when it fails.
 struct index_undo {
-    index_file_layer below;  // the file layer underneath
-    int file;                // the index file being changed, 0 when none
-    long old_size;           // its length before the save
+    index_file_layer below; // the file layer underneath
+    int file;               // the index file being changed, 0 when none
+    long old_size;          // its length before the save
     std::vector<std::pair<int32_t, std::vector<uint8_t>>> kept; // position, old bytes
 };
 

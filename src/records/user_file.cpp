@@ -55,8 +55,8 @@ bool ask_yes() {
 
 // Says that the user file could not be written, and why.
 void cannot_write(int error) {
-    show_records_message(MESSAGE_ERROR, "Cannot write user file:",
-                         error ? std::strerror(error) : "a write failed.");
+    show_records_message(
+        MESSAGE_ERROR, "Cannot write user file:", error ? std::strerror(error) : "a write failed.");
 }
 
 // The user pair may be written by this program now: no other program holds
@@ -150,9 +150,9 @@ save_result append_user_record(const char* name, const char* blazon_text) {
     line += std::string(name) + " " + blazon_text + "\n";
     errno = 0;
     record_file_step();
-    bool written = size >= 0 && position <= INT32_MAX &&
-                   idx.files.write(file, int32_t(size), line.data(), int(line.size())) ==
-                       long(line.size());
+    bool written =
+        size >= 0 && position <= INT32_MAX &&
+        idx.files.write(file, int32_t(size), line.data(), int(line.size())) == long(line.size());
     int error = errno;
     written = idx.files.close(file) == 0 && written;
     if (!written) {
@@ -168,8 +168,8 @@ save_result append_user_record(const char* name, const char* blazon_text) {
     index_handle index{};
     errno = 0;
     record_file_step();
-    bool added = index_open(USER_INDEX, &index, 1) && !index.damaged &&
-                 index_insert(&entry, &index) == 1;
+    bool added =
+        index_open(USER_INDEX, &index, 1) && !index.damaged && index_insert(&entry, &index) == 1;
     error = errno;
     if (index.file > 0) {
         record_file_step();
@@ -260,8 +260,7 @@ new_pair write_new_pair(const index_entry& gone) {
     }
     // The walk ended on a read error, not at the end of the index, or found
     // fewer entries than the pair was checked to hold.
-    if (readable && ok && (idx.last_failed || walked != records.checked_entries))
-        readable = false;
+    if (readable && ok && (idx.last_failed || walked != records.checked_entries)) readable = false;
     record_file_step();
     ok = std::fflush(text) == 0 && ok;
     ok = std::fclose(text) == 0 && ok;

@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 
 #include "index/index_check.h"
 #include "platform/keyboard.h"
@@ -25,17 +26,18 @@ long counted_write(int file, int32_t position, const void* data, int count) {
     return index_host_write(file, position, data, count);
 }
 
-// Runs the deletion in a child process that ends at the stop-th file
-// operation; true when the deletion finished before it.
-bool delete_until_stop(long stop, const held_record& gone) {
+// Runs `operation` in a child process that ends at the stop-th file
+// operation (counted from when `ready` has run); true when the operation
+// finished before it.
+bool run_until_stop(long stop, const std::function<bool()>& ready,
+                    const std::function<bool()>& operation) {
     std::fflush(nullptr);
     pid_t child = fork();
     if (child == 0) {
-        if (!show_user_record(gone.key, gone.line)) std::_Exit(4);
+        if (!ready()) std::_Exit(4);
         idx.files.write = counted_write;
         records.stop_countdown = stop;
-        int deleted = delete_user_record();
-        std::_Exit(deleted ? 0 : 5);
+        std::_Exit(operation() ? 0 : 5);
     }
     int status = 0;
     waitpid(child, &status, 0);
@@ -43,49 +45,6 @@ bool delete_until_stop(long stop, const held_record& gone) {
     int code = WEXITSTATUS(status);
     EXPECT_TRUE(code == 0 || code == 3) << "stop " << stop << ": exit " << code;
     return code == 0;
-}
-
-TEST_F(RecordsTest, ADeletionStoppedAnywhereLeavesTheOldOrTheNewRecords) {
-    // Enough records for the index to have more than its root block.
-    std::vector<std::string> lines;
-    for (int i = 0; i < 120; ++i)
-        lines.push_back("Name" + std::string(1, char('a' + i % 26)) +
-                        std::string(1, char('a' + i / 26)) + " Azure a bend or");
-    lines.push_back("Kent Gules a bend or");
-    lines.push_back("Kent Or a bend azure");
-    write_user_records(lines);
-    const std::vector<held_record> old_records = held_records();
-    ASSERT_EQ(old_records.size(), lines.size());
-    const held_record gone = {"Kent", "Kent Gules a bend or\n"};
-    std::vector<held_record> new_records = old_records;
-    new_records.erase(std::find(new_records.begin(), new_records.end(), gone));
-    const std::string old_text = read_bytes(USER_TEXT), old_index = read_bytes(USER_INDEX);
-
-    int stops_old = 0, stops_new = 0;
-    bool finished = false;
-    for (long stop = 1; stop < 10000 && !finished; ++stop) {
-        write_bytes(USER_TEXT, old_text);
-        write_bytes(USER_INDEX, old_index);
-        fs::remove(NEW_USER_TEXT);
-        fs::remove(NEW_USER_INDEX);
-        finished = delete_until_stop(stop, gone);
-        // What the next start of the program finds, once it opens the pair.
-        ASSERT_TRUE(open_user_file()) << "stop " << stop;
-        close_browse_files();
-        std::vector<held_record> held = held_records();
-        if (held == old_records)
-            ++stops_old;
-        else if (held == new_records)
-            ++stops_new;
-        else
-            FAIL() << "stop " << stop << ": " << held.size() << " records";
-        EXPECT_FALSE(fs::exists(NEW_USER_TEXT)) << stop;
-        EXPECT_FALSE(fs::exists(NEW_USER_INDEX)) << stop;
-        if (finished) { EXPECT_EQ(held, new_records); }
-    }
-    EXPECT_TRUE(finished);
-    EXPECT_GT(stops_old, 100) << "every line and block of the new pair was a stop";
-    EXPECT_GE(stops_new, 2) << "stops after the text file was replaced";
 }
 
 // A user pair of 120 records: its index has more than its root block.
@@ -106,56 +65,74 @@ void expect_whole(const char* what) {
     EXPECT_EQ(long(text_lines(read_bytes(USER_TEXT)).size()), report.entries) << what;
 }
 
-// Runs the save in a child process that ends at the stop-th file operation;
-// true when the save finished before it.
-bool save_until_stop(long stop) {
-    std::fflush(nullptr);
-    pid_t child = fork();
-    if (child == 0) {
-        idx.files.write = counted_write;
-        records.stop_countdown = stop;
-        std::_Exit(save_typed("Newname", "Or a pale azure") == save_result::saved ? 0 : 5);
+struct stop_counts {
+    int old_records = 0, new_records = 0; // stops after which the pair held these
+    bool finished = false;                // the operation ran to its end
+};
+
+// Stops the operation at each of its file operations in turn, from the
+// pair as it is now, until it finishes; after each stop the pair, once
+// opened as the next start of the program opens it, must hold the old
+// records or the new ones, whole.
+stop_counts stop_everywhere(const std::vector<held_record>& new_records,
+                            const std::function<bool()>& ready,
+                            const std::function<bool()>& operation) {
+    const std::vector<held_record> old_records = held_records();
+    const std::string old_text = read_bytes(USER_TEXT), old_index = read_bytes(USER_INDEX);
+    stop_counts counts;
+    for (long stop = 1; stop < 10000 && !counts.finished; ++stop) {
+        SCOPED_TRACE("stop " + std::to_string(stop));
+        write_bytes(USER_TEXT, old_text);
+        write_bytes(USER_INDEX, old_index);
+        records.checked_valid = false;
+        counts.finished = run_until_stop(stop, ready, operation);
+        records.checked_valid = false;
+        EXPECT_TRUE(open_user_file());
+        close_browse_files();
+        std::vector<held_record> held = held_records();
+        if (held == old_records)
+            ++counts.old_records;
+        else if (held == new_records)
+            ++counts.new_records;
+        else
+            ADD_FAILURE() << held.size() << " records";
+        expect_whole("after the stop");
+        EXPECT_FALSE(fs::exists(NEW_USER_TEXT));
+        EXPECT_FALSE(fs::exists(NEW_USER_INDEX));
+        if (counts.finished) { EXPECT_EQ(held, new_records); }
+        if (::testing::Test::HasFailure()) break;
     }
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status));
-    int code = WEXITSTATUS(status);
-    EXPECT_TRUE(code == 0 || code == 3) << "stop " << stop << ": exit " << code;
-    return code == 0;
+    return counts;
+}
+
+TEST_F(RecordsTest, ADeletionStoppedAnywhereLeavesTheOldOrTheNewRecords) {
+    std::vector<std::string> lines = pair_lines();
+    lines.push_back("Kent Gules a bend or");
+    lines.push_back("Kent Or a bend azure");
+    write_user_records(lines);
+    const held_record gone = {"Kent", "Kent Gules a bend or\n"};
+    std::vector<held_record> new_records = held_records();
+    ASSERT_EQ(new_records.size(), lines.size());
+    new_records.erase(std::find(new_records.begin(), new_records.end(), gone));
+    stop_counts counts = stop_everywhere(
+        new_records, [&] { return show_user_record(gone.key, gone.line); },
+        [] { return delete_user_record() == 1; });
+    EXPECT_TRUE(counts.finished);
+    EXPECT_GT(counts.old_records, 100) << "every line and block of the new pair was a stop";
+    EXPECT_GE(counts.new_records, 2) << "stops after the text file was replaced";
 }
 
 TEST_F(RecordsTest, ASaveStoppedAnywhereLeavesTheOldRecordsOrThemAndTheNewOne) {
     write_user_records(pair_lines());
-    const std::vector<held_record> old_records = held_records();
-    std::vector<held_record> new_records = old_records;
+    std::vector<held_record> new_records = held_records();
     new_records.push_back({"Newname", "Newname Or a pale azure\n"});
     std::sort(new_records.begin(), new_records.end());
-    const std::string old_text = read_bytes(USER_TEXT), old_index = read_bytes(USER_INDEX);
-
-    int stops_old = 0, stops_new = 0;
-    bool finished = false;
-    for (long stop = 1; stop < 1000 && !finished; ++stop) {
-        write_bytes(USER_TEXT, old_text);
-        write_bytes(USER_INDEX, old_index);
-        records.checked_valid = false;
-        finished = save_until_stop(stop);
-        // What the next start of the program finds, once it opens the pair.
-        records.checked_valid = false;
-        ASSERT_TRUE(open_user_file()) << "stop " << stop;
-        close_browse_files();
-        std::vector<held_record> held = held_records();
-        if (held == old_records)
-            ++stops_old;
-        else if (held == new_records)
-            ++stops_new;
-        else
-            FAIL() << "stop " << stop << ": " << held.size() << " records";
-        expect_whole(("stop " + std::to_string(stop)).c_str());
-        if (finished) { EXPECT_EQ(held, new_records); }
-    }
-    EXPECT_TRUE(finished);
-    EXPECT_GE(stops_old, 1) << "a stop before the line was written";
-    EXPECT_GE(stops_new, 2) << "stops after the line, before the key was in place";
+    stop_counts counts = stop_everywhere(
+        new_records, [] { return true; },
+        [] { return save_typed("Newname", "Or a pale azure") == save_result::saved; });
+    EXPECT_TRUE(counts.finished);
+    EXPECT_GE(counts.old_records, 1) << "a stop before the line was written";
+    EXPECT_GE(counts.new_records, 2) << "stops after the line, before the key was in place";
 }
 
 // A disk that fills up: once `writes_before_full` writes have been made,
@@ -245,8 +222,8 @@ TEST_F(RecordsTest, TwoProgramsSavingAtOnceLoseNothing) {
             if (read(go[0], &byte, 1) != 0) std::_Exit(200); // both start when the pipe closes
             int saved = 0;
             for (int i = 0; i < SAVES; ++i) {
-                std::string name = std::string(c ? "Bee" : "Ant") + char('a' + i % 26) +
-                                   char('a' + i / 26);
+                std::string name =
+                    std::string(c ? "Bee" : "Ant") + char('a' + i % 26) + char('a' + i / 26);
                 if (save_typed(name, c ? "Gules a fess or" : "Azure a bend or") ==
                     save_result::saved)
                     ++saved;

@@ -45,8 +45,8 @@ std::vector<held_record> records_of(const std::string& text) {
     size_t at = 0;
     while (at < text.size()) {
         size_t end = text.find('\n', at);
-        std::string line = text.substr(at, end == std::string::npos ? std::string::npos
-                                                                    : end - at + 1);
+        std::string line =
+            text.substr(at, end == std::string::npos ? std::string::npos : end - at + 1);
         std::string key = line.substr(0, line.find_first_of(" \r\n"));
         if (!key.empty()) out.push_back({key, line.substr(0, RECORD_READ_MAX)});
         if (end == std::string::npos) break;
@@ -94,8 +94,7 @@ TEST_F(RecordsTest, DamagedPairsHoldEveryRecordOfTheirTextAfterEachStep) {
         {"a byte changed in the root (its used bytes)",
          [](std::string&, std::string& index) { index[5] = char(0x7f); }, true, ""},
         {"a byte changed in an inner block (a link)",
-         [&](std::string&, std::string& index) { index[size_t(inner) + 11] ^= 0x55; }, true,
-         ""},
+         [&](std::string&, std::string& index) { index[size_t(inner) + 11] ^= 0x55; }, true, ""},
         {"a byte changed in a leaf block (a key)",
          [&](std::string&, std::string& index) { index[size_t(leaf) + 19] ^= 0x01; }, true, ""},
         {"the index cut at a block boundary",
@@ -126,7 +125,7 @@ TEST_F(RecordsTest, DamagedPairsHoldEveryRecordOfTheirTextAfterEachStep) {
         {"an empty index with a full text",
          [](std::string&, std::string& index) {
              index = std::string(1030, '\0');
-             for (int i = 6; i < 10; ++i) index[size_t(i)] = char(0xff); // no leftmost child
+             for (int i = 6; i < 10; ++i) index[size_t(i)] = char(0xff);      // no leftmost child
              for (int i = 1024; i < 1028; ++i) index[size_t(i)] = char(0xff); // no free block
              index[1028] = 1;                                                 // one level
          },
@@ -230,10 +229,10 @@ TEST_F(RecordsTest, APairLockedByAnotherProgramIsBrowsedButNotWritten) {
 TEST_F(RecordsTest, AReadOnlyPairIsBrowsedAndNeitherSavedIntoNorDeletedFrom) {
     write_user_records({"Adam Vert a fess argent", "Kent Azure a bend or"});
     const std::string text = read_bytes(USER_TEXT), index = read_bytes(USER_INDEX);
-    fs::permissions(USER_TEXT, fs::perms::owner_read | fs::perms::group_read |
-                                   fs::perms::others_read);
-    fs::permissions(USER_INDEX, fs::perms::owner_read | fs::perms::group_read |
-                                    fs::perms::others_read);
+    fs::permissions(USER_TEXT,
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(USER_INDEX,
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     fs::permissions(".", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                              fs::perms::group_exec | fs::perms::others_read |
                              fs::perms::others_exec);
