@@ -1,8 +1,11 @@
 // The records' speed. Locating: the search of the built-in index that F3
 // makes, and the whole locate with its prompt; showing the next record of the
-// roll (the two-second pause takes no time on the headless screen); saving a
-// record into a user file of 10,000 records; and deleting one from it, which
-// writes the whole pair anew and flushes it to the disk.
+// roll (the two-second pause takes no time on the headless screen); and for
+// user files of 10,000 and of 100,000 records: opening the pair with its
+// check of the index against the text, saving a record into it, and deleting
+// one from it, which writes the whole pair anew and flushes it to the disk.
+// Aims: opening with the check under 20 ms for 10,000 records and under
+// 300 ms for 100,000; a save under 1 ms in 10,000 records.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -22,10 +25,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int USER_RECORDS = 10000;
-
 fs::path work_dir;
-std::string user_text, user_index; // the 10,000-record pair, as bytes
+// The user pairs, as bytes, by their number of records.
+struct user_pair {
+    int records;
+    std::string text, index;
+};
+user_pair pairs[] = {{10000, {}, {}}, {100000, {}, {}}};
+
+user_pair& pair_of(const benchmark::State& state) {
+    return state.range(0) == pairs[0].records ? pairs[0] : pairs[1];
+}
 
 std::string read_bytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -47,12 +57,12 @@ std::string user_name(int i) {
     return name;
 }
 
-void make_user_pair() {
+void make_user_pair(user_pair& pair) {
     fs::current_path(work_dir);
     std::FILE* text = std::fopen(USER_TEXT, "wb");
     index_handle h{};
     index_create(USER_INDEX, &h, 1);
-    for (int i = 0; i < USER_RECORDS; ++i) {
+    for (int i = 0; i < pair.records; ++i) {
         index_entry e{};
         std::snprintf(e.key, sizeof e.key, "%s", user_name(i).c_str());
         e.record_pos = int32_t(std::ftell(text));
@@ -61,13 +71,16 @@ void make_user_pair() {
     }
     std::fclose(text);
     index_close(&h);
-    user_text = read_bytes(USER_TEXT);
-    user_index = read_bytes(USER_INDEX);
+    pair.text = read_bytes(USER_TEXT);
+    pair.index = read_bytes(USER_INDEX);
 }
 
-void restore_user_pair() {
-    write_bytes(work_dir / USER_TEXT, user_text);
-    write_bytes(work_dir / USER_INDEX, user_index);
+// Puts the pair back as it was made; the program checks it afresh, as a
+// program just started would.
+void restore_user_pair(const user_pair& pair) {
+    write_bytes(work_dir / USER_TEXT, pair.text);
+    write_bytes(work_dir / USER_INDEX, pair.index);
+    records.checked_valid = false;
 }
 
 void type_keys(const char* text) {
@@ -117,30 +130,48 @@ void show_next_builtin_record(benchmark::State& state) {
 }
 BENCHMARK(show_next_builtin_record)->Unit(benchmark::kMicrosecond);
 
+// F4 on a pair the program has not seen yet: the integrity walk of the
+// index, the check of every entry against the text, and the opening.
+void open_and_check_user_file(benchmark::State& state) {
+    user_pair& pair = pair_of(state);
+    restore_user_pair(pair);
+    fs::current_path(work_dir);
+    for (auto _ : state) {
+        records.checked_valid = false;
+        benchmark::DoNotOptimize(open_user_file());
+        close_browse_files();
+    }
+    state.counters["records"] = pair.records;
+}
+BENCHMARK(open_and_check_user_file)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 void save_into_user_file(benchmark::State& state) {
-    restore_user_pair();
+    user_pair& pair = pair_of(state);
+    restore_user_pair(pair);
     fs::current_path(work_dir);
     int i = 0;
     for (auto _ : state) {
         std::snprintf(pipeline.current_name, NAME_SIZE, "%s",
-                      user_name(USER_RECORDS + i++).c_str());
+                      user_name(pair.records + i++).c_str());
         std::snprintf(records.typed_blazon, sizeof records.typed_blazon, "Gules a fess or");
-        type_keys("y\r");
+        keyboard.after_end = 0;
+        type_keys("y\r "); // the answer, and a key for the message after it
         benchmark::DoNotOptimize(save_dialog());
     }
-    state.counters["records"] = USER_RECORDS + i;
+    state.counters["records"] = pair.records + i;
 }
-BENCHMARK(save_into_user_file)->Unit(benchmark::kMicrosecond);
+BENCHMARK(save_into_user_file)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 void delete_from_user_file(benchmark::State& state) {
+    user_pair& pair = pair_of(state);
     fs::current_path(work_dir);
     int i = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        restore_user_pair();
+        restore_user_pair(pair);
         open_user_file();
         std::snprintf(records.current_entry.key, sizeof records.current_entry.key, "%s",
-                      user_name(i++ * 7 % USER_RECORDS).c_str());
+                      user_name(i++ * 7 % pair.records).c_str());
         index_find(&records.current_entry, &records.browse_index);
         records.shown_entry = records.current_entry;
         records.shown_valid = true;
@@ -148,8 +179,9 @@ void delete_from_user_file(benchmark::State& state) {
         state.ResumeTiming();
         benchmark::DoNotOptimize(delete_user_record());
     }
+    state.counters["records"] = pair.records;
 }
-BENCHMARK(delete_from_user_file)->Unit(benchmark::kMillisecond);
+BENCHMARK(delete_from_user_file)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -159,7 +191,7 @@ int main(int argc, char** argv) {
     char pattern[] = "/tmp/varloms-records-bench-XXXXXX";
     if (!mkdtemp(pattern)) return 1;
     work_dir = pattern;
-    make_user_pair();
+    for (user_pair& pair : pairs) make_user_pair(pair);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     fs::current_path("/");

@@ -1,6 +1,7 @@
 // Fuzz target: any bytes as a user pair. The first two bytes give the length
 // of the text file, the rest after it is the index. The pair is opened (which
-// may rebuild a lost index), browsed to its end, saved into and deleted from.
+// checks the index against the text and rebuilds it when they disagree),
+// browsed to its end, saved into and deleted from.
 // Nothing may crash or go round for ever, and no record that could be read
 // may be lost: after the save the pair holds what it held and the new
 // record, after a deletion all that but the record deleted.
@@ -95,10 +96,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool ready = set_up();
     if (!ready || size < 2 || size > 20000) return 0;
     size_t text_size = std::min(size - 2, size_t(data[0] | data[1] << 8));
-    for (const char* f : {USER_TEXT, USER_INDEX, NEW_USER_TEXT, NEW_USER_INDEX}) std::remove(f);
+    for (const char* f : {USER_TEXT, USER_INDEX, NEW_USER_TEXT, NEW_USER_INDEX, BAD_USER_LINES})
+        std::remove(f);
     write_file(USER_TEXT, data + 2, text_size);
     if (size - 2 - text_size > 0)
         write_file(USER_INDEX, data + 2 + text_size, size - 2 - text_size);
+    // The lock is let go before the state is reset, or the next run would
+    // find the pair held by a lock of its own.
+    release_user_lock();
     records = records_state{};
     keyboard.count = 0;
     keyboard.after_end = 0;
@@ -130,7 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Saving keeps every record and adds one.
     std::snprintf(pipeline.current_name, NAME_SIZE, "Fuzz");
     std::snprintf(records.typed_blazon, sizeof records.typed_blazon, "Or a bend azure");
-    type_keys("y\r");
+    type_keys("y\r "); // the answer, and a key for the message after it
     keyboard.after_end = 0;
     save_dialog();
     keyboard.count = 0;

@@ -8,8 +8,7 @@
 #include <vector>
 
 #include "platform/dialog.h"
-
-enum browse_kind : int16_t { browse_none = 0, browse_builtin = 1, browse_user = 2 };
+#include "records/records.h" // browse_kind: which pair is browsed
 
 // Screen layout, in absolute screen coordinates.
 constexpr int KEY_MENU_X = 344; // key menu box: the key menu and help pages

@@ -87,6 +87,8 @@ void locate_in(browse_kind wanted) {
             return;
         opened_here = true;
     }
+    // What opening did to the user pair is told before anything else.
+    show_user_file_notices();
     if (locate_record()) {
         show_auto_indicator(true);
         app.browse_source = wanted;
@@ -103,6 +105,8 @@ void set_up() {
         shut_down_failed("Memory error - colorbuf");
     }
     draw_panels();
+    // One program at a time writes the user pair; a second one only browses.
+    take_user_lock();
     open_builtin_or_end();
     show_random_record();
     app.browse_source = browse_builtin;
@@ -119,7 +123,8 @@ bool act(key_action action) {
     case key_action::enter_blazon:
         auto_off();
         if (app.browse_source != browse_none) end_browse();
-        if (enter_blazon() == save_result::no_user_file) shut_down_failed("Can't open user file!");
+        enter_blazon();
+        show_user_file_notices();
         return true;
     case key_action::locate_builtin: locate_in(browse_builtin); return true;
     case key_action::locate_user: locate_in(browse_user); return true;
@@ -132,6 +137,7 @@ bool act(key_action action) {
         return true;
     case key_action::delete_record:
         if (delete_dialog(app.browse_source)) app.browse_source = browse_none;
+        show_user_file_notices();
         if (app.auto_mode) auto_off();
         return true;
     case key_action::print: print_coat(1, pipeline.current_name); return true;

@@ -27,6 +27,7 @@ void shut_down() {
     // Nothing is written while a pair is browsed; closing it only lets go
     // of the files.
     close_browse_files();
+    release_user_lock();
     close_dictionary();
     free_colour_buffer();
     closegraph();

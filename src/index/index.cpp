@@ -688,10 +688,15 @@ void remove_at_position() {
 // operation's failure code and a safe position (before the first key).
 template <class body_fn> int16_t run(index_handle* h, int16_t failure, body_fn body) {
     idx.current_index = h;
-    if (h == nullptr || h->file <= 0 || h->damaged) return failure;
+    idx.last_failed = false;
+    if (h == nullptr || h->file <= 0 || h->damaged) {
+        idx.last_failed = true;
+        return failure;
+    }
     try {
         return body();
     } catch (const index_abort&) {
+        idx.last_failed = true;
         h->level = 0;
         h->path[0].offset = -1;
         idx.current_block = h->root;
@@ -742,7 +747,10 @@ static std::FILE* host_file(int file) {
 }
 
 int index_host_open(const char* path) {
-    return host_slot(std::fopen(path, "r+b"));
+    std::FILE* f = std::fopen(path, "r+b");
+    // A file the user may only read can still be browsed.
+    if (f == nullptr) f = std::fopen(path, "rb");
+    return host_slot(f);
 }
 int index_host_create(const char* path) {
     return host_slot(std::fopen(path, "w+b"));
@@ -862,8 +870,9 @@ int16_t index_create(const char* path, index_handle* h, int duplicates) {
 int16_t index_close(index_handle* h) {
     idx.current_index = h;
     if (h->file <= 0) return 1;
+    bool written = true;
     if (h->root_changed && !h->damaged) {
-        write_header(*h);
+        written = write_header(*h);
         h->root_changed = 0;
     }
     for (index_buffer& buffer : idx.block_cache) {
@@ -871,7 +880,10 @@ int16_t index_close(index_handle* h) {
         if (buffer.changed) {
             long put = idx.files.write(buffer.owner, block_own(buffer.block), buffer.block,
                                        INDEX_BLOCK_SIZE);
-            if (put != INDEX_BLOCK_SIZE) report_error(WRITE_ERROR, block_own(buffer.block));
+            if (put != INDEX_BLOCK_SIZE) {
+                report_error(WRITE_ERROR, block_own(buffer.block));
+                written = false;
+            }
             buffer.changed = 0;
         }
     }
@@ -879,9 +891,12 @@ int16_t index_close(index_handle* h) {
     for (index_buffer& buffer : idx.block_cache) {
         if (buffer.owner == h->file) set_block_own(buffer.block, -1);
     }
-    if (idx.files.close(h->file) != 0) report_error(WRITE_ERROR, 0);
+    if (idx.files.close(h->file) != 0) {
+        report_error(WRITE_ERROR, 0);
+        written = false;
+    }
     h->file = 0;
-    return 1;
+    return written ? 1 : 0;
 }
 
 // ---- searching and stepping

@@ -141,11 +141,19 @@ struct index_state {
     // a block costs no system call (the block cache itself has only 8 buffers).
     std::vector<uint8_t> host_copy[INDEX_MAX_FILES];
     bool host_copied[INDEX_MAX_FILES] = {}; // the copy is in use (not for huge files)
+    // The last operation ended on a failed read or write or a malformed
+    // block, not on its own result: an end code (-2) from index_next then
+    // means "could not read on", not "no more entries".
+    bool last_failed = false;
 };
 
 extern index_state idx;
 
-// Opening and closing. Paths are host paths. Results: 1 success, 0 failure.
+// Opening and closing. Paths are host paths. Results: 1 success, 0 failure;
+// index_close reports 0 when a block, the header or the file's close could
+// not be written (the handle is closed all the same). A file that may only
+// be read is opened for reading: it can be searched and stepped, and every
+// write to it fails.
 int16_t index_open(const char* path, index_handle* handle, int duplicates);
 int16_t index_create(const char* path, index_handle* handle, int duplicates);
 int16_t index_close(index_handle* handle);

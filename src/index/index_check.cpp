@@ -17,6 +17,7 @@ struct walk_state {
     std::vector<uint8_t> seen; // per block: 0 unseen, 1 in the tree, 2 on the free list
     int leaf_depth = -1;       // depth of the first leaf met
     index_check_report* report;
+    std::vector<index_check_entry>* entries; // where the entries go, or null
 };
 
 void fault(walk_state& w, const char* format, long a, long b = 0, long c = 0) {
@@ -103,6 +104,8 @@ void walk(walk_state& w, long position, int depth, const char* low, const char* 
                   position, offsets[i]);
         }
         int32_t link = index_get32(block_area(b) + offsets[i]);
+        if (w.entries != nullptr)
+            w.entries->push_back({key, index_get32(block_area(b) + offsets[i] + 4)});
         if (leaf && link != -1) {
             fault(w, "block %ld: a leaf whose entry at offset %ld has a child", position,
                   offsets[i]);
@@ -133,9 +136,10 @@ void walk(walk_state& w, long position, int depth, const char* low, const char* 
 
 } // namespace
 
-index_check_report index_check_bytes(const uint8_t* data, size_t size) {
+index_check_report index_check_bytes(const uint8_t* data, size_t size,
+                                     std::vector<index_check_entry>* entries) {
     index_check_report report;
-    walk_state w{data, size, {}, -1, &report};
+    walk_state w{data, size, {}, -1, &report, entries};
     if (size < static_cast<size_t>(INDEX_HEADER_SIZE)) {
         fault(w, "the file is %ld bytes long, shorter than its 1030-byte header",
               static_cast<long>(size));

@@ -19,7 +19,16 @@ struct index_check_report {
     long used_bytes = 0;             // used bytes summed over the tree blocks
 };
 
-// Walks an index file held in memory.
-index_check_report index_check_bytes(const uint8_t* data, size_t size);
+// One entry found by the walk; its key points into the bytes walked.
+struct index_check_entry {
+    const char* key;
+    int32_t record_pos;
+};
+
+// Walks an index file held in memory. With `entries`, every entry of the
+// tree's sound blocks is also handed out there (in the walk's order, not the
+// key order), so that a caller can check the index against its data file.
+index_check_report index_check_bytes(const uint8_t* data, size_t size,
+                                     std::vector<index_check_entry>* entries = nullptr);
 // Reads and walks a file; false (with a fault line) when it cannot be read.
 bool index_check_file(const char* path, index_check_report& report);

@@ -2,7 +2,10 @@
 #include "platform/system.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <chrono>
 #include <cstdio>
@@ -70,12 +73,16 @@ static void sync_directory(const char* path) {
     }
 }
 
-bool commit_file(const char* written, const char* target) {
-    int fd = ::open(written, O_RDONLY);
+bool flush_file(const char* path) {
+    int fd = ::open(path, O_RDONLY);
     if (fd < 0) return false;
     bool ok = ::fsync(fd) == 0;
     ::close(fd);
-    if (!ok || std::rename(written, target) != 0) return false;
+    return ok;
+}
+
+bool commit_file(const char* written, const char* target) {
+    if (!flush_file(written) || std::rename(written, target) != 0) return false;
     sync_directory(target);
     return true;
 }
@@ -89,4 +96,24 @@ bool replace_file(const char* path, const void* data, size_t size) {
     if (ok) ok = commit_file(tmp.c_str(), path);
     if (!ok) std::remove(tmp.c_str());
     return ok;
+}
+
+lock_result lock_file(const char* path, int* handle) {
+    int fd = ::open(path, O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    // A lock file the user may only read still carries the lock.
+    if (fd < 0) fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return lock_result::unavailable;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        bool busy = errno == EWOULDBLOCK;
+        ::close(fd);
+        return busy ? lock_result::busy : lock_result::unavailable;
+    }
+    *handle = fd;
+    return lock_result::taken;
+}
+
+void unlock_file(int handle) {
+    if (handle < 0) return;
+    ::flock(handle, LOCK_UN);
+    ::close(handle);
 }

@@ -35,3 +35,16 @@ bool replace_file(const char* path, const void* data, size_t size);
 bool enter_executable_directory();
 // Flushes a written file to the disk and renames it over `target`.
 bool commit_file(const char* written, const char* target);
+// Flushes a written file to the disk; false when it cannot be opened or flushed.
+bool flush_file(const char* path);
+
+// An advisory lock on a file, created when missing, so that two copies of
+// the program do not write the same files at once. Taking it never waits.
+enum class lock_result {
+    taken,      // this process holds the lock now
+    busy,       // another process holds it
+    unavailable // the lock file can be neither created nor opened
+};
+lock_result lock_file(const char* path, int* handle);
+// Lets go of a lock taken by lock_file.
+void unlock_file(int handle);

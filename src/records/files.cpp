@@ -1,13 +1,23 @@
 // Opening and closing the browse pair, reading one record, and keeping the
-// user pair whole: finishing or dropping a deletion that was stopped, and
-// rebuilding a lost user index from the text file.
+// user pair whole: finishing or dropping a deletion that was stopped,
+// checking the index against the text file and rebuilding it from the text,
+// and the lock that keeps a second program from writing the pair.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
+#include "index/index_check.h"
 #include "platform/dialog.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
 #include "platform/system.h"
 #include "records/records.h"
 
@@ -27,6 +37,29 @@ long file_size(const char* path) {
     return size;
 }
 
+// The whole of a file; false when it cannot be read.
+bool read_whole(const char* path, std::string& out) {
+    out.clear();
+    std::FILE* f = std::fopen(path, "rb");
+    if (!f) return false;
+    bool ok = std::fseek(f, 0, SEEK_END) == 0;
+    long size = ok ? std::ftell(f) : -1;
+    ok = size >= 0 && std::fseek(f, 0, SEEK_SET) == 0;
+    if (ok) {
+        out.resize(size_t(size));
+        ok = size == 0 || std::fread(out.data(), 1, out.size(), f) == out.size();
+    }
+    std::fclose(f);
+    return ok;
+}
+
+file_stamp stamp_of(const char* path) {
+    struct stat st {};
+    if (::stat(path, &st) != 0) return {};
+    return {true, int64_t(st.st_dev), int64_t(st.st_ino), int64_t(st.st_size),
+            int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
 // An entry takes at least 9 bytes of a block, so an index can hold no more
 // entries than its size / 9; a walk that takes more steps goes round a
 // damaged tree.
@@ -43,25 +76,207 @@ void start_browse(std::FILE* text, const char* index_path) {
     records.steps_left = records.step_budget;
 }
 
-// The user index, opened for browsing or saving: rebuilt from the text file
-// when it cannot be opened (or its root is unreadable) and the text file has
-// records; created empty when the text file has none.
-int open_user_index() {
-    if (index_open(USER_INDEX, &records.browse_index, 1)) {
-        if (!records.browse_index.damaged) return 1;
-        index_close(&records.browse_index);
+// The start of every line of `text` that holds a record, in file order.
+std::vector<int32_t> record_lines(const std::string& text) {
+    std::vector<int32_t> starts;
+    char key[INDEX_KEY_MAX + 1];
+    size_t at = 0;
+    while (at < text.size() && at <= size_t(INT32_MAX)) {
+        const char* line = text.data() + at;
+        const void* end = std::memchr(line, '\n', text.size() - at);
+        size_t length = end ? size_t(static_cast<const char*>(end) - line) : text.size() - at;
+        if (line_key(line, length, key) > 0) starts.push_back(int32_t(at));
+        at += length + 1;
     }
-    if (file_size(USER_TEXT) > 0) {
-        if (!rebuild_user_index()) return 0;
-        if (!index_open(USER_INDEX, &records.browse_index, 1)) return 0;
-        if (!records.browse_index.damaged) return 1;
-        index_close(&records.browse_index);
-        return 0;
+    return starts;
+}
+
+// The index agrees with the text: as many entries as record lines, each at
+// the start of its own line, with that line's name as its key.
+bool index_agrees(const std::string& text, const std::vector<int32_t>& starts,
+                  const std::vector<index_check_entry>& entries) {
+    if (entries.size() != starts.size()) return false;
+    std::vector<bool> taken(starts.size(), false);
+    char key[INDEX_KEY_MAX + 1];
+    for (const index_check_entry& e : entries) {
+        auto at = std::lower_bound(starts.begin(), starts.end(), e.record_pos);
+        if (at == starts.end() || *at != e.record_pos) return false;
+        size_t n = size_t(at - starts.begin());
+        if (taken[n]) return false;
+        taken[n] = true;
+        const char* line = text.data() + *at;
+        line_key(line, text.size() - size_t(*at), key);
+        if (std::strcmp(key, e.key) != 0) return false;
     }
-    return index_create(USER_INDEX, &records.browse_index, 1);
+    return true;
+}
+
+// A last line without its line feed (a save or an edit cut short) stays a
+// record when it reads as one: a name starting with a letter, a blank, and
+// a blazon, all in printable characters.
+bool reads_as_record(const char* line, size_t length) {
+    if (length < 3 || !std::isalpha(static_cast<unsigned char>(line[0]))) return false;
+    const char* blank = static_cast<const char*>(std::memchr(line, ' ', length));
+    if (!blank || size_t(blank - line) + 1 >= length || blank[1] == ' ') return false;
+    for (size_t i = 0; i < length; ++i)
+        if (static_cast<unsigned char>(line[i]) < 32 || static_cast<unsigned char>(line[i]) > 126)
+            return false;
+    return true;
+}
+
+// Moves a torn last line that is no record into "ublazons.bad" (kept there,
+// flushed, before the text file is cut), so that nothing is dropped unseen.
+void move_torn_line(std::string& text) {
+    if (text.empty() || text.back() == '\n') return;
+    size_t start = text.rfind('\n');
+    start = start == std::string::npos ? 0 : start + 1;
+    if (reads_as_record(text.data() + start, text.size() - start)) return;
+    std::FILE* bad = std::fopen(BAD_USER_LINES, "ab");
+    if (!bad) return;
+    bool kept =
+        std::fwrite(text.data() + start, 1, text.size() - start, bad) == text.size() - start &&
+        std::fputc('\n', bad) != EOF;
+    kept = std::fclose(bad) == 0 && kept && flush_file(BAD_USER_LINES);
+    if (!kept || ::truncate(USER_TEXT, off_t(start)) != 0) return;
+    text.resize(start);
+    records.notices |= NOTICE_LINE_MOVED;
+}
+
+// Creates "ublazons.txt" empty, and its index empty beside it.
+pair_check create_user_pair(bool had_index) {
+    std::FILE* empty = std::fopen(USER_TEXT, "wb");
+    if (!empty || std::fclose(empty) != 0) {
+        show_message(MESSAGE_ERROR, "Can't open user file!");
+        return pair_check::failed;
+    }
+    index_handle index{};
+    if (!index_create(USER_INDEX, &index, 1) || !index_close(&index)) {
+        show_message(MESSAGE_ERROR, "Can't open user index!");
+        return pair_check::failed;
+    }
+    note_pair_checked(0);
+    // An index left without its text file pointed into nothing; kept, its
+    // entries would point into the records saved from now on.
+    if (!had_index) return pair_check::sound;
+    records.notices |= NOTICE_INDEX_REBUILT;
+    return pair_check::rebuilt;
+}
+
+pair_check check_user_pair(bool may_write) {
+    records.checked_valid = false;
+    if (may_write) recover_user_pair();
+    std::string text, index;
+    if (!read_whole(USER_TEXT, text)) {
+        if (file_exists(USER_TEXT) || !may_write) {
+            show_message(MESSAGE_ERROR, "Can't open user file!");
+            return pair_check::failed;
+        }
+        return create_user_pair(file_exists(USER_INDEX));
+    }
+    if (may_write) move_torn_line(text);
+    std::vector<int32_t> starts = record_lines(text);
+    std::vector<index_check_entry> entries;
+    bool sound = read_whole(USER_INDEX, index);
+    if (sound) {
+        index_check_report report = index_check_bytes(
+            reinterpret_cast<const uint8_t*>(index.data()), index.size(), &entries);
+        sound = report.faults.empty() && index_agrees(text, starts, entries);
+    }
+    if (sound) {
+        note_pair_checked(long(starts.size()));
+        return pair_check::sound;
+    }
+    // Another program holds the pair: it is browsed as it is, and the
+    // holder mends it.
+    if (!may_write) return pair_check::unchecked;
+    // A lost index beside a text file without records is made afresh
+    // silently; one that disagrees with records is worth telling.
+    bool tell = !starts.empty() || !entries.empty() || file_exists(USER_INDEX);
+    if (!rebuild_user_index()) {
+        show_records_message(MESSAGE_ERROR, "Can't rebuild user index:", std::strerror(errno));
+        return pair_check::failed;
+    }
+    note_pair_checked(long(starts.size()));
+    if (!tell) return pair_check::sound;
+    records.notices |= NOTICE_INDEX_REBUILT;
+    return pair_check::rebuilt;
 }
 
 } // namespace
+
+int line_key(const char* line, size_t length, char* key) {
+    int n = 0;
+    for (size_t i = 0; i < length && n < INDEX_KEY_MAX; ++i) {
+        char c = line[i];
+        if (c == ' ' || c == '\r' || c == '\n' || c == 0) break;
+        key[n++] = c;
+    }
+    key[n] = 0;
+    return n;
+}
+
+void note_pair_checked(long entries) {
+    records.checked_text = stamp_of(USER_TEXT);
+    records.checked_index = stamp_of(USER_INDEX);
+    records.checked_entries = entries;
+    records.checked_valid = records.checked_text.exists && records.checked_index.exists;
+}
+
+bool pair_unchanged() {
+    return records.checked_valid && stamp_of(USER_TEXT) == records.checked_text &&
+           stamp_of(USER_INDEX) == records.checked_index;
+}
+
+bool take_user_lock() {
+    if (records.lock_held) return true;
+    int handle = -1;
+    switch (lock_file(USER_LOCK, &handle)) {
+    case lock_result::taken:
+        records.lock_held = true;
+        records.lock_handle = handle;
+        return true;
+    case lock_result::busy: return false;
+    case lock_result::unavailable: return true; // nothing here can be written; the writes say so
+    }
+    return false;
+}
+
+void release_user_lock() {
+    if (!records.lock_held) return;
+    unlock_file(records.lock_handle);
+    records.lock_held = false;
+    records.checked_valid = false;
+}
+
+pair_check prepare_user_pair() {
+    bool ours = take_user_lock();
+    if (ours && pair_unchanged()) return pair_check::sound;
+    return check_user_pair(ours);
+}
+
+void show_records_message(int kind, const char* first, const char* second) {
+    draw_box(STATUS_PANEL_X, STATUS_PANEL_Y, STATUS_PANEL_WIDTH, STATUS_PANEL_HEIGHT, 61);
+    setcolor(0);
+    const char* heading = kind == MESSAGE_ERROR ? "ERROR:" : "";
+    outtextxy(10, 5, heading);
+    outtextxy(10, 20, first);
+    outtextxy(10, 30, second);
+    if (dialog.echo_messages)
+        std::fprintf(stderr, "%s%s%s %s\n", heading, *heading ? " " : "", first, second);
+    outtextxy(10, 45, "  Press any key.");
+    read_char();
+    if (!dialog.status_panel_image.empty())
+        putimage(1, 1, dialog.status_panel_image.data(), COPY_PUT);
+    set_shield_viewport();
+}
+
+void show_user_file_notices() {
+    int notices = records.notices;
+    records.notices = 0;
+    if (notices & NOTICE_LINE_MOVED)
+        show_records_message(MESSAGE_PLAIN, "A torn last line was", "moved to ublazons.bad.");
+    if (notices & NOTICE_INDEX_REBUILT) show_message(MESSAGE_PLAIN, "User index was rebuilt.");
+}
 
 void record_file_step() {
     if (records.stop_countdown > 0 && --records.stop_countdown == 0) std::_Exit(3);
@@ -102,24 +317,15 @@ open_result open_builtin_file() {
 
 int open_user_file() {
     close_browse_files();
-    recover_user_pair();
+    if (prepare_user_pair() == pair_check::failed) return 0;
     std::FILE* text = std::fopen(USER_TEXT, "rb");
-    bool created = false;
-    if (!text) {
-        std::FILE* empty = std::fopen(USER_TEXT, "wb");
-        if (empty) std::fclose(empty);
-        text = std::fopen(USER_TEXT, "rb");
-        created = text != nullptr;
-    }
     if (!text) {
         show_message(MESSAGE_ERROR, "Can't open user file!");
         return 0;
     }
-    // An index left without its text file points into nothing; kept, its
-    // entries would point into the records saved from now on.
-    bool index_ready =
-        created ? index_create(USER_INDEX, &records.browse_index, 1) == 1 : open_user_index() == 1;
-    if (!index_ready) {
+    if (!index_open(USER_INDEX, &records.browse_index, 1) || records.browse_index.damaged) {
+        if (records.browse_index.file > 0) index_close(&records.browse_index);
+        records.browse_index.file = 0;
         std::fclose(text);
         show_message(MESSAGE_ERROR, "Can't open user index!");
         return 0;
@@ -155,42 +361,23 @@ void recover_user_pair() {
 }
 
 int rebuild_user_index() {
-    std::FILE* text = std::fopen(USER_TEXT, "rb");
-    if (!text) return 0;
+    std::string text;
+    if (!read_whole(USER_TEXT, text)) return 0;
     index_handle rebuilt{};
-    if (!index_create(REBUILT_USER_INDEX, &rebuilt, 1)) {
-        std::fclose(text);
-        return 0;
-    }
+    if (!index_create(REBUILT_USER_INDEX, &rebuilt, 1)) return 0;
     bool ok = true;
-    long start = 0, at = 0;
     index_entry entry{};
-    int key_length = 0;
-    bool in_key = true, line_empty = true;
-    for (int c = std::getc(text);; c = std::getc(text)) {
-        if (c == EOF || c == '\n') {
-            if (!line_empty && key_length > 0 && start <= INT32_MAX) {
-                entry.key[key_length] = 0;
-                entry.record_pos = int32_t(start);
-                if (index_insert(&entry, &rebuilt) != 1) ok = false;
-            }
-            if (c == EOF) break;
-            start = at + 1;
-            key_length = 0;
-            in_key = true;
-            line_empty = true;
-        } else {
-            line_empty = false;
-            if (c == ' ' || c == '\r' || c == 0)
-                in_key = false;
-            else if (in_key && key_length < INDEX_KEY_MAX)
-                entry.key[key_length++] = char(c);
-        }
-        ++at;
+    for (int32_t start : record_lines(text)) {
+        line_key(text.data() + start, text.size() - size_t(start), entry.key);
+        entry.record_pos = start;
+        if (index_insert(&entry, &rebuilt) != 1) ok = false;
     }
-    std::fclose(text);
-    if (!index_close(&rebuilt)) ok = false;
+    ok = index_close(&rebuilt) == 1 && ok;
     if (ok) ok = commit_file(REBUILT_USER_INDEX, USER_INDEX);
-    if (!ok) std::remove(REBUILT_USER_INDEX);
+    if (!ok) {
+        int saved = errno;
+        std::remove(REBUILT_USER_INDEX);
+        errno = saved;
+    }
     return ok ? 1 : 0;
 }

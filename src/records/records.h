@@ -24,10 +24,21 @@
 // a deletion (only "tunames.idx" left: the text is already new) or drops it
 // ("ublazons.tmp" still there: the old pair is untouched), so the user file
 // always holds either the old or the new records.
+//
+// The text file is the record of truth. Whenever the pair is opened, its
+// index is walked and checked against the text: every entry must point at
+// the start of a line whose first word is its key, and every line with a
+// name must have exactly one entry. When they disagree the index is built
+// afresh from the text ("unames.tmp", renamed over "unames.idx"). A last line
+// without its line feed is kept when it reads as a record; otherwise it is
+// moved to "ublazons.bad". "ublazons.lck" beside the pair carries an advisory
+// lock: one program at a time writes the pair, the others only browse it.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 #include "index/index.h"
 
@@ -41,15 +52,36 @@ constexpr const char NEW_USER_INDEX[] = "tunames.idx";
 // Where an index rebuilt from the user's text file is written before it
 // replaces "unames.idx".
 constexpr const char REBUILT_USER_INDEX[] = "unames.tmp";
+// Lines of the text file that cannot be records (a torn last line) are kept here.
+constexpr const char BAD_USER_LINES[] = "ublazons.bad";
+// The lock file of the user pair.
+constexpr const char USER_LOCK[] = "ublazons.lck";
 
 constexpr int RECORD_READ_MAX = 199; // the longest record read, line feed included
 constexpr int TYPED_NAME_MAX = 25;   // characters typed for a name or search letters
 constexpr int TYPED_BLAZON_MAX = 120;
 
 // Which pair is being browsed (the main loop's browse source).
-constexpr int SOURCE_NONE = 0;
-constexpr int SOURCE_BUILTIN = 1;
-constexpr int SOURCE_USER = 2;
+enum browse_kind : int16_t { browse_none = 0, browse_builtin = 1, browse_user = 2 };
+
+// What the user is told once about the user pair (bits of records.notices).
+constexpr int NOTICE_INDEX_REBUILT = 1; // the index was built afresh from the text
+constexpr int NOTICE_LINE_MOVED = 2;    // a torn last line went to "ublazons.bad"
+
+// What a file looked like when the pair was last checked or written by us.
+struct file_stamp {
+    bool exists;
+    int64_t device, inode, size, modified_ns;
+    bool operator==(const file_stamp&) const = default;
+};
+
+// The bytes a save overwrote in the user index, to put back when it fails.
+struct index_undo {
+    index_file_layer below; // the file layer underneath
+    int file;               // the index file being changed, 0 when none
+    long old_size;          // its length before the save
+    std::vector<std::pair<int32_t, std::vector<uint8_t>>> kept; // position, old bytes
+};
 
 struct records_state {
     std::FILE* browse_file;    // the open text file of the browse source, or null
@@ -67,6 +99,14 @@ struct records_state {
     // leaves: when above 0, counted down by every file operation of a save
     // or a deletion, and the process ends at once when it reaches 0.
     long stop_countdown;
+    bool lock_held;           // this process holds the user pair's lock
+    int lock_handle;          // the lock file while it is held
+    bool checked_valid;       // the stamps below describe the pair as last checked
+    file_stamp checked_text;  // "ublazons.txt" then
+    file_stamp checked_index; // "unames.idx" then
+    long checked_entries;     // the entries (and record lines) the checked pair holds
+    int notices;              // NOTICE_* bits not yet shown
+    index_undo undo;          // a save's change of the index, while it runs
 };
 
 extern records_state records;
@@ -77,16 +117,41 @@ enum class open_result { opened, no_text, no_index };
 
 // Opens "names.idx" and "blazons.txt" as the browse pair.
 open_result open_builtin_file();
-// Opens the user pair for browsing, creating what is missing; when the text
-// file has records but "unames.idx" cannot be opened, the index is rebuilt
-// from the text. Shows its own message and returns 0 when it cannot.
+// Opens the user pair for browsing, creating what is missing, after
+// checking the index against the text (rebuilt when they disagree). Shows
+// its own message and returns 0 when it cannot.
 int open_user_file();
+enum class pair_check { sound, rebuilt, unchecked, failed };
+// Makes the user pair ready: finishes or drops a stopped deletion, creates
+// what is missing, moves a torn last line that is no record aside, checks
+// the index against the text and rebuilds it when they disagree. A pair
+// checked before and not changed since is not read again. Only the holder of
+// the lock writes anything; another program gets `unchecked` for a pair that
+// disagrees. `failed` comes after a message.
+pair_check prepare_user_pair();
+// Takes the user pair's lock when it is free; false when another program
+// holds it (true also when no lock file can be made: the writes then say why).
+bool take_user_lock();
+void release_user_lock();
+// Shows, once, what the checks of the user pair did to it (records.notices).
+void show_user_file_notices();
+// A message box of two lines in the status panel, waiting for a key; kind as
+// for show_message.
+void show_records_message(int kind, const char* first, const char* second);
+// Notes the pair as it is on the disk now as checked, holding `entries`.
+void note_pair_checked(long entries);
+// The pair is as it was when last checked or written by this program.
+bool pair_unchanged();
 void close_browse_files();
 bool browse_files_open();
 // Finishes or drops a deletion that was stopped half-way (see above).
 void recover_user_pair();
 // Builds "unames.idx" afresh from the records in "ublazons.txt"; 1 on success.
 int rebuild_user_index();
+// The name a line of a record file begins with: its first word, up to a
+// blank, a carriage return, a NUL or the line's end, at most 99 characters.
+// Returns its length; 0 for a line that holds no record.
+int line_key(const char* line, size_t length, char* key);
 
 // Reads the record at `position` of `file`: at most 199 bytes up to and
 // including the line feed, a carriage return before it dropped and NUL bytes
@@ -117,14 +182,14 @@ void write_family_name(const char* name);
 
 // ---- the user file
 
-enum class save_result { saved, not_saved, no_user_file };
+enum class save_result { saved, not_saved };
 
-// The F2 dialogue: name, blazon, the coat, then the offer to save it.
-// no_user_file when the user file can be neither opened nor created.
+// The F2 dialogue: name, blazon, the coat, then the offer to save it. A save
+// that cannot be made says why and leaves the coat on the screen.
 save_result enter_blazon();
 save_result save_dialog();
 // The F7 dialogue for the given browse source; 1 when a record was deleted
 // (the browse pair is then closed).
-int delete_dialog(int source);
+int delete_dialog(browse_kind source);
 // Removes the record on screen from the user pair; 1 on success.
 int delete_user_record();

@@ -242,10 +242,15 @@ TEST(RecordsE2E, F6DoesNothingInAutoMode) {
 
 TEST(RecordsE2E, EnterOnTheNamePromptSavesAsUnnamed) {
     script_run r = run("unnamed", {"key F2", "key Enter", "type azure a BEND or", "key Enter",
-                                   "shot", "type Y", "key Enter", "shot"});
+                                   "shot", "type Y", "key Enter", "shot", "key Space", "shot"});
     ASSERT_EQ(r.exit_status, 0) << r.error_output;
     EXPECT_TRUE(shows_name(r.shots[0], "Unnamed"));
     EXPECT_TRUE(panel_says(r.shots[0], 10, 25, "Save this Blazon? "));
+    // The save says what it saved, and a key puts the panel back.
+    EXPECT_TRUE(panel_says(r.shots[1], 10, 20, "Saved in user file:"));
+    EXPECT_TRUE(panel_says(r.shots[1], 10, 30, "Unnamed"));
+    EXPECT_TRUE(shows_name(r.shots[2], "Unnamed")) << "the coat stays";
+    EXPECT_FALSE(panel_says(r.shots[2], 10, 20, "Saved in user file:"));
     EXPECT_EQ(read_file(r.directory + "/ublazons.txt"), "Unnamed Azure a bend or\n");
     auto entries = index_entries(r.directory + "/unames.idx");
     ASSERT_EQ(entries.size(), 1u);
@@ -280,7 +285,7 @@ TEST(RecordsE2E, TheSameNameTwiceThenOneDeletedLeavesTheOtherInOrder) {
     auto save = [](const std::string& name, const std::string& blazon_text) {
         return std::vector<std::string>{
             "key F2",    "type " + name, "key Enter", "type " + blazon_text,
-            "key Enter", "type y",       "key Enter"};
+            "key Enter", "type y",       "key Enter", "key Space"};
     };
     std::vector<std::string> script;
     for (auto [n, b] :

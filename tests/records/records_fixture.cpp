@@ -50,6 +50,7 @@ void RecordsTest::SetUp() {
     for (const char* data : {"pics", "blazons.txt", "names.idx"})
         fs::create_symlink(fs::path(run_dir()) / data, dir / data);
     fs::current_path(dir);
+    release_user_lock();
     records = records_state{};
     keyboard.count = 0;
     keyboard.held_scan = -1;
@@ -58,7 +59,40 @@ void RecordsTest::SetUp() {
 
 void RecordsTest::TearDown() {
     close_browse_files();
+    release_user_lock();
     records.stop_countdown = 0;
+    idx.files = {index_host_open, index_host_create, index_host_close,
+                 index_host_read, index_host_write,  index_host_size};
+}
+
+save_result save_typed(const std::string& name, const std::string& blazon_text) {
+    std::snprintf(pipeline.current_name, NAME_SIZE, "%s", name.c_str());
+    std::snprintf(records.typed_blazon, sizeof records.typed_blazon, "%s", blazon_text.c_str());
+    keyboard.count = 0;
+    keyboard.after_end = 0;
+    // The answer, and a key for the message that follows.
+    type_keys("y\r ");
+    save_result result = save_dialog();
+    keyboard.count = 0;
+    return result;
+}
+
+int delete_shown() {
+    keyboard.count = 0;
+    keyboard.after_end = 0;
+    return delete_user_record();
+}
+
+std::vector<std::string> text_lines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        lines.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    return lines;
 }
 
 void write_bytes(const std::string& path, const std::string& bytes) {

@@ -50,3 +50,10 @@ std::vector<held_record> browse_user_file();
 bool show_user_record(const std::string& key, const std::string& line);
 // Keys typed for the prompts, as the keyboard queue takes them.
 void type_keys(const std::string& text);
+// Saves a typed coat as F2 does when the answer is yes (and a key is
+// pressed for the message after it).
+save_result save_typed(const std::string& name, const std::string& blazon_text);
+// Deletes the record on screen, with a key for the message after it.
+int delete_shown();
+// The lines of a text, without their line feeds.
+std::vector<std::string> text_lines(const std::string& text);

@@ -147,9 +147,9 @@ TEST_F(RecordsTest, DamagedUserPairsLoseNothingThatCouldBeRead) {
              write_user_pair("Ann Per pale or and gules\nBob Azure a fess or\n",
                              {{"Ann", 0}, {"Bob", 26}, {"Mid", 8}});
          },
-         {{"Ann", "Ann Per pale or and gules\n"},
-          {"Bob", "Bob Azure a fess or\n"},
-          {"Mid", "pale or and gules\n"}},
+         // The entry into the middle of a line is no record's: the index
+         // is rebuilt from the text without it.
+         {{"Ann", "Ann Per pale or and gules\n"}, {"Bob", "Bob Azure a fess or\n"}},
          "Ann"},
         {"a line longer than 199 characters",
          [&] {
@@ -170,9 +170,8 @@ TEST_F(RecordsTest, DamagedUserPairsLoseNothingThatCouldBeRead) {
              text[20] = 0;
              write_user_pair(text, {{"Ann", 0}, {"Junk", 20}, {"Bob", 29}});
          },
-         {{"Ann", "Ann Azure a bend or\n"},
-          {"Bob", "Bob Gules a pale or\n"},
-          {"Junk", " \xff\x02junk\x01\n"}},
+         // The junk line has no name, so no entry once the index is rebuilt.
+         {{"Ann", "Ann Azure a bend or\n"}, {"Bob", "Bob Gules a pale or\n"}},
          "Ann"},
         {"an index shorter than its header",
          [] {
@@ -214,11 +213,7 @@ TEST_F(RecordsTest, DamagedUserPairsLoseNothingThatCouldBeRead) {
             EXPECT_TRUE(std::count(before.begin(), before.end(), h)) << h.key;
 
         // Saving adds one record and keeps the others.
-        std::snprintf(pipeline.current_name, NAME_SIZE, "New");
-        std::snprintf(records.typed_blazon, sizeof records.typed_blazon, "Or a pale azure");
-        type_keys("y\r");
-        EXPECT_EQ(save_dialog(), save_result::saved);
-        keyboard.count = 0;
+        EXPECT_EQ(save_typed("New", "Or a pale azure"), save_result::saved);
         std::vector<held_record> saved = before;
         complete_lines(saved);
         saved.push_back({"New", "New Or a pale azure\n"});
@@ -230,7 +225,7 @@ TEST_F(RecordsTest, DamagedUserPairsLoseNothingThatCouldBeRead) {
                                  [&](const held_record& h) { return h.key == r.delete_key; });
         ASSERT_NE(gone, saved.end());
         ASSERT_TRUE(show_user_record(gone->key, gone->line));
-        EXPECT_EQ(delete_user_record(), 1);
+        EXPECT_EQ(delete_shown(), 1);
         EXPECT_FALSE(browse_files_open());
         std::vector<held_record> after = saved;
         after.erase(after.begin() + (gone - saved.begin()));
@@ -239,18 +234,14 @@ TEST_F(RecordsTest, DamagedUserPairsLoseNothingThatCouldBeRead) {
 }
 
 TEST_F(RecordsTest, TheSameNameSavedTwiceThenOneDeleted) {
-    for (const char* b : {"Azure a bend or", "Gules a bend or"}) {
-        std::snprintf(pipeline.current_name, NAME_SIZE, "Kent");
-        std::snprintf(records.typed_blazon, sizeof records.typed_blazon, "%s", b);
-        type_keys("Y\r");
-        ASSERT_EQ(save_dialog(), save_result::saved);
-    }
+    for (const char* b : {"Azure a bend or", "Gules a bend or"})
+        ASSERT_EQ(save_typed("Kent", b), save_result::saved);
     std::vector<held_record> both = {{"Kent", "Kent Azure a bend or\n"},
                                      {"Kent", "Kent Gules a bend or\n"}};
     EXPECT_EQ(held_records(), both);
     EXPECT_EQ(browse_user_file().size(), 2u);
     ASSERT_TRUE(show_user_record("Kent", "Kent Azure a bend or\n"));
-    EXPECT_EQ(delete_user_record(), 1);
+    EXPECT_EQ(delete_shown(), 1);
     EXPECT_EQ(read_bytes(USER_TEXT), "Kent Gules a bend or\n");
     EXPECT_EQ(held_records(), std::vector<held_record>{both[1]});
 }
@@ -266,13 +257,16 @@ TEST_F(RecordsTest, OnlyYesSaves) {
     }
 }
 
-TEST_F(RecordsTest, ADeletionSortsTheFileAndDropsLinesNoEntryPointsAt) {
-    write_user_pair("Zed Sable a pale or\nStray line\nKent Azure a bend or\r\nAdam Vert a fess "
-                    "argent\n",
-                    {{"Zed", 0}, {"Kent", 31}, {"Adam", 53}});
+TEST_F(RecordsTest, ADeletionSortsTheFileAndKeepsEveryLineWithAName) {
+    // "Stray" had no entry: opening gives it one, so the deletion keeps it;
+    // the line without a name (it starts with a blank) and the empty one go.
+    write_user_pair("Zed Sable a pale or\nStray Or a fess\nKent Azure a bend or\r\n no name\n\n"
+                    "Adam Vert a fess argent\n",
+                    {{"Zed", 0}, {"Kent", 36}, {"Adam", 68}});
     ASSERT_TRUE(show_user_record("Zed", "Zed Sable a pale or\n"));
-    ASSERT_EQ(delete_user_record(), 1);
-    EXPECT_EQ(read_bytes(USER_TEXT), "Adam Vert a fess argent\nKent Azure a bend or\n");
+    ASSERT_EQ(delete_shown(), 1);
+    EXPECT_EQ(read_bytes(USER_TEXT),
+              "Adam Vert a fess argent\nKent Azure a bend or\nStray Or a fess\n");
     EXPECT_FALSE(fs::exists(NEW_USER_TEXT));
     EXPECT_FALSE(fs::exists(NEW_USER_INDEX));
 }
@@ -282,7 +276,7 @@ TEST_F(RecordsTest, ARecordNoLongerInTheIndexIsNotDeleted) {
     ASSERT_TRUE(show_user_record("Kent", "Kent Azure a bend or\n"));
     records.shown_entry.record_pos = 3; // not where any entry points
     std::string text = read_bytes(USER_TEXT), index = read_bytes(USER_INDEX);
-    EXPECT_EQ(delete_user_record(), 0);
+    EXPECT_EQ(delete_shown(), 0);
     EXPECT_TRUE(browse_files_open()) << "the browse goes on";
     EXPECT_EQ(read_bytes(USER_TEXT), text);
     EXPECT_EQ(read_bytes(USER_INDEX), index);
