@@ -3,6 +3,6 @@
 #include "platform/display_sdl.h"
 
 int main() {
-    display_install_window(&SDL_WINDOW);
+    display_install_window(&SDL2_WINDOW);
     return varloms_main(display_kind::window);
 }

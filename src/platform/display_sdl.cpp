@@ -193,4 +193,4 @@ void sdl_pump(int milliseconds) {
 
 } // namespace
 
-const window_backend SDL_WINDOW = {sdl_available, sdl_open, sdl_close, sdl_present, sdl_pump};
+const window_backend SDL2_WINDOW = {sdl_available, sdl_open, sdl_close, sdl_present, sdl_pump};
