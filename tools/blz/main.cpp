@@ -14,8 +14,9 @@
 // ("art:NAME" for ART_DIR/NAME.art, "game-icons:NAME" or "mdi:NAME" for an
 // icon of the packages), then options: flip, pair, rot=QUARTER_TURNS, w=PIXELS,
 // h=ROWS, crop=X0,Y0,X1,Y1, grow=PIXELS, cut=X (only what lies right of X). A line "title FILE
-// SOURCE WxH [options]" makes the title picture. An icon missing from ICONS (its package could not
-// be fetched) is skipped with a warning; everything else that is wrong fails the build.
+// SOURCE WxH [options]" makes the title picture. ICONS is the icon extract kept in the
+// repository (data/charges/icons.txt); an icon the manifest names and the extract lacks fails the
+// build like everything else that is wrong: data/charges/refresh-icons.sh makes the extract anew.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -198,13 +199,13 @@ int build(const fs::path& manifest, const fs::path& art_dir, const fs::path& ico
     std::map<std::string, art> icons;
     std::string icon_text;
     if (!read_file(icons_file, icon_text) || !load_icons(icon_text, icons, &error)) {
-        std::fprintf(stderr, "varloms-blz: warning: no icons from %s %s\n", icons_file.c_str(),
+        std::fprintf(stderr, "varloms-blz: cannot read the icons of %s %s\n", icons_file.c_str(),
                      error.c_str());
-        icons.clear();
+        return 1;
     }
     fs::create_directories(out_dir / "pics");
     std::set<std::string> written;
-    int failures = 0, skipped = 0, pictures = 0;
+    int failures = 0, pictures = 0;
     for (const entry& e : entries) {
         auto complain = [&](const std::string& why) {
             std::fprintf(stderr, "%s:%d: %s\n", manifest.c_str(), e.line, why.c_str());
@@ -225,9 +226,8 @@ int build(const fs::path& manifest, const fs::path& art_dir, const fs::path& ico
         } else {
             auto it = icons.find(e.source);
             if (it == icons.end()) {
-                std::fprintf(stderr, "varloms-blz: warning: icon %s not fetched; %s skipped\n",
-                             e.source.c_str(), e.files[0].c_str());
-                ++skipped;
+                complain("icon " + e.source + " is not in " + icons_file.string() +
+                         " (data/charges/refresh-icons.sh)");
                 continue;
             }
             a = it->second;
@@ -272,7 +272,7 @@ int build(const fs::path& manifest, const fs::path& art_dir, const fs::path& ico
     std::error_code ec;
     for (const auto& d : fs::directory_iterator(out_dir / "pics", ec))
         if (!written.count(d.path().filename().string())) fs::remove(d.path(), ec);
-    std::printf("varloms-blz: %d picture files written, %d skipped\n", pictures, skipped);
+    std::printf("varloms-blz: %d picture files written\n", pictures);
     return failures ? 1 : 0;
 }
 

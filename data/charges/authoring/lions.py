@@ -1,5 +1,6 @@
 import math, os
-OUT='/work/main/data/charges/art'
+# The drawings go into data/charges/art of the repository this script is in.
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'art')
 def f(x):
     s=('%.1f'%x).rstrip('0').rstrip('.')
     return '0' if s in ('-0','') else s
