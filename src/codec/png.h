@@ -22,8 +22,9 @@
 #include <cstdint>
 #include <vector>
 
-// The zlib level the writer compresses at: level 9 takes about four times as
-// long for files a tenth of a percent smaller (see docs/BEHAVIOUR.md).
+// The zlib level the writer compresses at. On the built-in roll's coats,
+// level 9 spent four times as long for files a fifth smaller, and level 3
+// half the time for files a third larger (docs/BEHAVIOUR.md has the figures).
 constexpr int PNG_LEVEL = 6;
 
 // A picture to write: one colour number a pixel (low four bits), `stride`
