@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "codec/blz.h"
 #include "drawing/geometry.h"
 #include "drawing/raster.h"
 #include "interpreter/model.h"
@@ -74,6 +75,11 @@ void paint_pixel(int x, int y) {
         flush_pixels();
         r = {true, y, x, x};
     }
+}
+
+// Receives the picture's bytes from the decoder as it reads the file.
+void place_picture_byte(void*, int bits, int column, int row) {
+    if (bits) plot_picture_byte(bits, column, row);
 }
 
 void trace_charge(bool roundel) {
@@ -250,30 +256,14 @@ int load_picture(const char* path) {
     if (!host_path(path, host, sizeof host)) return 1;
     FILE* f = std::fopen(host, "rb");
     if (!f) return 1;
-    int rows = std::fgetc(f), row_bytes = std::fgetc(f);
-    if (rows == EOF || row_bytes == EOF) rows = row_bytes = 0; // an empty file draws nothing
-    picture.picture_rows = int16_t(rows);
-    picture.picture_row_bytes = int16_t(row_bytes);
-    picture.picture_top = int16_t(blazon.charge_y - int(rows / blazon.charge_scale / 2));
-    picture.picture_left = int16_t(blazon.charge_x - int(8 * row_bytes / blazon.charge_scale / 2));
-    int32_t column = 0, row = 0;
-    auto place = [&](int data) {
-        if (data) plot_picture_byte(data, column, row);
-        if (++column >= row_bytes) {
-            column = 0;
-            ++row;
-        }
-    };
-    for (int c; row_bytes > 0 && (c = std::fgetc(f)) != EOF;) {
-        if ((c & 0xC0) == 0xC0) {
-            int data = std::fgetc(f);
-            if (data == EOF) break;
-            for (int n = c & 0x3F; n > 0; --n) place(data);
-        } else {
-            place(c);
-        }
-        if (row >= rows - 1) break;
-    }
+    blz_header header;
+    if (!blz_read_header(file_source(f), header)) header = {0, 0}; // an empty file draws nothing
+    picture.picture_rows = int16_t(header.rows);
+    picture.picture_row_bytes = int16_t(header.row_bytes);
+    picture.picture_top = int16_t(blazon.charge_y - int(header.rows / blazon.charge_scale / 2));
+    picture.picture_left =
+        int16_t(blazon.charge_x - int(8 * header.row_bytes / blazon.charge_scale / 2));
+    blz_read_pixels(file_source(f), header, place_picture_byte, nullptr);
     flush_pixels();
     if (transformed()) {
         scale_picture(1 / blazon.charge_scale);

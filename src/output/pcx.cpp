@@ -50,13 +50,6 @@ void put16(uint8_t* p, int v) {
     p[1] = uint8_t((v >> 8) & 0xFF);
 }
 
-// An EGA colour value's component as a level 0..255: the strong bit is the
-// high bit of a two-bit level, the weak bit the low one.
-uint8_t level(int ega_value, int strong_bit, int weak_bit) {
-    int l = 2 * ((ega_value >> strong_bit) & 1) + ((ega_value >> weak_bit) & 1);
-    return uint8_t(l * 85);
-}
-
 void emit_run(uint8_t value, int count, std::vector<uint8_t>& out) {
     if (count > 1 || value >= RUN_MARK) out.push_back(uint8_t(RUN_MARK + count));
     out.push_back(value);
@@ -117,12 +110,7 @@ void pcx_header(const uint8_t palette[16], uint8_t header[PCX_HEADER_SIZE]) {
     put16(header + 10, h - 1);
     put16(header + 12, w);
     put16(header + 14, h);
-    for (int i = 0; i < 16; ++i) {
-        int v = palette[i];
-        header[16 + 3 * i] = level(v, 2, 5);
-        header[17 + 3 * i] = level(v, 1, 4);
-        header[18 + 3 * i] = level(v, 0, 3);
-    }
+    for (int i = 0; i < 16; ++i) ega_rgb(palette[i], header + 16 + 3 * i);
     header[65] = 4;
     put16(header + 66, PCX_BYTES_PER_PLANE);
     put16(header + 70, h);

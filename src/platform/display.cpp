@@ -39,12 +39,3 @@ void display_present() {
 void display_pump(int milliseconds) {
     if (display.window_open) display.window->pump(milliseconds);
 }
-
-void ega_rgb(int ega_value, uint8_t rgb[3]) {
-    // An EGA colour value holds two bits of each primary: bits 2, 1, 0 give
-    // two thirds of red, green, blue; bits 5, 4, 3 add one third.
-    int v = ega_value & 63;
-    rgb[0] = uint8_t(((v >> 2) & 1) * 0xAA + ((v >> 5) & 1) * 0x55);
-    rgb[1] = uint8_t(((v >> 1) & 1) * 0xAA + ((v >> 4) & 1) * 0x55);
-    rgb[2] = uint8_t((v & 1) * 0xAA + ((v >> 3) & 1) * 0x55);
-}

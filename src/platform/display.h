@@ -47,6 +47,3 @@ void display_present();
 // Waits up to `milliseconds` (-1: without limit) for an event and handles
 // every event that has arrived: keys go into the key queue.
 void display_pump(int milliseconds);
-
-// The RGB colour of an EGA colour value 0..63.
-void ega_rgb(int ega_value, uint8_t rgb[3]);

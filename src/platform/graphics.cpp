@@ -15,9 +15,6 @@ graphics_state gfx;
 
 namespace {
 
-// The standard EGA palette: the EGA colour value (0..63) of each colour number.
-constexpr uint8_t DEFAULT_PALETTE[16] = {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
-
 // The gothic font's scale in 1/100 pixel per font unit for each text size
 // 1..10, across and down. Down is smaller because a screen pixel is about
 // 1.37 times as tall as it is wide; size 3 fits the status panel and size 5
@@ -146,10 +143,6 @@ int draw_text(int x, int y, const char* text, bool draw) {
     return width;
 }
 
-int image_row_bytes(int width) {
-    return (width + 7) / 8;
-}
-
 } // namespace
 
 void graphics_reset() {
@@ -165,7 +158,7 @@ void graphics_reset() {
     gfx.text_font = DEFAULT_FONT;
     gfx.text_size = 1;
     gfx.last_arc = {};
-    std::memcpy(gfx.palette, DEFAULT_PALETTE, sizeof gfx.palette);
+    std::memcpy(gfx.palette, EGA_DEFAULT_PALETTE, sizeof gfx.palette);
 }
 
 void detectgraph(int* driver, int* mode) {
@@ -344,48 +337,24 @@ int textheight(const char*) {
 }
 
 unsigned imagesize(int left, int top, int right, int bottom) {
-    int w = std::abs(right - left) + 1, h = std::abs(bottom - top) + 1;
-    return 4u + unsigned(h) * 4u * unsigned(image_row_bytes(w));
+    return unsigned(image_block_bytes(std::abs(right - left) + 1, std::abs(bottom - top) + 1));
 }
 
 void getimage(int left, int top, int right, int bottom, void* block) {
     if (left > right) std::swap(left, right);
     if (top > bottom) std::swap(top, bottom);
-    int w = right - left + 1, h = bottom - top + 1, rb = image_row_bytes(w);
+    int w = right - left + 1, h = bottom - top + 1;
     uint8_t* b = static_cast<uint8_t*>(block);
-    b[0] = uint8_t((w - 1) & 0xFF);
-    b[1] = uint8_t((w - 1) >> 8);
-    b[2] = uint8_t((h - 1) & 0xFF);
-    b[3] = uint8_t((h - 1) >> 8);
-    uint8_t* p = b + 4;
-    std::memset(p, 0, size_t(h) * 4 * rb);
+    image_block_begin(b, w, h);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            unsigned c = getpixel(left + x, top + y);
-            for (int plane = 0; plane < 4; ++plane)
-                if (c & (1u << plane)) p[(y * 4 + plane) * rb + x / 8] |= uint8_t(0x80 >> (x % 8));
-        }
-}
-
-unsigned image_block_size(const void* block, size_t size) {
-    if (size < 4) return 0;
-    const uint8_t* b = static_cast<const uint8_t*>(block);
-    int w = (b[0] | (b[1] << 8)) + 1, h = (b[2] | (b[3] << 8)) + 1;
-    unsigned need = 4u + unsigned(h) * 4u * unsigned(image_row_bytes(w));
-    return need <= size ? need : 0;
+        for (int x = 0; x < w; ++x) image_block_set(b, x, y, getpixel(left + x, top + y));
 }
 
 void putimage(int left, int top, const void* block, int) {
     const uint8_t* b = static_cast<const uint8_t*>(block);
-    int w = (b[0] | (b[1] << 8)) + 1, h = (b[2] | (b[3] << 8)) + 1, rb = image_row_bytes(w);
-    const uint8_t* p = b + 4;
+    int w = image_block_width(b), h = image_block_height(b);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            int c = 0;
-            for (int plane = 0; plane < 4; ++plane)
-                if (p[(y * 4 + plane) * rb + x / 8] & (0x80 >> (x % 8))) c |= 1 << plane;
-            plot(left + x, top + y, c);
-        }
+        for (int x = 0; x < w; ++x) plot(left + x, top + y, int(image_block_get(b, x, y)));
 }
 
 unsigned getpixel(int x, int y) {

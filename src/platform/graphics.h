@@ -10,6 +10,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "codec/ega.h"
+#include "codec/image_block.h"
+
 constexpr int SCREEN_WIDTH = 640;
 constexpr int SCREEN_HEIGHT = 350;
 
@@ -60,7 +63,7 @@ struct graphics_state {
     int text_font;                               // DEFAULT_FONT or GOTHIC_FONT
     int text_size;                               // magnification 1..10
     arc_coords last_arc;                         // end points of the last arc
-    uint8_t palette[16];                         // EGA colour values 0..63 of the 16 colours
+    uint8_t palette[16];                         // EGA colour values 0..63 (codec/ega.h)
 };
 
 extern graphics_state gfx;
@@ -102,15 +105,12 @@ void outtextxy(int x, int y, const char* text);
 int textwidth(const char* text);
 int textheight(const char* text);
 
-// Image blocks: two 16-bit little-endian words, width - 1 and height - 1, then
-// for each row the four planes (plane 0 first), each (width + 7) / 8 bytes with
-// the leftmost pixel in the most significant bit.
+// Image blocks (their layout and image_block_size in codec/image_block.h):
+// a rectangle saved with its corners in either order, put back by its
+// top-left corner, clipped.
 unsigned imagesize(int left, int top, int right, int bottom);
 void getimage(int left, int top, int right, int bottom, void* block);
 void putimage(int left, int top, const void* block, int op);
-// The size an image block claims for itself, or 0 when fewer than `size`
-// bytes cannot hold it; used before putting a block that came from a file.
-unsigned image_block_size(const void* block, size_t size);
 
 // Pixels and the palette.
 unsigned getpixel(int x, int y);

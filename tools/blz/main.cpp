@@ -27,9 +27,10 @@
 #include <string>
 #include <vector>
 
-#include <zlib.h>
-
 #include "art.h"
+#include "codec/ega.h"
+#include "codec/png.h"
+#include "codec/psf.h"
 #include "picture_files.h"
 
 namespace fs = std::filesystem;
@@ -42,10 +43,8 @@ constexpr uint8_t TITLE_BODY = 14;
 constexpr uint8_t TITLE_OUTLINE = 0;
 constexpr uint8_t TITLE_GROUND = 4;
 
-// The default EGA palette, for the sheets.
+// The 8 x 8 console font of Debian's console-setup-linux, for the sheets' labels.
 constexpr const char* LABEL_FONT = "/usr/share/consolefonts/Lat38-VGA8.psf.gz";
-
-constexpr uint8_t EGA_PALETTE[16] = {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
 
 bool read_file(const fs::path& p, std::string& out) {
     std::ifstream in(p, std::ios::binary);
@@ -276,67 +275,6 @@ int build(const fs::path& manifest, const fs::path& art_dir, const fs::path& ico
     return failures ? 1 : 0;
 }
 
-// The 8 x 8 console font of Debian's console-setup-linux, read for the
-// sheets' labels (PSF1: 2 magic bytes, mode, height, then 256 glyphs).
-struct label_font {
-    uint8_t glyphs[256][8] = {};
-    bool load(const char* path) {
-        gzFile f = gzopen(path, "rb");
-        if (!f) return false;
-        uint8_t head[4];
-        bool ok = gzread(f, head, 4) == 4 && head[0] == 0x36 && head[1] == 0x04 && head[3] == 8 &&
-                  gzread(f, glyphs, sizeof glyphs) == int(sizeof glyphs);
-        gzclose(f);
-        return ok;
-    }
-};
-
-// An 8-bit palette PNG of colour numbers, each pixel repeated sx times
-// across and sy times down.
-bool write_png(const char* path, const std::vector<uint8_t>& pixels, int width, int height, int sx,
-               int sy) {
-    auto be32 = [](std::vector<uint8_t>& v, uint32_t x) {
-        for (int i = 3; i >= 0; --i) v.push_back(uint8_t(x >> (8 * i)));
-    };
-    std::vector<uint8_t> file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    auto chunk = [&](const char* type, const std::vector<uint8_t>& data) {
-        be32(file, uint32_t(data.size()));
-        std::vector<uint8_t> body(type, type + 4);
-        body.insert(body.end(), data.begin(), data.end());
-        file.insert(file.end(), body.begin(), body.end());
-        be32(file, uint32_t(crc32(0, body.data(), uInt(body.size()))));
-    };
-    int w = width * sx, h = height * sy;
-    std::vector<uint8_t> ihdr;
-    be32(ihdr, uint32_t(w));
-    be32(ihdr, uint32_t(h));
-    ihdr.insert(ihdr.end(), {8, 3, 0, 0, 0});
-    chunk("IHDR", ihdr);
-    std::vector<uint8_t> plte;
-    for (uint8_t e : EGA_PALETTE) {
-        // EGA colour value rgbRGB: primary bits 2..0 give 2/3, secondary 5..3 give 1/3.
-        for (int c = 2; c >= 0; --c)
-            plte.push_back(uint8_t((e >> c & 1) * 170 + (e >> (c + 3) & 1) * 85));
-    }
-    chunk("PLTE", plte);
-    std::vector<uint8_t> raw;
-    raw.reserve(size_t(w + 1) * h);
-    for (int y = 0; y < h; ++y) {
-        raw.push_back(0);
-        for (int x = 0; x < w; ++x) raw.push_back(pixels[size_t(y / sy) * width + x / sx] & 15);
-    }
-    uLongf size = compressBound(uLong(raw.size()));
-    std::vector<uint8_t> z(size);
-    if (compress2(z.data(), &size, raw.data(), uLong(raw.size()), 9) != Z_OK) return false;
-    z.resize(size);
-    chunk("IDAT", z);
-    chunk("IEND", {});
-    FILE* f = std::fopen(path, "wb");
-    if (!f) return false;
-    bool ok = std::fwrite(file.data(), 1, file.size(), f) == file.size();
-    return std::fclose(f) == 0 && ok;
-}
-
 // A canvas of colour numbers for the sheets.
 struct canvas {
     int width, height;
@@ -345,12 +283,14 @@ struct canvas {
     void set(int x, int y, uint8_t c) {
         if (x >= 0 && y >= 0 && x < width && y < height) pixels[size_t(y) * width + x] = c;
     }
-    void text(const label_font& font, int x, int y, const std::string& s, uint8_t c) {
-        for (size_t i = 0; i < s.size(); ++i)
-            for (int r = 0; r < 8; ++r)
+    void text(const psf_font& font, int x, int y, const std::string& s, uint8_t c) {
+        for (size_t i = 0; i < s.size(); ++i) {
+            const uint8_t* glyph = font.glyph_for(uint8_t(s[i]));
+            if (!glyph) continue;
+            for (int r = 0; r < font.height; ++r)
                 for (int b = 0; b < 8; ++b)
-                    if (font.glyphs[uint8_t(s[i])][r] >> (7 - b) & 1)
-                        set(x + 8 * int(i) + b, y + r, c);
+                    if (glyph[r] >> (7 - b) & 1) set(x + 8 * int(i) + b, y + r, c);
+        }
     }
 };
 
@@ -391,8 +331,11 @@ int sheet(const fs::path& png, const fs::path& run_dir, std::vector<std::string>
         cells.push_back(std::move(c));
     }
     if (cells.empty()) return 1;
-    label_font font;
-    if (!font.load(LABEL_FONT)) std::fprintf(stderr, "varloms-blz: no label font %s\n", LABEL_FONT);
+    psf_font font;
+    if (!psf_load(LABEL_FONT, font) || font.height != 8) {
+        std::fprintf(stderr, "varloms-blz: no label font %s\n", LABEL_FONT);
+        font = psf_font{};
+    }
     cell_h += 14;
     const int columns = 8;
     int rows = (int(cells.size()) + columns - 1) / columns;
@@ -405,7 +348,10 @@ int sheet(const fs::path& png, const fs::path& run_dir, std::vector<std::string>
         cv.text(font, x0, y0 + img.height + 2, cells[i].name, 15);
     }
     // Pixels shown 2 across and 3 down: close to the screen's 1.37.
-    return write_png(png.c_str(), cv.pixels, cv.width, cv.height, 2, 3) ? 0 : 1;
+    return png_write_file(png.c_str(), png_scaled(cv.pixels.data(), cv.width, cv.height, cv.width,
+                                                  EGA_DEFAULT_PALETTE, 2, 3))
+               ? 0
+               : 1;
 }
 
 int dump(const fs::path& file) {

@@ -1,31 +1,9 @@
-// The two picture files the program reads: the one-bit charge pictures
-// under pics/ and the colour title picture "lion.blz".
-//
-// Charge picture (.blz):
-//
-//   offset  size  content
-//   0       1     rows: height in pixels
-//   1       1     row bytes: width in bytes (8 pixels each)
-//   2       ...   pixel bytes, run-length coded: a byte C0h..FFh is a run of
-//                 (byte & 3Fh) copies of the byte after it, any other byte
-//                 stands for itself. Bytes fill the rows left to right, the
-//                 most significant bit leftmost, 1 = painted; runs carry on
-//                 into the next row.
-//
-// The reader stops once its row counter reaches rows - 1, so the last row of
-// a picture is never drawn: every picture gets a blank last row.
-//
-// Title picture: an image block of the graphics layer,
-//
-//   offset  size  content
-//   0       2     width - 1, little-endian
-//   2       2     height - 1, little-endian
-//   4       ...   per row, planes 0 to 3, each (width + 7) / 8 bytes, the
-//                 leftmost pixel in the most significant bit; bit k of a
-//                 pixel's colour number is in plane k
-//
-// The program reads it as a text file, where 0Dh 0Ah reads as 0Ah and 1Ah
-// ends the data, so the block written here holds neither.
+// The two picture files the program reads, for the picture compiler: the
+// one-bit charge pictures under pics/ (codec/blz.h has their layout) and the
+// colour title picture "lion.blz", an image block (codec/image_block.h) that
+// the program reads as a text file, where 0Dh 0Ah reads as 0Ah and 1Ah ends
+// the data, so the block written here holds neither. The codecs do the
+// coding; this adds the compiler's bitmaps and the text-mode mending.
 #pragma once
 
 #include <cstdint>
@@ -36,17 +14,14 @@
 namespace blz {
 
 constexpr int MAX_PICTURE_BYTES = 2000; // rows x row bytes: what the picture buffer clears
-constexpr int MAX_RUN = 63;             // the longest run one count byte holds
 
 // Packs a bitmap into .blz bytes. The bitmap's width is rounded up to whole
 // bytes; its last row is written as it is but is never read back, so callers
 // leave it blank. Rows and row bytes must each fit one byte.
 std::vector<uint8_t> encode_picture(const bitmap& bm);
 
-// Reads .blz bytes the way the program does: it stops at the end of the
-// data, or after the byte or run during which the row counter reaches
-// rows - 1; a run may carry on into the next row, and nothing is written
-// outside the picture. False when the two header bytes are missing.
+// Reads .blz bytes with the program's decoder; what falls outside the
+// picture's rows is dropped. False when the two header bytes are missing.
 bool decode_picture(const std::vector<uint8_t>& file, bitmap& out);
 
 // A colour picture: one colour number 0..15 a pixel.

@@ -3,18 +3,11 @@
 // stroke font, and writes one C++ source with the arrays of font_tables.h, so
 // that no font file is read when the program runs.
 //
-// PSF version 1 layout, as read here:
-//   offset size content
-//   0      2    magic 36h 04h
-//   2      1    mode: bit 0 set = 512 glyphs, bit 1 or 2 set = a Unicode table follows
-//   3      1    bytes per glyph (the glyph height, one byte a row)
-//   4      n    the glyphs, then per glyph a list of 16-bit code points ended by FFFFh
+// The PSF fonts are read by the font codec (codec/psf.h).
 //
 // Hershey .jhf: one glyph a record: a 5-column number, a 3-column count of
 // coordinate pairs, then the pairs as letters (value = letter - 'R'); the first
 // pair is the left and right bound, " R" lifts the pen. Records may wrap.
-#include <zlib.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -22,50 +15,27 @@
 #include <string>
 #include <vector>
 
+#include "codec/psf.h"
+
 namespace {
 
-std::vector<unsigned char> read_gz(const char* path) {
-    gzFile f = gzopen(path, "rb");
-    if (!f) {
-        std::fprintf(stderr, "fontgen: cannot open %s\n", path);
-        std::exit(1);
-    }
-    std::vector<unsigned char> data;
-    unsigned char buf[4096];
-    int n;
-    while ((n = gzread(f, buf, sizeof buf)) > 0) data.insert(data.end(), buf, buf + n);
-    gzclose(f);
-    return data;
-}
-
-// The glyph index for each code point 0..255, from the font's Unicode table.
+// The glyph of each code point 0..255, by the font's Unicode table; a code
+// point without a glyph is blank.
 std::vector<std::vector<unsigned char>> psf_by_code(const char* path, int height) {
-    auto d = read_gz(path);
-    if (d.size() < 4 || d[0] != 0x36 || d[1] != 0x04 || d[3] != height) {
-        std::fprintf(stderr, "fontgen: %s is not an 8 x %d PSF1 font\n", path, height);
+    psf_font font;
+    std::string why;
+    if (!psf_load(path, font, &why) || font.height != height) {
+        std::fprintf(stderr, "fontgen: %s is not an 8 x %d PSF1 font%s%s\n", path, height,
+                     why.empty() ? "" : ": ", why.c_str());
         std::exit(1);
     }
-    int glyphs = (d[2] & 1) ? 512 : 256;
-    size_t table = 4 + size_t(glyphs) * height;
-    if (d.size() < table || !(d[2] & 6)) {
+    if (!font.has_unicode_table) {
         std::fprintf(stderr, "fontgen: %s has no Unicode table\n", path);
         std::exit(1);
     }
     std::vector<std::vector<unsigned char>> out(256, std::vector<unsigned char>(height, 0));
-    std::vector<bool> have(256, false);
-    size_t p = table;
-    for (int g = 0; g < glyphs && p + 1 < d.size(); ++g) {
-        while (p + 1 < d.size()) {
-            unsigned cp = d[p] | (d[p + 1] << 8);
-            p += 2;
-            if (cp == 0xFFFF) break;
-            if (cp == 0xFFFE) continue; // sequences follow; their first code is enough
-            if (cp < 256 && !have[cp]) {
-                have[cp] = true;
-                for (int r = 0; r < height; ++r) out[cp][r] = d[4 + size_t(g) * height + r];
-            }
-        }
-    }
+    for (int code = 0; code < 256; ++code)
+        if (const uint8_t* g = font.glyph_for(code)) out[code].assign(g, g + height);
     return out;
 }
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "codec/png.h"
 #include "drawing/geometry.h"
 #include "drawing/ordinary.h"
 #include "drawing/raster.h"
@@ -28,7 +29,6 @@
 #include "platform/dialog.h"
 #include "platform/display.h"
 #include "platform/graphics.h"
-#include "platform/png.h"
 #include "platform/system.h"
 
 namespace fs = std::filesystem;
@@ -111,7 +111,8 @@ bool write_sheet(const fs::path& path, const std::vector<cell>& cells) {
             std::memcpy(&sheet[size_t(oy + y) * size_t(width) + size_t(ox)],
                         &gfx.screen[LABEL_TOP + y][geometry.shield_left], CELL_WIDTH);
     }
-    return write_png(path.string().c_str(), sheet.data(), width, height, width, gfx.palette);
+    return png_write_file(path.string().c_str(),
+                          png_scaled(sheet.data(), width, height, width, gfx.palette));
 }
 
 std::string lower(const char* name) {

@@ -31,7 +31,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/png.h"
+#include "codec/png.h"
 
 namespace {
 
@@ -88,7 +88,8 @@ std::string page_name(const printer_model& m, int page) {
 void end_page(printer_model& m) {
     ++m.pages;
     std::string name = page_name(m, m.pages);
-    if (!write_png(name.c_str(), m.page.data(), PAGE_WIDTH, PAGE_HEIGHT, PAGE_WIDTH, MIXTURES)) {
+    if (!png_write_file(name.c_str(),
+                        png_scaled(m.page.data(), PAGE_WIDTH, PAGE_HEIGHT, PAGE_WIDTH, MIXTURES))) {
         std::fprintf(stderr, "varloms-prn2png: cannot write %s\n", name.c_str());
         m.write_failed = true;
     }

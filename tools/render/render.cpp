@@ -28,6 +28,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "codec/png.h"
 #include "drawing/geometry.h"
 #include "drawing/picture.h"
 #include "drawing/raster.h"
@@ -38,7 +39,6 @@
 #include "interpreter/pipeline.h"
 #include "platform/display.h"
 #include "platform/graphics.h"
-#include "platform/png.h"
 #include "platform/system.h"
 
 namespace fs = std::filesystem;
@@ -101,8 +101,8 @@ bool write_picture(const std::string& path, const options& o) {
     int h = o.screen ? SCREEN_HEIGHT : geometry.shield_height;
     int out_h = int(std::lround(h * o.scale * 1.3714));
     if (o.scale == 1) out_h = h;
-    return write_png_sized(path.c_str(), &gfx.screen[top][left], w, h, SCREEN_WIDTH, gfx.palette,
-                           w * o.scale, out_h);
+    return png_write_file(path.c_str(), {&gfx.screen[top][left], w, h, SCREEN_WIDTH, gfx.palette,
+                                         w * o.scale, out_h});
 }
 
 // Draws one record line; 0 drawn, 1 rejected by the field parser.
