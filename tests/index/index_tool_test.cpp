@@ -2,6 +2,8 @@
 // integrity walk over every index the build writes into the run directory.
 #include "index/index_check.h"
 
+#include "app/startup.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -80,15 +82,20 @@ TEST(IndexTool, WrongArgumentsGiveUsageAndStatusTwo) {
     }
 }
 
-// Every index the build writes must pass the walk.
+// Every index the build writes must pass the walk. Only the program's own
+// data files are checked: a user index in the run directory is the user's.
 TEST(IndexTool, EveryBuiltIndexIsSound) {
     const char* run_dir = std::getenv("VARLOMS_RUN_DIR");
     if (run_dir == nullptr || !std::filesystem::is_directory(run_dir)) GTEST_SKIP();
-    for (const auto& item : std::filesystem::recursive_directory_iterator(run_dir)) {
-        if (item.path().extension() != ".idx") continue;
+    int checked = 0;
+    for (const char* data : DATA_FILES) {
+        std::filesystem::path path = std::filesystem::path(run_dir) / data;
+        if (path.extension() != ".idx") continue;
         std::string out;
-        EXPECT_EQ(run("check " + item.path().string(), &out), 0) << out;
+        EXPECT_EQ(run("check " + path.string(), &out), 0) << out;
+        ++checked;
     }
+    EXPECT_GT(checked, 0);
 }
 
 } // namespace
