@@ -26,9 +26,6 @@ void centre_text(int width, int y, const char* text) {
     outtextxy(int(width / 2 - textwidth(text) / 2.0), y, text);
 }
 
-namespace {
-
-// Names the data files and the directories they were looked for in.
 void report_missing_data() {
     char here[HOST_PATH_SIZE];
     if (!getcwd(here, sizeof here)) std::snprintf(here, sizeof here, ".");
@@ -40,8 +37,6 @@ void report_missing_data() {
         std::fprintf(stderr, "%s, beside the program, nor in ", sys.data_directory);
     std::fprintf(stderr, "the current directory %s/\n", here);
 }
-
-} // namespace
 
 void shut_down() {
     // Nothing is written while a pair is browsed; closing it only lets go

@@ -17,3 +17,6 @@ enum class display_kind {
 
 // The start-up sequence; returns the process's exit status.
 int varloms_main(display_kind kind);
+// On standard error: the data files, and the directories they were looked
+// for in (after a data file could not be opened).
+void report_missing_data();
