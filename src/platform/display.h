@@ -1,6 +1,6 @@
 // The display backends that present the in-memory screen and deliver keys:
 // the SDL2 window, and headless (keys from a script, no window, no time).
-// Only display_sdl.cpp knows SDL; the rest of the program sees these calls.
+// Only display.cpp knows SDL; the rest of the program sees these calls.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +16,7 @@ struct display_state {
     bool window_open;  // the window exists (between display_open and display_close)
     bool fullscreen;   // the window covers the screen (Alt+Enter toggles)
     bool quit_asked;   // the window was closed: the program should leave
-    void* window;      // SDL_Window*, opaque outside display_sdl.cpp
+    void* window;      // SDL_Window*, opaque outside display.cpp
     void* renderer;    // SDL_Renderer*
     void* texture;     // SDL_Texture* of 640 x 350 pixels
 };
