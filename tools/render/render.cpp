@@ -2,6 +2,7 @@
 //
 //   varloms-render [--scale N] [--screen] [--explain] [-o OUT.png] NAME BLAZON
 //   varloms-render [--scale N] --all FILE DIR
+//   varloms-render --data-files
 //
 // The record line "NAME BLAZON" is interpreted on the headless screen with
 // the program's data files, which stand beside this executable (file names
@@ -20,7 +21,8 @@
 // --explain prints, one line each, the text after normalization, every word
 // with its dictionary category and values (or "unknown"), every group as the
 // grammar finished it, and every charge with the picture file it was drawn
-// from, marking the stand-by picture.
+// from, marking the stand-by picture. --data-files lists the program's own
+// data files, one a line, for scripts that set up a directory to run in.
 #include <unistd.h>
 
 #include <climits>
@@ -55,7 +57,8 @@ int usage() {
     std::fprintf(
         stderr,
         "usage: varloms-render [--scale N] [--screen] [--explain] [-o OUT.png] NAME BLAZON\n"
-        "       varloms-render [--scale N] --all FILE DIR\n");
+        "       varloms-render [--scale N] --all FILE DIR\n"
+        "       varloms-render --data-files\n");
     return 2;
 }
 
@@ -134,6 +137,10 @@ int draw(const std::string& name, const std::string& blazon) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "--data-files") == 0) {
+        for (const char* data : DATA_FILES) std::printf("%s\n", data);
+        return 0;
+    }
     options o;
     std::string out, all_file, all_dir;
     int i = 1;
