@@ -25,4 +25,6 @@ function(varloms_add_test name)
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${work})
   set_tests_properties(${name} PROPERTIES TIMEOUT 600
     ENVIRONMENT "VARLOMS_RUN_DIR=${VARLOMS_RUN_DIR};VARLOMS_TOOL_DIR=${VARLOMS_TOOL_DIR};VARLOMS_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  # tests/CMakeLists.txt names the variables of the program's that no test may see.
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT_MODIFICATION "${VARLOMS_TEST_ENVIRONMENT_CLEARED}")
 endfunction()

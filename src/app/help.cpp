@@ -17,7 +17,7 @@ const help_page HELP_PAGES[] = {
     {60,
      "F2",
      {"Allows typed entry of", "user name and blazon.", "If <RET> is pressed for",
-      "name, 'Unknown' will be", "assigned as name.  Coat", "will be drawn for typed",
+      "name, 'Unnamed' will be", "assigned as name.  Coat", "will be drawn for typed",
       "blazon.  Name and blazon", "can be saved in user file."}},
     {61,
      "F3",
@@ -48,7 +48,7 @@ const help_page HELP_PAGES[] = {
      "F10",
      {"Will save current Coat-", "of-Arms in PCX graphics", "format in current directory.",
       "Filename will be based on", "family name and have an", "extension of 'pcx'."}},
-    {84, "Shift-F1", {"Will close all files", "and return to DOS."}},
+    {84, "Shift-F1", {"Will close all files", "and end the program."}},
 };
 
 void show_page(const help_page& page) {

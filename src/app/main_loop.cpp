@@ -140,7 +140,7 @@ bool act(key_action action) {
         show_user_file_notices();
         if (app.auto_mode) auto_off();
         return true;
-    case key_action::print: print_coat(1, pipeline.current_name); return true;
+    case key_action::print: print_coat(1); return true;
     case key_action::save_pcx: save_pcx(pipeline.current_name); return true;
     case key_action::toggle_auto:
         app.auto_mode = !app.auto_mode;

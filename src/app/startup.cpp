@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <unistd.h>
+
 #include "app/app.h"
 #include "drawing/geometry.h"
 #include "drawing/raster.h"
@@ -15,12 +17,25 @@
 #include "platform/display.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "platform/system.h"
 #include "records/records.h"
 
 app_state app = {browse_none, false, 0, {}, nullptr, 0};
 
 void centre_text(int width, int y, const char* text) {
     outtextxy(int(width / 2 - textwidth(text) / 2.0), y, text);
+}
+
+void report_missing_data() {
+    char here[HOST_PATH_SIZE];
+    if (!getcwd(here, sizeof here)) std::snprintf(here, sizeof here, ".");
+    std::fprintf(stderr, "varloms: its data files (");
+    for (size_t i = 0; i < DATA_FILE_COUNT; ++i)
+        std::fprintf(stderr, "%s%s", i ? ", " : "", DATA_FILES[i]);
+    std::fprintf(stderr, ") are not all in ");
+    if (*sys.data_directory)
+        std::fprintf(stderr, "%s, beside the program, nor in ", sys.data_directory);
+    std::fprintf(stderr, "the current directory %s/\n", here);
 }
 
 void shut_down() {
@@ -31,8 +46,13 @@ void shut_down() {
     close_dictionary();
     free_colour_buffer();
     closegraph();
-    // The screen is gone: a fatal error's message goes where the user sees it.
-    if (app.fatal_message) std::fprintf(stderr, "varloms: %s\n", app.fatal_message);
+    // The screen is gone: a fatal error's message goes where the user sees it,
+    // with where the data files were looked for when some were missing (the
+    // message in the panel has no room for that).
+    if (app.fatal_message) {
+        std::fprintf(stderr, "varloms: %s\n", app.fatal_message);
+        if (!sys.data_found) report_missing_data();
+    }
     std::fflush(stdout);
     std::exit(app.exit_status);
 }
@@ -99,6 +119,7 @@ void set_up_screen_services() {
 }
 
 int varloms_main(display_kind kind) {
+    locate_data_directory(DATA_FILES, DATA_FILE_COUNT);
     set_up_screen_services();
     display_select(kind == display_kind::headless ? backend_kind::headless : backend_kind::window);
     int driver = 0, mode = 0;

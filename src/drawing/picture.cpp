@@ -252,7 +252,7 @@ int load_picture(const char* path) {
         return 0;
     }
     clear_picture_buffer();
-    char host[64];
+    char host[HOST_PATH_SIZE];
     if (!host_path(path, host, sizeof host)) return 1;
     FILE* f = std::fopen(host, "rb");
     if (!f) return 1;

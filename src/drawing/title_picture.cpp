@@ -12,7 +12,7 @@
 #include "platform/system.h"
 
 void title_picture(int x, int y) {
-    char path[64];
+    char path[HOST_PATH_SIZE];
     if (!host_path("lion.blz", path, sizeof path)) return;
     FILE* f = std::fopen(path, "rb");
     if (!f) return;

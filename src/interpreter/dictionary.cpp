@@ -17,7 +17,7 @@ int16_t le16(const uint8_t* p) {
 } // namespace
 
 int open_dictionary() {
-    char path[64];
+    char path[HOST_PATH_SIZE] = "";
     host_path("words.idx", path, sizeof path);
     dictionary.index_open = index_open(path, &dictionary.words_index, 1) == 1;
     host_path("dict.wrd", path, sizeof path);

@@ -23,6 +23,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -56,30 +58,6 @@ constexpr uint8_t COLOUR_INK_MAP[16] = {
     INK_LIGHT | INK_MAGENTA | INK_CYAN, // 13 light magenta
     INK_YELLOW,                         // 14 yellow (Or)
     INK_BLACK,                          // 15 white
-};
-
-// The ink of each colour on a monochrome screen. Such a screen holds the
-// same colour numbers and only shows them as shades; the print there is
-// always black and white, so what tells the tinctures apart on paper is
-// their hatching, and each colour keeps the ink (and so the hatching) of the
-// tincture the painters draw in it.
-constexpr uint8_t MONOCHROME_INK_MAP[16] = {
-    INK_BLACK,                          // 0 Sable: solid
-    INK_CYAN,                           // 1 Azure: horizontal lines
-    INK_CYAN | INK_YELLOW,              // 2 Vert: lines falling to the right
-    INK_CYAN,                           // 3
-    INK_MAGENTA,                        // 4 Gules: vertical lines
-    INK_MAGENTA | INK_CYAN,             // 5 Purpure: lines falling to the left
-    INK_YELLOW,                         // 6
-    INK_LIGHT | INK_BLACK,              // 7 Argent: outline only
-    INK_LIGHT | INK_BLACK,              // 8
-    INK_LIGHT | INK_CYAN,               // 9
-    INK_LIGHT | INK_CYAN | INK_YELLOW,  // 10
-    INK_LIGHT | INK_CYAN,               // 11
-    INK_LIGHT | INK_MAGENTA,            // 12
-    INK_LIGHT | INK_MAGENTA | INK_CYAN, // 13
-    INK_YELLOW,                         // 14 Or: dots
-    INK_BLACK,                          // 15
 };
 
 // Hatching for black and white, by the ink's ribbon bits: row p is pin p,
@@ -316,6 +294,19 @@ int ask(const char* question, int x) {
     return std::tolower(static_cast<unsigned char>(answer[0]));
 }
 
+// The print could not be written: what failed and the system's reason, in
+// the panel until a key is pressed.
+void say_print_failed(const char* what) {
+    const char* reason = std::strerror(printer.error ? printer.error : EIO);
+    panel_box();
+    outtextxy(10, 10, what);
+    outtextxy(10, 20, reason);
+    outtextxy(10, 45, "  Press any key.");
+    if (dialog.echo_messages) std::fprintf(stderr, "%s %s\n", what, reason);
+    read_char();
+    // Keys that came while the print ran are left for the main loop.
+}
+
 } // namespace
 
 namespace {
@@ -331,17 +322,16 @@ void print_whole_band(const band& b, const uint8_t* ink_map, bool text_band, con
 
 } // namespace
 
-void print_picture(int graphics_driver) {
-    const bool monochrome = monochrome_driver(graphics_driver);
-    if (monochrome) printing.mono_print = true;
-    const uint8_t* ink_map = monochrome ? MONOCHROME_INK_MAP : COLOUR_INK_MAP;
-
-    print_whole_band(name_band(), ink_map, true, "\r\n");
-    print_whole_band(shield_band(), ink_map, false, "\r\n\f");
-    printer_close();
+bool print_picture(int graphics_driver) {
+    // A monochrome screen holds the same colour numbers and shows them as
+    // shades: the same inks, and so the same hatching, printed in black.
+    if (monochrome_driver(graphics_driver)) printing.mono_print = true;
+    print_whole_band(name_band(), COLOUR_INK_MAP, true, "\r\n");
+    print_whole_band(shield_band(), COLOUR_INK_MAP, false, "\r\n\f");
+    return printer_close();
 }
 
-void print_coat(int enabled, const char* /*family_name*/) {
+void print_coat(int enabled) {
     panel_box();
     bool go = ask("Print this Coat-of-Arms? ", 210) == 'y' && enabled;
     if (go) {
@@ -354,6 +344,12 @@ void print_coat(int enabled, const char* /*family_name*/) {
     if (go) {
         panel_box();
         while (go && !printer_ready()) {
+            if (printer.error) {
+                // A name that cannot be opened will not open by waiting.
+                say_print_failed("Can't open printer:");
+                go = false;
+                break;
+            }
             outtextxy(30, 5, "Ready printer.");
             outtextxy(10, 25, "<ENTER> to continue");
             outtextxy(10, 40, " <ESC> to quit");
@@ -365,7 +361,7 @@ void print_coat(int enabled, const char* /*family_name*/) {
         outtextxy(30, 25, "Printing...");
         set_shield_viewport();
         // The screen is always the EGA colour screen here.
-        print_picture(EGA_DRIVER);
+        if (!print_picture(EGA_DRIVER)) say_print_failed("Print not finished:");
     }
     printer_close();
     setviewport(STATUS_PANEL_X, STATUS_PANEL_Y, STATUS_PANEL_X + STATUS_PANEL_WIDTH + 1,

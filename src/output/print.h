@@ -34,12 +34,13 @@ extern print_state printing;
 // F9: asks whether to print and whether the printer prints colour, waits for
 // a ready printer, and prints when `enabled` (a coat is on the screen); with
 // 0 the questions are asked and nothing is printed. The name band is read
-// from the screen above the shield, where the family name is written, so
-// `family_name` is not needed for the picture; it is taken so that F9 and F10
-// are called alike.
-void print_coat(int enabled, const char* family_name);
+// from the screen above the shield, where the family name is written. A
+// printer that cannot be opened, or a print that cannot be written whole,
+// is reported with the system's reason.
+void print_coat(int enabled);
 
 // The print itself, after the dialogue: the name band and the shield band,
 // then the page is fed out. `graphics_driver` is the screen's driver: on a
-// monochrome one the print is black and white whatever was asked.
-void print_picture(int graphics_driver);
+// monochrome one the print is black and white whatever was asked. False when
+// some of the print was lost (`printer.error` tells why).
+bool print_picture(int graphics_driver);

@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,7 +16,7 @@
 
 #include "platform/display.h"
 
-system_state sys = {1, 0};
+system_state sys = {1, 0, {}, true};
 
 void sleep_seconds(int seconds) {
     if (display.kind == backend_kind::headless || seconds <= 0) return;
@@ -30,13 +31,48 @@ void sleep_seconds(int seconds) {
     }
 }
 
-bool enter_executable_directory() {
-    char self[4096];
+bool executable_directory(char* out, size_t size) {
+    char self[HOST_PATH_SIZE];
     ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
     if (n <= 0) return false;
     self[n] = 0;
-    std::string dir(self);
-    return ::chdir(dir.substr(0, dir.rfind('/') + 1).c_str()) == 0;
+    char* slash = std::strrchr(self, '/');
+    if (!slash || size_t(slash - self) + 2 > size) return false;
+    slash[1] = 0;
+    std::memcpy(out, self, size_t(slash - self) + 2);
+    return true;
+}
+
+bool enter_executable_directory() {
+    char dir[HOST_PATH_SIZE];
+    return executable_directory(dir, sizeof dir) && ::chdir(dir) == 0;
+}
+
+namespace {
+
+// Every one of `files` exists in `dir` (a prefix ending in '/', or empty).
+bool holds_all(const char* dir, const char* const* files, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        std::string path = std::string(dir) + files[i];
+        struct stat st;
+        if (::stat(path.c_str(), &st) != 0) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void locate_data_directory(const char* const* files, size_t count) {
+    char beside[HOST_PATH_SIZE];
+    bool known = executable_directory(beside, sizeof beside);
+    sys.data_directory[0] = 0;
+    sys.data_found = true;
+    if (known && holds_all(beside, files, count)) {
+        std::memcpy(sys.data_directory, beside, std::strlen(beside) + 1);
+    } else if (!holds_all("", files, count)) {
+        sys.data_found = false;
+        if (known) std::memcpy(sys.data_directory, beside, std::strlen(beside) + 1);
+    }
 }
 
 long calendar_time() {
@@ -55,9 +91,10 @@ int random_next() {
 }
 
 bool host_path(const char* dos_name, char* out, size_t size) {
-    size_t n = std::strlen(dos_name);
-    if (n + 1 > size) return false;
-    for (size_t i = 0; i <= n; ++i) out[i] = dos_name[i] == '\\' ? '/' : dos_name[i];
+    size_t d = std::strlen(sys.data_directory), n = std::strlen(dos_name);
+    if (d + n + 1 > size) return false;
+    std::memcpy(out, sys.data_directory, d);
+    for (size_t i = 0; i <= n; ++i) out[d + i] = dos_name[i] == '\\' ? '/' : dos_name[i];
     return true;
 }
 

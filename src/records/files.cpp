@@ -304,14 +304,19 @@ int read_record(std::FILE* file, int32_t position, char* dest, int size) {
 
 open_result open_builtin_file() {
     close_browse_files();
+    // The built-in pair is data of the program's, read from its data directory.
+    char index_path[HOST_PATH_SIZE], text_path[HOST_PATH_SIZE];
+    if (!host_path(BUILTIN_INDEX, index_path, sizeof index_path) ||
+        !host_path(BUILTIN_TEXT, text_path, sizeof text_path))
+        return open_result::no_index;
     // Without its index the built-in file cannot be reached at all.
-    if (!index_open(BUILTIN_INDEX, &records.browse_index, 0)) return open_result::no_index;
-    std::FILE* text = std::fopen(BUILTIN_TEXT, "rb");
+    if (!index_open(index_path, &records.browse_index, 0)) return open_result::no_index;
+    std::FILE* text = std::fopen(text_path, "rb");
     if (!text) {
         index_close(&records.browse_index);
         return open_result::no_text;
     }
-    start_browse(text, BUILTIN_INDEX);
+    start_browse(text, index_path);
     return open_result::opened;
 }
 

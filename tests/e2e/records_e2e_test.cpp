@@ -113,10 +113,9 @@ std::vector<std::pair<std::string, int>> index_entries(const std::string& path) 
 // Every script starts at the title screen; the clock is fixed so that the
 // random start repeats.
 script_run run(const std::string& name, std::vector<std::string> lines, long clock = 1000) {
-    setenv("VARLOMS_TIME", std::to_string(clock).c_str(), 1);
     lines.insert(lines.begin(), "key Space");
     lines.push_back("key S-F1");
-    return run_script(name, lines);
+    return run_script(name, lines, {{"VARLOMS_TIME", std::to_string(clock)}});
 }
 
 // The two letters of the random start, drawn as the program draws them.

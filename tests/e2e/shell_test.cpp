@@ -120,6 +120,15 @@ TEST(Shell, EveryHelpPageAndEscBringsTheScreenBack) {
         EXPECT_EQ(shot.at(400, 175 + 23), 0) << "the thick rule, " << pages[i].key;
         EXPECT_EQ(shot.at(400, 175 + 25), 0) << pages[i].key;
     }
+    // Lines that say what this program does: an empty name is saved as
+    // 'Unnamed', and Shift-F1 ends the program.
+    struct line {
+        size_t page;
+        int number;
+        const char* text;
+    } lines[] = {{1, 3, "name, 'Unnamed' will be"}, {10, 1, "and end the program."}};
+    for (const line& l : lines)
+        expect_text(run.shots[2 + l.page], 344 + 9, 175 + 36 + 12 * l.number, l.text);
     const indexed_picture& ignored = run.shots[2 + std::size(pages)];
     EXPECT_EQ(ignored.pixels, run.shots[1 + std::size(pages)].pixels)
         << "F11, arrows and other keys change nothing";

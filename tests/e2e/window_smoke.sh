@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Starts the real program in an SDL2 window on a virtual X display and drives
 # it with real key events: the title, any key, F1, Esc, Shift-F1, exit 0.
+# It runs in an empty scratch directory: the program finds its data beside
+# itself in the run directory, and whatever it writes stays in the scratch.
 set -u
-program=$1
+program=$(realpath "$1")
 work=$(mktemp -d)
 trap 'kill $xvfb_pid 2>/dev/null; rm -rf "$work"' EXIT
-cp -r "$(dirname "$program")"/. "$work"/
 exec 3>"$work/display"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
@@ -26,12 +27,12 @@ has_colour() { # screenshot of the whole display holds the colour?
 fail() { echo "window smoke: $*"; exit 1; }
 
 # Without a display the program says so and ends with exit status 1.
-out=$(cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY ./varloms 2>/dev/null)
+out=$(cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY "$program" 2>/dev/null)
 status=$?
 [ $status -eq 1 ] || fail "without a display: exit status $status, not 1"
 [ "$out" = "No graphics available!" ] || fail "without a display it said: $out"
 
-(cd "$work" && ./varloms) &
+(cd "$work" && "$program") &
 pid=$!
 win=$(timeout 20 xdotool search --sync --name '^Varloms$' | head -n1) || fail "no window"
 sleep 0.5

@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
         answer("y\r");
         answer(colour);
         answer("\r");
-        print_coat(1, "Montgomery");
+        print_coat(1);
     }
     return 0;
 }

@@ -69,9 +69,10 @@ std::vector<uint8_t> screen_copy() {
     return std::vector<uint8_t>(&gfx.screen[0][0], &gfx.screen[0][0] + sizeof gfx.screen);
 }
 
-int run_preview(const std::string& in, const std::string& out, std::string* messages) {
-    std::string command =
-        tool_dir() + "/varloms-prn2png '" + in + "' '" + out + "' 2>prn2png-messages.txt";
+int run_preview(const std::string& in, const std::string& out, std::string* messages,
+                const std::string& options) {
+    std::string command = tool_dir() + "/varloms-prn2png " + options + " '" + in + "' '" + out +
+                          "' >prn2png-messages.txt 2>&1";
     int status = std::system(command.c_str());
     if (messages) {
         std::vector<uint8_t> text = read_file("prn2png-messages.txt");

@@ -21,5 +21,7 @@ std::vector<uint8_t> read_file(const std::string& path);
 bool file_exists(const std::string& path);
 // The whole screen as it is now.
 std::vector<uint8_t> screen_copy();
-// Runs varloms-prn2png; returns its exit status, and its standard error in `messages`.
-int run_preview(const std::string& in, const std::string& out, std::string* messages = nullptr);
+// Runs varloms-prn2png with `options` before its file names; returns its exit
+// status, and what it said (standard output and error) in `messages`.
+int run_preview(const std::string& in, const std::string& out, std::string* messages = nullptr,
+                const std::string& options = "");

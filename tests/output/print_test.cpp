@@ -4,13 +4,16 @@
 // The bytes are read as the printer would take them, and where a picture
 // shows a fault better, through the print preview.
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -123,7 +126,7 @@ class Print : public ::testing::Test {
     static void print_answering(const std::string& keys) {
         type_keys(keys);
         keep_keyboard_quiet();
-        print_coat(1, "Montgomery");
+        print_coat(1);
     }
     static indexed_picture preview(const std::string& prn = "lpt1.prn") {
         indexed_picture page;
@@ -186,7 +189,7 @@ TEST_F(Print, AnswersThatPrintNothing) {
         }
         std::vector<uint8_t> before = screen_copy();
         type_keys(r.keys);
-        print_coat(r.enabled, "Montgomery");
+        print_coat(r.enabled);
         EXPECT_FALSE(file_exists(SPOOL_FILE)) << r.what;
         EXPECT_EQ(keyboard.count, 0) << r.what << ": every answer read, and no more";
         EXPECT_EQ(screen_copy(), before) << r.what << ": the panel is put back";
@@ -338,7 +341,7 @@ TEST_F(Print, TheShieldBandHasAFrameAndTheNameBandNone) {
 TEST_F(Print, TheNameBandPrintsTheLettersSolidAndNothingElse) {
     type_keys("y\rn\r");
     keep_keyboard_quiet();
-    print_coat(1, "Montgomery");
+    print_coat(1);
     indexed_picture page = preview();
     int letters = 0, wrong = 0;
     // The screen pixel under each dot of the name band: its viewport starts
@@ -360,7 +363,7 @@ TEST_F(Print, TheNameBandPrintsTheLettersSolidAndNothingElse) {
 
 TEST_F(Print, AKeyEndsEachBandAfterItsStripAndStaysForTheMainLoop) {
     type_keys("y\rn\rk");
-    print_coat(1, "Montgomery");
+    print_coat(1);
     std::vector<uint8_t> bytes = read_file(SPOOL_FILE);
     std::vector<sent_print> prints = parse_prints(bytes);
     ASSERT_EQ(prints.size(), 1u);
@@ -430,6 +433,69 @@ TEST_F(Print, ADeviceOrAPipeNamedByTheVariableTakesThePrint) {
     print_answering("y\ry\r");
     EXPECT_FALSE(file_exists(SPOOL_FILE));
     EXPECT_EQ(keyboard.count, 0);
+}
+
+// A printer that cannot be opened, or a print that cannot be written whole,
+// says why and gives up, instead of asking for a ready printer without end
+// or leaving a spool file with half a print in it.
+TEST_F(Print, APrintThatCannotBeWrittenSaysWhy) {
+    struct row {
+        const char* what;
+        std::string printer; // VARLOMS_PRINTER, or empty for the spool file
+        long file_limit;     // the largest file the process may write, or 0 for no limit
+        const char* said;
+        const char* reason;
+    } rows[] = {
+        {"a printer file in a directory that is not there",
+         std::filesystem::absolute("not-there/printer.prn").string(), 0,
+         "Can't open printer:", "No such file or directory"},
+        {"a directory named as the printer", std::filesystem::absolute("a-directory").string(), 0,
+         "Can't open printer:", "Is a directory"},
+        {"a device that is full", "/dev/full", 0, "Print not finished:", "No space left on device"},
+        {"a spool file that cannot grow", "", 20000, "Print not finished:", "File too large"},
+    };
+    const std::string earlier = "an earlier print\f";
+    for (const row& r : rows) {
+        for (bool spool_there : {false, true}) {
+            reset_output_test();
+            draw_coat_screen("Montgomery");
+            std::filesystem::create_directories("a-directory");
+            if (!r.printer.empty()) ::setenv(PRINTER_VARIABLE, r.printer.c_str(), 1);
+            if (spool_there) std::ofstream(SPOOL_FILE, std::ios::binary) << earlier;
+            std::vector<uint8_t> before = screen_copy();
+            dialog.echo_messages = true;
+            rlimit old_limit{};
+            ::getrlimit(RLIMIT_FSIZE, &old_limit);
+            auto old_signal = std::signal(SIGXFSZ, SIG_IGN);
+            if (r.file_limit) {
+                rlimit limit = old_limit;
+                limit.rlim_cur = rlim_t(r.file_limit);
+                ::setrlimit(RLIMIT_FSIZE, &limit);
+            }
+            testing::internal::CaptureStderr();
+            // No key while printing (a key ends a band): the message takes
+            // the next key, which the quiet keyboard gives as it passes its wait.
+            type_keys("y\ry\r");
+            keep_keyboard_quiet();
+            print_coat(1);
+            std::string said = testing::internal::GetCapturedStderr();
+            ::setrlimit(RLIMIT_FSIZE, &old_limit);
+            std::signal(SIGXFSZ, old_signal);
+            EXPECT_NE(said.find(std::string(r.said) + " " + r.reason), std::string::npos)
+                << r.what << ": " << said;
+            EXPECT_EQ(said.find("Ready printer."), std::string::npos) << r.what;
+            EXPECT_EQ(keyboard.count, 0) << r.what;
+            EXPECT_EQ(screen_copy(), before) << r.what << ": the panel is put back";
+            EXPECT_EQ(printer.fd, -1) << r.what;
+            // The spool file holds what it held before, or is not there.
+            if (spool_there) {
+                std::vector<uint8_t> kept = read_file(SPOOL_FILE);
+                EXPECT_EQ(std::string(kept.begin(), kept.end()), earlier) << r.what;
+            } else {
+                EXPECT_FALSE(file_exists(SPOOL_FILE)) << r.what;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -117,10 +117,76 @@ TEST_F(Preview, ItNamesWhatItDoesNotKnowAndSurvivesACutStream) {
         EXPECT_EQ(run_preview("in.prn", "cut.png", &messages), 0) << messages;
         EXPECT_NE(messages.find("not understood"), std::string::npos) << messages;
     }
-    write({});
-    EXPECT_EQ(run_preview("in.prn", "empty.png", &messages), 1);
-    EXPECT_NE(messages.find("nothing was printed"), std::string::npos);
     EXPECT_EQ(run_preview("missing.prn", "x.png", &messages), 1);
+}
+
+// A stream in which no dot is printed is not a print: it is named, and no
+// page is written (not even a blank one).
+TEST_F(Preview, AStreamWithoutPrinterDataIsNamedAndWritesNoPage) {
+    struct row {
+        const char* what;
+        bytes stream;
+    } rows[] = {
+        {"an empty file", {}},
+        {"text", {'D', 'e', 'a', 'r', ' ', 's', 'i', 'r', 13, 10, 12}},
+        {"line feeds: paper moved, nothing printed", bytes(200, 10)},
+        {"graphics of no dots", graphics(bytes(40, 0)) + bytes{12}},
+        {"a PNG given by mistake", {0x89, 'P', 'N', 'G', 13, 10, 0x1a, 10, 0, 0, 0, 13}},
+    };
+    for (const row& r : rows) {
+        write(r.stream);
+        std::string messages;
+        EXPECT_EQ(run_preview("in.prn", "none.png", &messages), 1) << r.what;
+        EXPECT_NE(messages.find("in.prn holds no printer data"), std::string::npos)
+            << r.what << ": " << messages;
+        EXPECT_FALSE(file_exists("none.png")) << r.what;
+        EXPECT_FALSE(file_exists("none-1.png")) << r.what;
+    }
+}
+
+// One page is OUT.png itself, written directly: a file OUT-1.png that was
+// there already stays as it was. Several pages are numbered and named.
+TEST_F(Preview, OnePageIsOutItselfAndSeveralAreNamed) {
+    std::ofstream("one-1.png") << "someone else's";
+    write(graphics({0xFF}) + bytes{12});
+    std::string messages;
+    ASSERT_EQ(run_preview("in.prn", "one.png", &messages), 0) << messages;
+    EXPECT_TRUE(file_exists("one.png"));
+    std::vector<uint8_t> kept = read_file("one-1.png");
+    EXPECT_EQ(std::string(kept.begin(), kept.end()), "someone else's");
+
+    write(graphics({0xFF}) + bytes{12} + graphics({0xFF}) + bytes{12} + graphics({0xFF}));
+    ASSERT_EQ(run_preview("in.prn", "three.png", &messages), 0) << messages;
+    EXPECT_NE(messages.find("3 pages, three-1.png to three-3.png"), std::string::npos) << messages;
+    EXPECT_FALSE(file_exists("three.png"));
+}
+
+// At most 50 pages are written unless --pages asks for more: the preview
+// stops at the limit and says how many the stream holds.
+TEST_F(Preview, PagesStopAtTheLimitThatTheFlagSets) {
+    bytes b;
+    for (int page = 0; page < 3; ++page) b = b + graphics({0xFF}) + bytes{12};
+    write(b);
+    struct row {
+        const char* options;
+        int status;
+        int pages;
+        const char* said;
+    } rows[] = {
+        {"--pages 2", 1, 2, "stopped after 2 pages of 3 (--pages N writes more)"},
+        {"--pages 3", 0, 3, "3 pages, limit-1.png to limit-3.png"},
+        {"--pages 0", 2, 0, "usage: varloms-prn2png [--pages N]"},
+        {"--pages x", 2, 0, "usage: varloms-prn2png [--pages N]"},
+    };
+    for (const row& r : rows) {
+        for (int p = 1; p <= 3; ++p) std::remove(("limit-" + std::to_string(p) + ".png").c_str());
+        std::string messages;
+        EXPECT_EQ(run_preview("in.prn", "limit.png", &messages, r.options), r.status) << r.options;
+        EXPECT_NE(messages.find(r.said), std::string::npos) << r.options << ": " << messages;
+        for (int p = 1; p <= 3; ++p)
+            EXPECT_EQ(file_exists("limit-" + std::to_string(p) + ".png"), p <= r.pages)
+                << r.options << ", page " << p;
+    }
 }
 
 TEST_F(Preview, PaperRunsOnToTheNextPageAndDotsOffTheEdgeAreDropped) {

@@ -7,28 +7,65 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/startup.h"
+
 namespace fs = std::filesystem;
+
+namespace {
+
+std::string chosen_run_dir;
+
+// A word for the shell, in single quotes.
+std::string quoted(const std::string& word) {
+    std::string out = "'";
+    for (char c : word) {
+        if (c == '\'')
+            out.append("'\\''");
+        else
+            out.push_back(c);
+    }
+    out.push_back('\'');
+    return out;
+}
+
+} // namespace
+
+std::vector<std::string> program_variables() {
+    // The build names them once, for ctest's environment and for this.
+    std::vector<std::string> names;
+    std::stringstream list(VARLOMS_PROGRAM_VARIABLES);
+    for (std::string name; std::getline(list, name, ',');)
+        if (!name.empty()) names.push_back(name);
+    return names;
+}
 
 std::string tool_dir() {
     return VARLOMS_TOOL_DIR;
 }
 std::string run_dir() {
-    return VARLOMS_RUN_DIR;
+    return chosen_run_dir.empty() ? VARLOMS_RUN_DIR : chosen_run_dir;
 }
 std::string source_dir() {
     return VARLOMS_SOURCE_DIR;
 }
+void use_run_dir(const std::string& dir) {
+    chosen_run_dir = dir;
+}
 
-script_run run_script(const std::string& name, const std::vector<std::string>& lines) {
+void link_data_files(const std::string& dir) {
+    for (const char* data : DATA_FILES)
+        fs::create_symlink(fs::absolute(fs::path(run_dir()) / data), fs::path(dir) / data);
+}
+
+script_run run_script(const std::string& name, const std::vector<std::string>& lines,
+                      const script_environment& environment) {
     script_run result;
     fs::path dir = fs::absolute(fs::path("scratch") / name);
     fs::remove_all(dir);
     fs::create_directories(dir);
-    // The read-only data files are shared; the program writes only its own.
-    for (const auto& entry : fs::directory_iterator(run_dir())) {
-        if (entry.path().filename() == "varloms") continue;
-        fs::create_symlink(fs::absolute(entry.path()), dir / entry.path().filename());
-    }
+    // The data files are shared and only read; whatever the program writes
+    // is its own, in the scratch directory.
+    link_data_files(dir.string());
     std::ofstream script(dir / "keys.txt");
     int shots = 0;
     for (const std::string& line : lines) {
@@ -38,8 +75,13 @@ script_run run_script(const std::string& name, const std::vector<std::string>& l
             script << line << "\n";
     }
     script.close();
-    std::string cmd = "cd '" + dir.string() + "' && '" + fs::absolute(tool_dir()).string() +
-                      "/varloms-script' keys.txt 2>stderr.txt";
+    std::string cmd = "cd " + quoted(dir.string());
+    cmd.append(" && env");
+    for (const std::string& variable : program_variables()) cmd.append(" -u ").append(variable);
+    for (const auto& [variable, value] : environment)
+        cmd.append(" ").append(quoted(variable + "=" + value));
+    cmd.append(" ").append(quoted(fs::absolute(tool_dir()).string() + "/varloms-script"));
+    cmd.append(" keys.txt 2>stderr.txt");
     int status = std::system(cmd.c_str());
     result.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     result.directory = dir.string();

@@ -1,8 +1,13 @@
 // Runs the whole program headless (varloms-script) in a fresh scratch
-// directory that holds the run directory's files, and collects what it left.
+// directory that holds links to the program's own data files and nothing
+// else, and collects what it left. The user's files of the run directory
+// (the user pair, PCX pictures, the spool file) are never linked, and the
+// program sees none of the environment variables it reads unless the test
+// gives them: a printer named by the person running the tests is not reached.
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "png_read.h"
@@ -14,10 +19,23 @@ struct script_run {
     std::string error_output;           // what it wrote on standard error
 };
 
+// The environment variables the program and its tools read; each is removed
+// from what the program under test sees.
+std::vector<std::string> program_variables();
+// Variables the program is given, name and value.
+using script_environment = std::vector<std::pair<std::string, std::string>>;
+
 // `lines` is the key script; each "shot" line gets a file name of its own
-// and may be written as the bare word "shot".
-script_run run_script(const std::string& name, const std::vector<std::string>& lines);
-// Where the build put the tools, the run directory and the sources.
+// and may be written as the bare word "shot". `environment` is all the
+// program sees of the variables it reads.
+script_run run_script(const std::string& name, const std::vector<std::string>& lines,
+                      const script_environment& environment = {});
+// Where the build put the tools, the run directory and the sources. The run
+// directory the scratch directories take their data from may be changed (a
+// test builds one of its own); an empty `dir` restores the build's.
 std::string tool_dir();
 std::string run_dir();
 std::string source_dir();
+void use_run_dir(const std::string& dir);
+// Fills `dir` with links to the data files of the run directory.
+void link_data_files(const std::string& dir);

@@ -8,14 +8,20 @@
 //                                          1 and one line per fault otherwise
 //   varloms-index stats FILE.idx           levels, blocks, entries, fill
 //
-// Exit status 2 and a usage line for wrong arguments.
+// Exit status 2 and a usage line for wrong arguments; 2 and a message when
+// FILE.idx is not a file that can be read (a directory, a missing file).
+// dump of a damaged file prints the entries it could read, says where it
+// stopped and ends with status 1.
 #include "index/index.h"
 #include "index/index_check.h"
+
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <iostream>
 #include <string>
 
@@ -24,7 +30,12 @@ namespace {
 const char USAGE[] = "usage: varloms-index build OUT.idx [--dups] | dump FILE.idx | "
                      "check FILE.idx | stats FILE.idx\n";
 
+// Set when the index library met a block it could not read: a walk that
+// then ends may have ended early, at the fault rather than at the end.
+bool read_fault = false;
+
 void report_stderr(const char* text) {
+    read_fault = true;
     std::fputs(text, stderr);
 }
 
@@ -71,23 +82,51 @@ int build(const char* path, bool duplicates) {
     return status;
 }
 
+// An index file the commands may read: a plain file that can be opened.
+// Otherwise says why and returns false (status 2: a wrong argument).
+bool readable_index_file(const char* path) {
+    struct stat st;
+    if (::stat(path, &st) != 0) {
+        std::fprintf(stderr, "varloms-index: cannot read %s: %s\n", path, std::strerror(errno));
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        std::fprintf(stderr, "varloms-index: %s is not an index file\n", path);
+        return false;
+    }
+    return true;
+}
+
 int dump(const char* path) {
+    if (!readable_index_file(path)) return 2;
     index_handle handle{};
     if (!index_open(path, &handle, 1)) {
-        std::fprintf(stderr, "varloms-index: cannot open %s\n", path);
+        std::fprintf(stderr, "varloms-index: cannot open %s as an index\n", path);
         return 1;
     }
     index_entry entry{};
-    int16_t result;
-    index_first(&handle);
-    while ((result = index_next(&entry, &handle)) == 1) {
-        std::printf("%s\t%ld\n", entry.key, static_cast<long>(entry.record_pos));
+    int16_t result = handle.damaged ? 0 : index_first(&handle);
+    long count = 0;
+    if (result == 1) {
+        while ((result = index_next(&entry, &handle)) == 1) {
+            std::printf("%s\t%ld\n", entry.key, static_cast<long>(entry.record_pos));
+            ++count;
+        }
     }
     index_close(&handle);
+    // The walk ends at the end of the index (-2), or where a block could not
+    // be read: what came before it is printed, and the status tells.
+    if (result != -2 || read_fault) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "varloms-index: %s is damaged: %ld entries read before the fault\n",
+                     path, count);
+        return 1;
+    }
     return 0;
 }
 
 int check(const char* path, bool stats) {
+    if (!readable_index_file(path)) return 2;
     index_check_report report;
     bool read = index_check_file(path, report);
     if (stats && read) {
@@ -111,9 +150,15 @@ int main(int argc, char** argv) {
     if (command == "build" && (argc == 3 || (argc == 4 && std::strcmp(argv[3], "--dups") == 0))) {
         return build(argv[2], argc == 4);
     }
-    if (argc == 3 && command == "dump") return dump(argv[2]);
-    if (argc == 3 && command == "check") return check(argv[2], false);
-    if (argc == 3 && command == "stats") return check(argv[2], true);
+    try {
+        if (argc == 3 && command == "dump") return dump(argv[2]);
+        if (argc == 3 && command == "check") return check(argv[2], false);
+        if (argc == 3 && command == "stats") return check(argv[2], true);
+    } catch (const std::exception& e) {
+        // A file that fails while it is read (a device, an I/O error).
+        std::fprintf(stderr, "varloms-index: %s: %s\n", argv[2], e.what());
+        return 2;
+    }
     std::fputs(USAGE, stderr);
     return 2;
 }

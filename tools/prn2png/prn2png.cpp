@@ -1,6 +1,6 @@
-// varloms-prn2png IN.prn OUT.png: shows what an 8-pin dot-matrix printer
-// would put on paper for a byte stream sent to it, for people without such a
-// printer and for the tests.
+// varloms-prn2png [--pages N] IN.prn OUT.png: shows what an 8-pin dot-matrix
+// printer would put on paper for a byte stream sent to it, for people without
+// such a printer and for the tests.
 //
 // The page is 8.5 x 11 inches drawn at 360 pixels an inch: a dot column of
 // bit image graphics (120 an inch) is 3 pixels wide, a dot row (72 an inch)
@@ -24,8 +24,18 @@
 // index the ribbons that struck it (bit 0 black, 1 magenta, 2 cyan, 3
 // yellow), and the palette shows the mixture.
 //
-// One page gives OUT.png; several give OUT-1.png, OUT-2.png and so on.
+// One page gives OUT.png; several give OUT-1.png, OUT-2.png and so on, and
+// the tool says which it wrote. At most 50 pages are written (--pages N
+// changes that), so that a stream of line feeds does not fill the disk with
+// blank pages; the stream is read once without drawing to count its pages
+// and dots first. A stream in which no dot is printed (an empty file, a text
+// file, a picture given by mistake) holds no printer data: it is named as
+// such and no page is written. Exit status: 0 every page written; 1 no
+// printer data, a page limit reached, or a page that could not be written;
+// 2 wrong arguments.
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
@@ -45,6 +55,8 @@ constexpr int PIN_UNITS = UNITS_PER_INCH / 72;         // pin spacing: 1/72 inch
 constexpr int DOT_PIXELS = PIXELS_PER_INCH / 72;       // height of one dot row
 constexpr int LINE_UNITS = UNITS_PER_INCH / 6;         // a line feed
 constexpr int CHARACTER_PIXELS = PIXELS_PER_INCH / 10; // a printable character
+
+constexpr int DEFAULT_PAGE_LIMIT = 50; // pages written unless --pages says otherwise
 
 constexpr uint8_t RIBBON_BLACK = 1, RIBBON_MAGENTA = 2, RIBBON_CYAN = 4, RIBBON_YELLOW = 8;
 
@@ -79,14 +91,23 @@ struct printer_model {
     std::map<std::string, long> unknown; // what was not understood, with counts
     std::string out_base;                // OUT without ".png"
     bool write_failed = false;
+    bool counting = false; // the first reading: pages and dots counted, nothing drawn
+    long dots = 0;         // dot columns with at least one pin struck
+    int page_limit = DEFAULT_PAGE_LIMIT;
+    int pages_to_write = 0; // from the counting reading, at most page_limit
+    bool stopped = false;   // the page limit was reached
 };
 
+// OUT.png when the stream makes one page, else OUT-1.png, OUT-2.png, ...
 std::string page_name(const printer_model& m, int page) {
+    if (m.pages_to_write == 1) return m.out_base + ".png";
     return m.out_base + "-" + std::to_string(page) + ".png";
 }
 
 void end_page(printer_model& m) {
     ++m.pages;
+    m.page_used = false;
+    if (m.counting) return;
     std::string name = page_name(m, m.pages);
     if (!png_write_file(name.c_str(),
                         png_scaled(m.page.data(), PAGE_WIDTH, PAGE_HEIGHT, PAGE_WIDTH, MIXTURES))) {
@@ -94,13 +115,13 @@ void end_page(printer_model& m) {
         m.write_failed = true;
     }
     std::fill(m.page.begin(), m.page.end(), 0);
-    m.page_used = false;
+    if (m.pages >= m.page_limit) m.stopped = true;
 }
 
 void advance(printer_model& m, int units) {
     m.page_used = true;
     m.y += units;
-    while (m.y >= PAGE_UNITS) {
+    while (m.y >= PAGE_UNITS && !m.stopped) {
         end_page(m);
         m.y -= PAGE_UNITS;
         m.page_used = m.y > 0;
@@ -109,8 +130,13 @@ void advance(printer_model& m, int units) {
 
 void strike_column(printer_model& m, uint8_t pins) {
     m.page_used = true;
+    if (pins) ++m.dots;
     if (m.x + COLUMN_PIXELS > PAGE_WIDTH) {
-        if (pins) ++m.dropped_dots;
+        if (pins && !m.counting) ++m.dropped_dots;
+        m.x += COLUMN_PIXELS;
+        return;
+    }
+    if (m.counting) {
         m.x += COLUMN_PIXELS;
         return;
     }
@@ -125,7 +151,7 @@ void strike_column(printer_model& m, uint8_t pins) {
 }
 
 void note(printer_model& m, const std::string& what) {
-    ++m.unknown[what];
+    if (!m.counting) ++m.unknown[what];
 }
 
 std::string byte_name(int b) {
@@ -139,7 +165,7 @@ std::string byte_name(int b) {
 
 void run(printer_model& m, const std::vector<uint8_t>& in) {
     size_t i = 0, n = in.size();
-    while (i < n) {
+    while (i < n && !m.stopped) {
         uint8_t b = in[i++];
         if (b == 13) {
             m.x = 0;
@@ -196,19 +222,32 @@ void run(printer_model& m, const std::vector<uint8_t>& in) {
             note(m, "byte " + byte_name(b));
         }
     }
-    if (m.page_used) end_page(m);
+    if (m.page_used && !m.stopped) end_page(m);
+}
+
+int usage() {
+    std::fprintf(stderr, "usage: varloms-prn2png [--pages N] IN.prn OUT.png\n");
+    return 2;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: varloms-prn2png IN.prn OUT.png\n");
-        return 2;
+    printer_model m;
+    int first = 1;
+    if (argc > 1 && std::strcmp(argv[1], "--pages") == 0) {
+        if (argc < 3) return usage();
+        char* end = nullptr;
+        long limit = std::strtol(argv[2], &end, 10);
+        if (*argv[2] == 0 || *end != 0 || limit < 1 || limit > 100000) return usage();
+        m.page_limit = int(limit);
+        first = 3;
     }
-    FILE* f = std::fopen(argv[1], "rb");
+    if (argc - first != 2) return usage();
+    const char* in_name = argv[first];
+    FILE* f = std::fopen(in_name, "rb");
     if (!f) {
-        std::fprintf(stderr, "varloms-prn2png: cannot read %s\n", argv[1]);
+        std::fprintf(stderr, "varloms-prn2png: cannot read %s\n", in_name);
         return 1;
     }
     std::vector<uint8_t> in;
@@ -217,11 +256,26 @@ int main(int argc, char** argv) {
         in.insert(in.end(), chunk, chunk + got);
     std::fclose(f);
 
-    printer_model m;
-    m.page.assign(size_t(PAGE_WIDTH) * PAGE_HEIGHT, 0);
-    m.out_base = argv[2];
+    m.out_base = argv[first + 1];
     if (m.out_base.size() > 4 && m.out_base.compare(m.out_base.size() - 4, 4, ".png") == 0)
         m.out_base.resize(m.out_base.size() - 4);
+
+    // The counting reading: how many pages, and whether anything is printed.
+    m.counting = true;
+    run(m, in);
+    if (m.dots == 0) {
+        std::fprintf(stderr, "varloms-prn2png: %s holds no printer data (no dot is printed)\n",
+                     in_name);
+        return 1;
+    }
+    int pages_in_stream = m.pages;
+    m.pages_to_write = std::min(pages_in_stream, m.page_limit);
+    m.counting = false;
+    m.pages = 0;
+    m.x = m.y = 0;
+    m.page_used = false;
+    m.ribbon = RIBBON_BLACK;
+    m.page.assign(size_t(PAGE_WIDTH) * PAGE_HEIGHT, 0);
     run(m, in);
 
     for (const auto& [what, count] : m.unknown)
@@ -230,16 +284,14 @@ int main(int argc, char** argv) {
     if (m.dropped_dots)
         std::fprintf(stderr, "varloms-prn2png: %ld columns of dots past the paper's edge\n",
                      m.dropped_dots);
-    if (m.pages == 0) {
-        std::fprintf(stderr, "varloms-prn2png: nothing was printed\n");
+    if (m.pages > 1)
+        std::printf("varloms-prn2png: %d pages, %s to %s\n", m.pages, page_name(m, 1).c_str(),
+                    page_name(m, m.pages).c_str());
+    if (m.stopped && pages_in_stream > m.pages) {
+        std::fprintf(stderr,
+                     "varloms-prn2png: stopped after %d pages of %d (--pages N writes more)\n",
+                     m.pages, pages_in_stream);
         return 1;
-    }
-    if (m.pages == 1) {
-        std::string single = m.out_base + ".png";
-        if (std::rename(page_name(m, 1).c_str(), single.c_str()) != 0) {
-            std::fprintf(stderr, "varloms-prn2png: cannot write %s\n", single.c_str());
-            return 1;
-        }
     }
     return m.write_failed ? 1 : 0;
 }

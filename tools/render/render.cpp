@@ -2,9 +2,11 @@
 //
 //   varloms-render [--scale N] [--screen] [--explain] [-o OUT.png] NAME BLAZON
 //   varloms-render [--scale N] --all FILE DIR
+//   varloms-render --data-files
 //
 // The record line "NAME BLAZON" is interpreted on the headless screen with
-// the program's data files, which stand beside this executable, and the
+// the program's data files, which stand beside this executable (file names
+// given are taken from the current directory), and the
 // shield area (screen x 24..303, y 105..344, what the PCX export writes) is
 // written as a PNG; --screen writes the whole screen. --scale N enlarges N
 // times across and N x 1.37 down, the proportions the display shows. A
@@ -12,10 +14,15 @@
 // status 1, and the picture of what was painted so far still written.
 // --all draws every record of a names-and-blazons file into DIR/NAME.png
 // (a repeated name gets a number) and prints a line for each rejected one.
+// A family name is one word of at most 99 characters, and the record line
+// must fit its 198 characters: other names are refused with the reason
+// (status 2 for NAME, a "refused" line and status 1 in --all), and so are
+// names in --all that would put a picture outside DIR ("../x", "/abs").
 // --explain prints, one line each, the text after normalization, every word
 // with its dictionary category and values (or "unknown"), every group as the
 // grammar finished it, and every charge with the picture file it was drawn
-// from, marking the stand-by picture.
+// from, marking the stand-by picture. --data-files lists the program's own
+// data files, one a line, for scripts that set up a directory to run in.
 #include <unistd.h>
 
 #include <climits>
@@ -28,6 +35,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "app/startup.h"
 #include "codec/png.h"
 #include "drawing/geometry.h"
 #include "drawing/picture.h"
@@ -49,7 +57,8 @@ int usage() {
     std::fprintf(
         stderr,
         "usage: varloms-render [--scale N] [--screen] [--explain] [-o OUT.png] NAME BLAZON\n"
-        "       varloms-render [--scale N] --all FILE DIR\n");
+        "       varloms-render [--scale N] --all FILE DIR\n"
+        "       varloms-render --data-files\n");
     return 2;
 }
 
@@ -105,6 +114,19 @@ bool write_picture(const std::string& path, const options& o) {
                                          w * o.scale, out_h});
 }
 
+// Why a family name cannot make a record line with this blazon, or null.
+// The program takes a family name as the first word of its record line, so
+// a name of two words would leave its second word to the blazon.
+const char* name_refusal(const std::string& name, const std::string& blazon) {
+    if (name.empty()) return "the family name is empty";
+    if (name.find_first_of(" \t\r\n") != std::string::npos)
+        return "the family name is more than one word";
+    if (name.size() > NAME_SIZE - 1) return "the family name is longer than 99 characters";
+    if (name.size() + 1 + blazon.size() + 2 > RECORD_LINE_SIZE)
+        return "the name and the blazon are longer than a record line (198 characters)";
+    return nullptr;
+}
+
 // Draws one record line; 0 drawn, 1 rejected by the field parser.
 int draw(const std::string& name, const std::string& blazon) {
     std::snprintf(pipeline.record_line, RECORD_LINE_SIZE, "%s %s\n", name.c_str(), blazon.c_str());
@@ -115,6 +137,10 @@ int draw(const std::string& name, const std::string& blazon) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "--data-files") == 0) {
+        for (const char* data : DATA_FILES) std::printf("%s\n", data);
+        return 0;
+    }
     options o;
     std::string out, all_file, all_dir;
     int i = 1;
@@ -141,29 +167,43 @@ int main(int argc, char** argv) {
               : ((out.empty() && !o.explain) || i + 2 != argc))
         return usage();
 
-    // Paths given by the user are the user's; the data files are ours.
-    fs::path cwd = fs::current_path();
-    auto user_path = [&](const std::string& p) { return (cwd / p).lexically_normal(); };
-    if (!enter_executable_directory()) return usage();
+    if (!batch) {
+        if (const char* refusal = name_refusal(argv[i], argv[i + 1])) {
+            std::fprintf(stderr, "varloms-render: %s\n", refusal);
+            return 2;
+        }
+    }
+    // The data files are read beside this executable; the paths given are
+    // the user's, in the current directory.
+    locate_data_directory(DATA_FILES, DATA_FILE_COUNT);
     dialog.echo_messages = true;
-    if (!start_headless_session()) return 1;
+    if (!start_headless_session()) {
+        if (!sys.data_found) report_missing_data();
+        return 1;
+    }
 
     if (!batch) {
         int rejected = draw(argv[i], argv[i + 1]);
         if (o.explain) explain();
-        if (!out.empty() && !write_picture(user_path(out), o)) {
+        if (!out.empty() && !write_picture(out, o)) {
             std::fprintf(stderr, "varloms-render: cannot write %s\n", out.c_str());
             return 1;
         }
         return rejected;
     }
-    std::ifstream in(user_path(all_file));
+    std::ifstream in(all_file);
     if (!in) {
         std::fprintf(stderr, "varloms-render: cannot read %s\n", all_file.c_str());
         return 1;
     }
-    fs::path dir = user_path(all_dir);
-    fs::create_directories(dir);
+    fs::path dir = all_dir;
+    std::error_code made;
+    fs::create_directories(dir, made);
+    if (made) {
+        std::fprintf(stderr, "varloms-render: cannot make %s: %s\n", all_dir.c_str(),
+                     made.message().c_str());
+        return 1;
+    }
     std::map<std::string, int> seen;
     std::string line;
     int rejected = 0;
@@ -172,13 +212,26 @@ int main(int argc, char** argv) {
         size_t blank = line.find(' ');
         if (line.empty() || blank == std::string::npos) continue;
         std::string name = line.substr(0, blank), text = line.substr(blank + 1);
+        const char* refusal = name_refusal(name, text);
+        // The name is the picture's file name in DIR: never a path.
+        if (!refusal && name.find('/') != std::string::npos)
+            refusal = "the name would write outside the output directory";
+        if (refusal) {
+            std::printf("%s: refused: %s\n", name.c_str(), refusal);
+            ++rejected;
+            continue;
+        }
         int k = ++seen[name];
         std::string file = k == 1 ? name : name + "-" + std::to_string(k);
         if (draw(name, text) != 0) {
             std::printf("%s: rejected: %s\n", name.c_str(), text.c_str());
             ++rejected;
         }
-        write_picture((dir / (file + ".png")).string(), o);
+        if (!write_picture((dir / (file + ".png")).string(), o)) {
+            std::fprintf(stderr, "varloms-render: cannot write %s\n",
+                         (dir / (file + ".png")).c_str());
+            return 1;
+        }
     }
     return rejected ? 1 : 0;
 }
