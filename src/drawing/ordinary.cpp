@@ -1,7 +1,7 @@
 // The ordinaries and their partitions. Each drawer is a fixed recipe of
 // fills between straight segments and bands along segments. A plain line on
 // a plain ordinary is filled exactly; a shaped line or an outlined ordinary
-// (ordinary_variant 1 or 2) can only be drawn by bands, which carry the line
+// (voided or fimbriated) can only be drawn by bands, which carry the line
 // and the outline.
 //
 // W and H are the shield's width and height (280, 240); the fractions are
@@ -31,7 +31,7 @@ bool plain_line() {
 
 // A plain line on an ordinary that is not outlined.
 bool plain_ordinary() {
-    return plain_line() && blazon.ordinary_variant == 0;
+    return plain_line() && blazon.ordinary_variant == VARIANT_PLAIN;
 }
 
 void band(int x1, int y1, int x2, int y2, int width, int mode) {
@@ -70,7 +70,7 @@ void bend(int partition) {
         set_tincture(blazon.field_colour_2);
         // Indented and dancetty divide along a broad band whose upper edge is
         // the line; the part below is then filled along the plain diagonal.
-        if (blazon.line_style == 4 || blazon.line_style == 5) {
+        if (blazon.line_style == LINE_INDENTED || blazon.line_style == LINE_DANCETTY) {
             band(0, 15, d.W - 10, d.H, 70, BAND_WHOLE);
             blazon.line_style = LINE_PLAIN;
         }
@@ -192,7 +192,7 @@ void cross(int partition) {
     if (plain_ordinary()) {
         fill({{d.W2 - 35, 0, d.W2 - 35, d.H}, {d.W2 + 35, 0, d.W2 + 35, d.H}}); // x 105..175
         fill({{0, d.H2 - 26, 0, d.H2 + 26}, {d.W, d.H2 - 26, d.W, d.H2 + 26}}); // rows 95..146
-    } else if (blazon.ordinary_variant != 0) {
+    } else if (blazon.ordinary_variant != VARIANT_PLAIN) {
         // Four arms apart, so that their outlines do not cross in the middle.
         band(d.W2, 0, d.W2, d.H2 - 27, 70, BAND_WHOLE);
         band(d.W2, d.H2 + 27, d.W2, d.H, 70, BAND_WHOLE);
@@ -255,8 +255,7 @@ void chief() {
 void label() {
     dims d = shield();
     blazon.line_style = LINE_PLAIN;
-    // The grammar keeps the number of points in the group's line.
-    int n = blazon.group_line[current_group()];
+    int n = blazon.group_label_points[current_group()];
     int a = d.W / (2 * n + 1);            // 2n + 1 is odd, never 0
     band(0, 10, d.W, 10, 10, BAND_WHOLE); // the bar, rows 5..15
     for (int i = 1; i < 2 * n + 1; i += 2) {

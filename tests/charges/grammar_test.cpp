@@ -64,7 +64,7 @@ TEST_F(Pipeline, BlazonsGiveTheirGroups) {
 
 TEST_F(Pipeline, LabelPointsAndCotises) {
     interpret("Gules a label of three points argent");
-    EXPECT_EQ(blazon.group_line[0], 3) << "the number of points";
+    EXPECT_EQ(blazon.group_label_points[0], 3) << "the number of points";
     interpret("Or a bend cotised azure");
     ASSERT_EQ(grammar.finished_count, 1);
     EXPECT_EQ(grammar.finished[0].tincture, 3) << "closed by look-ahead in azure";
