@@ -41,6 +41,19 @@ TEST_F(Pipeline, BlazonsGiveTheirGroups) {
         {"Or a lion rampant sable a chief gules",
          {{11, "lion", "1", 1, 4, 0, 0, 0}, {2, "chief", "", 1, 2, 0, 0, 0}}},
         {"Argent a wyrm gules", {{13, "", "", 1, 2, 0, 0, 0}}}, // unknown: a thing, no name
+        // "like" takes the kind and name of the group before, and skips the noun.
+        {"Or a lion gules in chief two like lions azure",
+         {{11, "lion", "", 1, 2, 0, 0, 0}, {11, "lion", "", 2, 3, 0, 1, 0}}},
+        // "of the last": the tincture named last. The run then ends with an
+        // empty group, which draws nothing.
+        {"Argent a chevron gules between three mullets of the last",
+         {{2, "chevron", "", 1, 2, 0, 0, 0},
+          {13, "mullets", "", 3, 2, 0, 0, 1},
+          {0, "", "", 0, -1, 0, 0, 0}}},
+        // Fimbriated before the ordinary's tincture: the edge tincture first.
+        {"Or a cross fimbriated argent gules", {{2, "cross", "", 1, 2, 0, 0, 0}}},
+        // A head jessant de lis is the picture "leoplis".
+        {"Azure three leopards heads jessant de lis or", {{13, "leoplis", "", 3, 0, 0, 0, 0}}},
     };
     for (const row& r : rows) {
         SetUp();
