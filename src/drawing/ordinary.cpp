@@ -326,14 +326,18 @@ void flaunches() {
 } // namespace
 
 void draw_ordinary(int partition) {
-    switch (blazon.ordinary_type) {
-    case ORDINARY_FESS: fess(partition); break;
-    case ORDINARY_BEND: bend(partition); break;
-    case ORDINARY_BEND_SINISTER: bend_sinister(partition); break;
-    case ORDINARY_PALE: pale(partition); break;
-    case ORDINARY_CHEVRON: chevron(partition); break;
-    case ORDINARY_CROSS: cross(partition); break;
-    case ORDINARY_SALTIRE: saltire(partition); break;
+    int type = blazon.ordinary_type;
+    // Only the ordinaries that divide a field have a divided form; the
+    // others draw their one shape either way.
+    int divided = partition && type >= 0 && type < ORDINARY_COUNT && ORDINARIES[type].divides_field;
+    switch (type) {
+    case ORDINARY_FESS: fess(divided); break;
+    case ORDINARY_BEND: bend(divided); break;
+    case ORDINARY_BEND_SINISTER: bend_sinister(divided); break;
+    case ORDINARY_PALE: pale(divided); break;
+    case ORDINARY_CHEVRON: chevron(divided); break;
+    case ORDINARY_CROSS: cross(divided); break;
+    case ORDINARY_SALTIRE: saltire(divided); break;
     case ORDINARY_GYRONNY: draw_gyronny(); break;
     case ORDINARY_BARRY: draw_barry(); break;
     case ORDINARY_PALY: draw_paly(); break;

@@ -109,7 +109,7 @@ bool read_dictionary_source(const std::string& path, std::vector<dictionary_word
         }
         bool letters = true;
         for (unsigned char c : word) letters &= std::isalpha(c) != 0;
-        if (!letters || word.size() > 19) {
+        if (!letters || word.size() > size_t(WORD_SIZE - 1)) {
             fail("'" + word + "': a word is 1 to 19 letters");
             continue;
         }
