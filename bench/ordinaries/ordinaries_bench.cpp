@@ -81,8 +81,8 @@ void set_up(const subject& s, int line) {
     blazon.ordinary_type = int16_t(s.type);
     blazon.piece_count = int16_t(s.pieces);
     blazon.charge_count[0] = int16_t(s.count);
-    // A label's points; the bars' line.
-    blazon.group_line[0] = int16_t(s.type == ORDINARY_LABEL ? 3 : line);
+    blazon.group_label_points[0] = 3;     // a label's points
+    blazon.group_line[0] = int16_t(line); // the bars' line
 }
 
 void draw_subject(benchmark::State& state, const subject& s, int line) {

@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr int ESC_CHAR = 27; // the character Esc gives
+
 struct help_page {
     int code;             // scan code of the key (the character code for plain keys)
     const char* name;     // written after "Help - "
@@ -13,42 +15,42 @@ struct help_page {
 };
 
 const help_page HELP_PAGES[] = {
-    {59, "F1", {"Enters Help system."}},
-    {60,
+    {SCAN_F1, "F1", {"Enters Help system."}},
+    {SCAN_F2,
      "F2",
      {"Allows typed entry of", "user name and blazon.", "If <RET> is pressed for",
       "name, 'Unnamed' will be", "assigned as name.  Coat", "will be drawn for typed",
       "blazon.  Name and blazon", "can be saved in user file."}},
-    {61,
+    {SCAN_F3,
      "F3",
      {"Used to search and view", "built-in file of names", "and blazons.  Either",
       "whole or partial name", "can be entered.  File", "will be shown in auto mode",
       "starting with closest", "matching blazon."}},
-    {62,
+    {SCAN_F4,
      "F4",
      {"Used to search and view", "user entered file of names", "and blazons.  Either",
       "whole or partial name", "can be entered.  File", "will be shown in auto mode",
       "starting with closest", "matching blazon."}},
-    {63, "F5", {"Will display previous", "blazon from currently", "selected blazon file."}},
-    {64, "F6", {"Will display next", "blazon from currently", "selected blazon file."}},
-    {65,
+    {SCAN_F5, "F5", {"Will display previous", "blazon from currently", "selected blazon file."}},
+    {SCAN_F6, "F6", {"Will display next", "blazon from currently", "selected blazon file."}},
+    {SCAN_F7,
      "F7",
      {"Allows deletion of current", "blazon from user file.", "Only blazons saved in user",
       "file can be deleted."}},
-    {66,
+    {SCAN_F8,
      "F8",
      {"Toggles auto viewing mode", "on or off. If turned off,", "'next' and 'previous' can",
       "be used to move around", "file. When on, file will", "automatically be shown in",
       "alphabetical order."}},
-    {67,
+    {SCAN_F9,
      "F9",
      {"Will print currently dis-", "played Coat-of-Arms in", "either black and white or",
       "in color. It will include", "family name above the", "picture."}},
-    {68,
+    {SCAN_F10,
      "F10",
      {"Will save current Coat-", "of-Arms in PCX graphics", "format in current directory.",
       "Filename will be based on", "family name and have an", "extension of 'pcx'."}},
-    {84, "Shift-F1", {"Will close all files", "and end the program."}},
+    {SCAN_SHIFT_F1, "Shift-F1", {"Will close all files", "and end the program."}},
 };
 
 void show_page(const help_page& page) {
@@ -68,7 +70,7 @@ void show_page(const help_page& page) {
 void help_page_loop() {
     for (;;) {
         int c = read_char();
-        if (c == 27) break;
+        if (c == ESC_CHAR) break;
         if (c == 0) c = read_char();
         // A plain key whose character code is a page's code shows that page
         // too: ';' shows F1's, 'T' Shift-F1's.

@@ -14,17 +14,17 @@
 key_action decide_key(int scan_code, browse_kind source, bool auto_mode, bool coat_drawn) {
     bool browsing = source != browse_none;
     switch (scan_code) {
-    case 59: return key_action::help;
-    case 60: return key_action::enter_blazon;
-    case 61: return key_action::locate_builtin;
-    case 62: return key_action::locate_user;
-    case 63: return browsing ? key_action::previous : key_action::none;
-    case 64: return browsing && !auto_mode ? key_action::next : key_action::none;
-    case 65: return coat_drawn ? key_action::delete_record : key_action::none;
-    case 66: return browsing ? key_action::toggle_auto : key_action::none;
-    case 67: return coat_drawn ? key_action::print : key_action::none;
-    case 68: return coat_drawn ? key_action::save_pcx : key_action::none;
-    case 84: return key_action::exit_program;
+    case SCAN_F1: return key_action::help;
+    case SCAN_F2: return key_action::enter_blazon;
+    case SCAN_F3: return key_action::locate_builtin;
+    case SCAN_F4: return key_action::locate_user;
+    case SCAN_F5: return browsing ? key_action::previous : key_action::none;
+    case SCAN_F6: return browsing && !auto_mode ? key_action::next : key_action::none;
+    case SCAN_F7: return coat_drawn ? key_action::delete_record : key_action::none;
+    case SCAN_F8: return browsing ? key_action::toggle_auto : key_action::none;
+    case SCAN_F9: return coat_drawn ? key_action::print : key_action::none;
+    case SCAN_F10: return coat_drawn ? key_action::save_pcx : key_action::none;
+    case SCAN_SHIFT_F1: return key_action::exit_program;
     default: return key_action::none;
     }
 }

@@ -2,12 +2,9 @@
 
 #include <cmath>
 
-geometry_state geometry = {24, 105, 280, 240, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, {}, {}, 40.0, 0.0, 0.0};
+geometry_state geometry = {24, 105, 280, 240, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 40.0, 0.0, 0.0};
 
 void compute_geometry() {
-    for (int r = 0; r < SCREEN_ROWS; ++r) geometry.screen_row_offset[r] = uint16_t(r * 80);
-    for (int r = 0; r < SHIELD_ROWS; ++r)
-        geometry.shield_row_offset[r] = uint32_t(r * geometry.shield_width);
     geometry.width_half = int16_t(geometry.shield_width / 2);
     geometry.width_third = int16_t(geometry.shield_width / 3);
     geometry.width_quarter = int16_t(geometry.shield_width / 4);

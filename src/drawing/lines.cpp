@@ -226,11 +226,6 @@ static_assert(rows_even(POTENTE_PATTERN) && period_of(POTENTE_PATTERN) == 46);
 static_assert(rows_even(DOVETAILED_PATTERN) && period_of(DOVETAILED_PATTERN) == 42);
 static_assert(rows_even(RAYONNE_PATTERN) && period_of(RAYONNE_PATTERN) == 8);
 
-constexpr int LINE_EMBATTLED = 2;
-constexpr int LINE_GAMEL = 15;
-constexpr int ORDINARY_BARRY = 8;
-constexpr int ORDINARY_CHIEF = 16;
-constexpr int ORDINARY_BORDURE = 19;
 // Depth of the outline of an outlined ordinary drawn with a plain line.
 constexpr int OUTLINE_DEPTH = 5;
 // Half the Gamel gap: offsets -2..2 stay unpainted.
@@ -238,15 +233,19 @@ constexpr int GAMEL_HALF_GAP = 3;
 
 // Whether an indented or wavy line is mirrored: on a chief, a bordure, the
 // divisions per fess, per bend and (indented only) per pale, and barry's
-// last bar, whose lower edge is the shield's. The field's division decides
-// for the ordinaries drawn on it too.
+// last bar, whose lower edge is the shield's (the ordinaries' facts say
+// which). The field's division decides for the ordinaries drawn on it too.
 bool mirrored_edges(edge_rule rule, int mode) {
     if (rule == edge_rule::mirrored) return true;
     int type = blazon.ordinary_type, partition = blazon.field_partition;
-    if (type == ORDINARY_CHIEF || type == ORDINARY_BORDURE) return true;
-    if (partition == 0 || partition == 1) return true;
-    if (partition == 3 && rule == edge_rule::indented_rule) return true;
-    return partition == ORDINARY_BARRY && mode == BAND_FIRST_SHAPED;
+    if (type >= 0 && type < ORDINARY_COUNT && ORDINARIES[type].own_mirrored_lines) return true;
+    if (partition < 0 || partition >= ORDINARY_COUNT) return false;
+    switch (ORDINARIES[partition].field_mirrors) {
+    case FIELD_MIRRORS_ALL: return true;
+    case FIELD_MIRRORS_INDENTED: return rule == edge_rule::indented_rule;
+    case FIELD_MIRRORS_LAST_BAR: return mode == BAND_FIRST_SHAPED;
+    default: return false;
+    }
 }
 
 // The pixels of a band, gathered into runs. A band pixel is painted as
@@ -350,7 +349,7 @@ class span_batch {
 // Everything one band needs while its strokes are painted.
 struct band {
     int mode;
-    bool mirror;     // mode 5: a copy across the shield
+    bool mirror;     // BAND_FOLDED: a copy across the shield
     bool horizontal; // mostly horizontal: the strokes run down
     bool gap;        // Gamel: the middle five pixels of a horizontal band stay empty
     const char* const* rows;
@@ -359,7 +358,7 @@ struct band {
     int half;
     int variant;
     int tincture;      // the group's tincture at entry
-    int edge_tincture; // the edges' tincture of variant 2
+    int edge_tincture; // the edges' tincture when fimbriated
     span_batch* out;   // where the pixels go
 };
 
@@ -404,9 +403,9 @@ void stroke_pixel(const band& b, walk& s, int x, int y, int l) {
     if (!b.rows || (!in_first && !in_second)) {
         // A plain pixel.
         int t = b.tincture;
-        if (b.variant != 0 && !in_first && !in_second) {
-            if (b.variant == 1) return;
-        } else if (b.variant == 2) {
+        if (b.variant != VARIANT_PLAIN && !in_first && !in_second) {
+            if (b.variant == VARIANT_VOIDED) return;
+        } else if (b.variant == VARIANT_FIMBRIATED) {
             t = b.edge_tincture;
         }
         if (b.horizontal && b.gap && std::abs(l) < GAMEL_HALF_GAP) return;
@@ -426,7 +425,8 @@ void stroke_pixel(const band& b, walk& s, int x, int y, int l) {
     if (!b.mirrored && l > 0) set = !set;
     if (set || (b.mode == BAND_SECOND_SHAPED && s.zone == 0) ||
         (b.mode == BAND_FIRST_SHAPED && s.zone == 1))
-        put_pixel(b, px, py, x, l, b.variant == 2 ? b.edge_tincture : b.tincture, false);
+        put_pixel(b, px, py, x, l, b.variant == VARIANT_FIMBRIATED ? b.edge_tincture : b.tincture,
+                  false);
     s.row += s.zone == 0 ? 1 : -1;
     if (s.row == d || s.row == -1) {
         s.row = s.zone == 0 ? 0 : d - 1;
@@ -435,7 +435,7 @@ void stroke_pixel(const band& b, walk& s, int x, int y, int l) {
 }
 
 // The pixels of one stroke in order of increasing offset. The solid middle
-// of a band is all one tincture (the outline of variant 1 leaves it out)
+// of a band is all one tincture (a voided band leaves it out)
 // and goes to the runs in one piece, except under Gamel's gap and the
 // flaunches' mirroring and fills.
 void paint_stroke(const band& b, walk& s, int x, int y) {
@@ -447,7 +447,7 @@ void paint_stroke(const band& b, walk& s, int x, int y) {
         return;
     }
     for (int l = -b.half; l < lo; ++l) stroke_pixel(b, s, x, y, l);
-    if (b.variant != 1) {
+    if (b.variant != VARIANT_VOIDED) {
         // The folded copy of the middle follows it; all of it is one
         // tincture, so the order of its pixels makes no difference.
         int h = geometry.shield_height, w = geometry.shield_width;
@@ -493,7 +493,7 @@ void draw_line_band(int x1, int y1, int x2, int y2, int width, int mode) {
     b.period = p.period;
     b.mirrored = mirrored_edges(p.edges, mode);
     if (p.rows && width < p.depth) width = 2 * p.depth;
-    if (!p.rows && b.variant != 0) b.depth = OUTLINE_DEPTH;
+    if (!p.rows && b.variant != VARIANT_PLAIN) b.depth = OUTLINE_DEPTH;
     b.half = width / 2;
     b.horizontal = adx >= ady;
 

@@ -1,7 +1,7 @@
 // The ordinaries and their partitions. Each drawer is a fixed recipe of
 // fills between straight segments and bands along segments. A plain line on
 // a plain ordinary is filled exactly; a shaped line or an outlined ordinary
-// (ordinary_variant 1 or 2) can only be drawn by bands, which carry the line
+// (voided or fimbriated) can only be drawn by bands, which carry the line
 // and the outline.
 //
 // W and H are the shield's width and height (280, 240); the fractions are
@@ -31,7 +31,7 @@ bool plain_line() {
 
 // A plain line on an ordinary that is not outlined.
 bool plain_ordinary() {
-    return plain_line() && blazon.ordinary_variant == 0;
+    return plain_line() && blazon.ordinary_variant == VARIANT_PLAIN;
 }
 
 void band(int x1, int y1, int x2, int y2, int width, int mode) {
@@ -70,7 +70,7 @@ void bend(int partition) {
         set_tincture(blazon.field_colour_2);
         // Indented and dancetty divide along a broad band whose upper edge is
         // the line; the part below is then filled along the plain diagonal.
-        if (blazon.line_style == 4 || blazon.line_style == 5) {
+        if (blazon.line_style == LINE_INDENTED || blazon.line_style == LINE_DANCETTY) {
             band(0, 15, d.W - 10, d.H, 70, BAND_WHOLE);
             blazon.line_style = LINE_PLAIN;
         }
@@ -192,7 +192,7 @@ void cross(int partition) {
     if (plain_ordinary()) {
         fill({{d.W2 - 35, 0, d.W2 - 35, d.H}, {d.W2 + 35, 0, d.W2 + 35, d.H}}); // x 105..175
         fill({{0, d.H2 - 26, 0, d.H2 + 26}, {d.W, d.H2 - 26, d.W, d.H2 + 26}}); // rows 95..146
-    } else if (blazon.ordinary_variant != 0) {
+    } else if (blazon.ordinary_variant != VARIANT_PLAIN) {
         // Four arms apart, so that their outlines do not cross in the middle.
         band(d.W2, 0, d.W2, d.H2 - 27, 70, BAND_WHOLE);
         band(d.W2, d.H2 + 27, d.W2, d.H, 70, BAND_WHOLE);
@@ -255,8 +255,7 @@ void chief() {
 void label() {
     dims d = shield();
     blazon.line_style = LINE_PLAIN;
-    // The grammar keeps the number of points in the group's line.
-    int n = blazon.group_line[current_group()];
+    int n = blazon.group_label_points[current_group()];
     int a = d.W / (2 * n + 1);            // 2n + 1 is odd, never 0
     band(0, 10, d.W, 10, 10, BAND_WHOLE); // the bar, rows 5..15
     for (int i = 1; i < 2 * n + 1; i += 2) {
@@ -327,14 +326,18 @@ void flaunches() {
 } // namespace
 
 void draw_ordinary(int partition) {
-    switch (blazon.ordinary_type) {
-    case ORDINARY_FESS: fess(partition); break;
-    case ORDINARY_BEND: bend(partition); break;
-    case ORDINARY_BEND_SINISTER: bend_sinister(partition); break;
-    case ORDINARY_PALE: pale(partition); break;
-    case ORDINARY_CHEVRON: chevron(partition); break;
-    case ORDINARY_CROSS: cross(partition); break;
-    case ORDINARY_SALTIRE: saltire(partition); break;
+    int type = blazon.ordinary_type;
+    // Only the ordinaries that divide a field have a divided form; the
+    // others draw their one shape either way.
+    int divided = partition && type >= 0 && type < ORDINARY_COUNT && ORDINARIES[type].divides_field;
+    switch (type) {
+    case ORDINARY_FESS: fess(divided); break;
+    case ORDINARY_BEND: bend(divided); break;
+    case ORDINARY_BEND_SINISTER: bend_sinister(divided); break;
+    case ORDINARY_PALE: pale(divided); break;
+    case ORDINARY_CHEVRON: chevron(divided); break;
+    case ORDINARY_CROSS: cross(divided); break;
+    case ORDINARY_SALTIRE: saltire(divided); break;
     case ORDINARY_GYRONNY: draw_gyronny(); break;
     case ORDINARY_BARRY: draw_barry(); break;
     case ORDINARY_PALY: draw_paly(); break;

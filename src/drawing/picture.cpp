@@ -16,6 +16,11 @@ picture_state picture = {};
 
 namespace {
 
+// The neighbours of a source pixel are read only inside this area, the
+// largest picture a scaled or turned charge was ever meant to come from.
+constexpr int NEIGHBOURS_WIDTH = 500;
+constexpr int NEIGHBOURS_HEIGHT = 300;
+
 // Bitmaps are rows of whole bytes, the leftmost pixel in the most
 // significant bit; pixels outside the bitmap read as 0.
 struct bitmap {
@@ -172,7 +177,7 @@ void rotate_picture(const uint8_t* source, int w, int h) {
             int ix = int(sx), iy = int(sy);
             double fx = sx - ix, fy = sy - iy;
             int p00 = src.get(ix - 36, iy - 15), p10 = p00, p01 = p00, p11 = p00;
-            if (uint16_t(ix + 1) < 500 && uint16_t(iy + 1) < 300) {
+            if (uint16_t(ix + 1) < NEIGHBOURS_WIDTH && uint16_t(iy + 1) < NEIGHBOURS_HEIGHT) {
                 p10 = src.get(ix - 35, iy - 15);
                 p01 = src.get(ix - 36, iy - 14);
                 p11 = src.get(ix - 35, iy - 14);
@@ -205,7 +210,7 @@ void scale_picture(double f) {
         for (int k = 0; k < dw; ++k) {
             int u = source_column[size_t(k)];
             bool set = src.get(u, t);
-            if (!set && !(u + 1 >= 500 || t + 1 >= 300))
+            if (!set && !(u + 1 >= NEIGHBOURS_WIDTH || t + 1 >= NEIGHBOURS_HEIGHT))
                 set = src.get(u + 1, t) || src.get(u, t + 1) || src.get(u + 1, t + 1);
             if (!set) continue;
             out.set(k, i);

@@ -150,7 +150,7 @@ void paint_span(int x1, int y, int x2) {
 
 void paint_pattern_span(int x1, int y, int x2, int tincture) {
     if (plain(tincture)) {
-        setcolor(tincture == TINCTURE_BROWN ? 6 : colour_of_tincture(tincture));
+        setcolor(colour_of_tincture(tincture));
         line(x1, y, x2, y);
         return;
     }

@@ -152,11 +152,9 @@ void draw_bars(int place) {
     int g = current_group();
     int k = blazon.charge_count[g];
     // Each bar is drawn in the group's line; a Gamel bar sets the line back
-    // to plain, so it is loaded again for every bar. Codes from 16 up in the
-    // group's line are not lines (mirrored pairs, label points).
+    // to plain, so it is loaded again for every bar.
     auto bar = [&](int y, int width) {
-        int line = blazon.group_line[g];
-        blazon.line_style = int16_t(line < LINE_COUNT ? line : LINE_PLAIN);
+        blazon.line_style = blazon.group_line[g];
         band(0, y, W(), y, width);
     };
     if (k == 1) {
@@ -244,7 +242,7 @@ void draw_cotises() {
         break;
     default: break;
     }
-    set_tincture(-1);
+    set_tincture(TINCTURE_NONE);
 }
 
 void draw_fret() {

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "interpreter/dictionary_source.h"
 #include "interpreter/model.h"
 #include "platform/dialog.h"
 #include "platform/system.h"
@@ -9,7 +10,6 @@
 dictionary_state dictionary = {{}, nullptr, {}, false};
 
 namespace {
-constexpr int CATEGORY_STORED_UNDEFINED = 25; // an old code of UNDEFINED
 
 int16_t le16(const uint8_t* p) {
     return int16_t(p[0] | p[1] << 8);
@@ -60,15 +60,16 @@ void classify_words() {
         if (!dictionary.index_open || !dictionary.dict_file) continue;
         if (index_find(&entry, &dictionary.words_index) != 1) continue;
         if (std::fseek(dictionary.dict_file, entry.record_pos, SEEK_SET) != 0 ||
-            std::fread(dictionary.dict_record, 1, 32, dictionary.dict_file) != 32)
+            std::fread(dictionary.dict_record, 1, DICT_RECORD_SIZE, dictionary.dict_file) !=
+                DICT_RECORD_SIZE)
             continue; // a record past the end of the file: the word stays unknown
-        int category = le16(dictionary.dict_record + 26);
+        int category = le16(dictionary.dict_record + DICT_CATEGORY_AT);
         if (category == CATEGORY_STORED_UNDEFINED) {
             blazon.word_category[i] = CATEGORY_UNDEFINED;
             continue;
         }
         blazon.word_category[i] = int16_t(category);
-        blazon.word_value[i] = le16(dictionary.dict_record + 28);
-        blazon.word_value2[i] = le16(dictionary.dict_record + 30);
+        blazon.word_value[i] = le16(dictionary.dict_record + DICT_VALUE_AT);
+        blazon.word_value2[i] = le16(dictionary.dict_record + DICT_VALUE2_AT);
     }
 }

@@ -8,12 +8,13 @@
 #include <cstdio>
 
 #include "index/index.h"
+#include "interpreter/dictionary_source.h"
 
 struct dictionary_state {
-    index_handle words_index; // "words.idx", open with duplicates allowed
-    FILE* dict_file;          // "dict.wrd", open for reading
-    uint8_t dict_record[32];  // the record last read
-    bool index_open;          // words_index is open
+    index_handle words_index;              // "words.idx", open with duplicates allowed
+    FILE* dict_file;                       // "dict.wrd", open for reading
+    uint8_t dict_record[DICT_RECORD_SIZE]; // the record last read
+    bool index_open;                       // words_index is open
 };
 
 extern dictionary_state dictionary;

@@ -8,58 +8,50 @@
 #include <sstream>
 
 #include "index/index.h"
+#include "interpreter/model.h"
 
 namespace {
-
-// The categories in code order, 1..15.
-const char* const CATEGORY_NAMES[] = {
-    "Color",        // 1: value = tincture code
-    "Partition",    // 2: value = ordinary type; value2 0 = cross charge, else the cross ordinary
-    "Style",        // 3: value = line style, or 98/99 for a mirrored pair
-    "Sub-ord",      // 4: a sub-ordinary drawn as a picture
-    "Number",       // 5: value = the number
-    "Location",     // 6
-    "Verb",         // 7
-    "Pre-descrip",  // 8: below 99, the charge name starts with the word's first letter
-    "Post-descrip", // 9: value = the class of the charge it follows; value2 = variant digit
-    "Roundel",      // 10: value = tincture code
-    "Beast",        // 11: value 8 replaces the name, 9 stays out of it
-    "Plant",        // 12
-    "Thing",        // 13: value 9 is a head or face
-    "Bird",         // 14
-    "UNDEFINED",    // 15
-};
-constexpr int CATEGORY_COUNT = 15;
 
 bool in(int v, int lo, int hi) {
     return v >= lo && v <= hi;
 }
 
+bool is_pairing(int v) {
+    return v == PAIR_FIRST_MIRRORED || v == PAIR_SECOND_MIRRORED;
+}
+
 // Why a value does not suit its category, or null when it does.
 const char* range_error(int category, int value, int value2) {
     switch (category) {
-    case 1: return in(value, 0, 17) ? nullptr : "a colour's value is a tincture code 0..17";
-    case 2: return in(value, 0, 25) ? nullptr : "a partition's value is an ordinary type 0..25";
-    case 3:
-        return in(value, 0, 15) || value == 98 || value == 99
+    case CATEGORY_COLOR:
+        return in(value, 0, TINCTURE_COUNT - 1) ? nullptr
+                                                : "a colour's value is a tincture code 0..17";
+    case CATEGORY_PARTITION:
+        return in(value, 0, ORDINARY_COUNT - 1) ? nullptr
+                                                : "a partition's value is an ordinary type 0..25";
+    case CATEGORY_STYLE:
+        return in(value, 0, LINE_COUNT - 1) || is_pairing(value)
                    ? nullptr
                    : "a style's value is a line style 0..15, or 98 or 99";
-    case 5: return in(value, 0, 99) ? nullptr : "a number's value is 0..99";
-    case 8: return in(value, 0, 99) ? nullptr : "a pre-descriptor's value is 0..99";
-    case 9:
-        if (!in(value, 0, 25))
+    case CATEGORY_NUMBER: return in(value, 0, 99) ? nullptr : "a number's value is 0..99";
+    case CATEGORY_PRE_DESCRIP:
+        return in(value, 0, PRE_DESCRIP_SILENT) ? nullptr : "a pre-descriptor's value is 0..99";
+    case CATEGORY_POST_DESCRIP:
+        if (!in(value, 0, ORDINARY_COUNT - 1))
             return "a post-descriptor's value is the class it follows: a charge category 11..14 "
                    "or an ordinary type 0..25";
-        return in(value2, 0, 9) || value2 == 19
+        return in(value2, 0, POST_DIGIT_MAX) || value2 == POST_FIMBRIATED
                    ? nullptr
                    : "a post-descriptor's value2 is a digit 0..9, or 19";
-    case 10: return in(value, 0, 17) ? nullptr : "a roundel's value is a tincture code 0..17";
-    case 4:
-    case 11:
-    case 12:
-    case 13:
-    case 14:
-        return value == 0 || value == 8 || value == 9
+    case CATEGORY_ROUNDEL:
+        return in(value, 0, TINCTURE_COUNT - 1) ? nullptr
+                                                : "a roundel's value is a tincture code 0..17";
+    case CATEGORY_SUB_ORD:
+    case CATEGORY_BEAST:
+    case CATEGORY_PLANT:
+    case CATEGORY_THING:
+    case CATEGORY_BIRD:
+        return value == CHARGE_NAMES || value == CHARGE_REPLACES_NAME || value == CHARGE_OUT_OF_NAME
                    ? nullptr
                    : "a charge's value is 0, 8 (replaces the name) or 9 (stays out of it)";
     default: return nullptr;
@@ -75,18 +67,18 @@ void put16(unsigned char* p, int v) {
 
 int dictionary_category(const std::string& name) {
     for (int i = 0; i < CATEGORY_COUNT; ++i)
-        if (name == CATEGORY_NAMES[i]) return i + 1;
+        if (name == category_names[i]) return i + 1;
     char* end = nullptr;
     long n = std::strtol(name.c_str(), &end, 10);
     if (!name.empty() && *end == 0) {
-        if (n == 25) return 15; // the old code of UNDEFINED
+        if (n == CATEGORY_STORED_UNDEFINED) return CATEGORY_UNDEFINED;
         if (n >= 1 && n <= CATEGORY_COUNT) return int(n);
     }
     return 0;
 }
 
 const char* dictionary_category_name(int category) {
-    return category >= 1 && category <= CATEGORY_COUNT ? CATEGORY_NAMES[category - 1] : "?";
+    return category >= 1 && category <= CATEGORY_COUNT ? category_names[category - 1] : "?";
 }
 
 bool read_dictionary_source(const std::string& path, std::vector<dictionary_word>& words,
@@ -117,7 +109,7 @@ bool read_dictionary_source(const std::string& path, std::vector<dictionary_word
         }
         bool letters = true;
         for (unsigned char c : word) letters &= std::isalpha(c) != 0;
-        if (!letters || word.size() > 19) {
+        if (!letters || word.size() > size_t(WORD_SIZE - 1)) {
             fail("'" + word + "': a word is 1 to 19 letters");
             continue;
         }
@@ -140,7 +132,8 @@ bool read_dictionary_source(const std::string& path, std::vector<dictionary_word
     // Normalization writes tincture names with a capital first letter, and
     // the lookup is case-sensitive: each tincture needs both spellings.
     for (const dictionary_word& w : words) {
-        if (w.category != 1 || !std::islower(static_cast<unsigned char>(w.word[0]))) continue;
+        if (w.category != CATEGORY_COLOR || !std::islower(static_cast<unsigned char>(w.word[0])))
+            continue;
         std::string cap = w.word;
         cap[0] = char(std::toupper(static_cast<unsigned char>(cap[0])));
         if (!seen.count(cap)) {
@@ -163,9 +156,9 @@ bool write_dictionary(const std::vector<dictionary_word>& words, const std::stri
     for (const dictionary_word& w : words) {
         unsigned char record[DICT_RECORD_SIZE] = {};
         std::memcpy(record, w.word.data(), std::min(w.word.size(), size_t(DICT_WORD_FIELD - 1)));
-        put16(record + 26, w.category);
-        put16(record + 28, w.value);
-        put16(record + 30, w.value2);
+        put16(record + DICT_CATEGORY_AT, w.category);
+        put16(record + DICT_VALUE_AT, w.value);
+        put16(record + DICT_VALUE2_AT, w.value2);
         ok &= std::fwrite(record, 1, sizeof record, f) == sizeof record;
     }
     ok &= std::fclose(f) == 0;

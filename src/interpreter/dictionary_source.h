@@ -26,11 +26,15 @@ struct dictionary_word {
     int line; // line number in the source, for messages
 };
 
+// The dict.wrd record's layout, as in the table above.
 constexpr int DICT_RECORD_SIZE = 32;
-constexpr int DICT_WORD_FIELD = 26;
+constexpr int DICT_WORD_FIELD = 26; // the word's bytes, from offset 0
+constexpr int DICT_CATEGORY_AT = 26;
+constexpr int DICT_VALUE_AT = 28;
+constexpr int DICT_VALUE2_AT = 30;
 
 // The category code of a category name ("Color", "Post-descrip", ...) or of
-// a number 1..15 or 25; 0 when there is none.
+// a number 1..15 or 25 (CATEGORY_STORED_UNDEFINED); 0 when there is none.
 int dictionary_category(const std::string& name);
 const char* dictionary_category_name(int category);
 

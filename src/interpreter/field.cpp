@@ -110,7 +110,7 @@ int per_field() {
     blazon.ordinary_type = blazon.field_partition = int16_t(t);
     int k = 2;
     if (std::string_view(word(2)) == "sinister") { // small letters only
-        blazon.ordinary_type = 2;
+        blazon.ordinary_type = ORDINARY_BEND_SINISTER;
         k = 3;
     }
     int c = lookup(k);
@@ -140,7 +140,7 @@ int lookup_name_tables() {
         int matched;
     };
     const table tables[] = {{tincture_names, TINCTURE_COUNT, MATCHED_TINCTURE},
-                            {ordinary_names, ORDINARY_COUNT, MATCHED_ORDINARY},
+                            {ordinary_names.data(), ORDINARY_COUNT, MATCHED_ORDINARY},
                             {line_names, LINE_COUNT, MATCHED_LINE}};
     for (const table& tb : tables)
         for (int i = 0; i < tb.count; ++i)
@@ -174,7 +174,7 @@ int parse_pieces() {
 }
 
 int parse_field() {
-    blazon.field_partition = blazon.ordinary_type = -1;
+    blazon.field_partition = blazon.ordinary_type = ORDINARY_NONE;
     blazon.line_style = LINE_PLAIN;
     blazon.word_cursor = 0;
     int t = lookup(0);

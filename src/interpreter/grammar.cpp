@@ -29,6 +29,10 @@ namespace {
 // A run ends after this many rule applications: the rules always move on or
 // finish a group, but a damaged blazon must not keep the program busy.
 constexpr int MAX_STEPS = 1000;
+constexpr int ORLE_CHARGES = 8;       // "an orle of martlets": as many as its places
+constexpr int MAX_PER_ROW = 16;       // charges drawn in one row of a row arrangement
+constexpr int MAX_VARIANT_DIGITS = 3; // digits of a picture variant
+constexpr int MAX_MULLET_POINTS = 9;  // a mullet of more points is drawn as of nine
 
 int& cur() {
     return grammar.cursor;
@@ -68,7 +72,10 @@ int16_t& tincture() {
     return blazon.group_tincture[g()];
 }
 bool has_tincture() {
-    return tincture() != -1;
+    return tincture() != TINCTURE_NONE;
+}
+bool has_kind() {
+    return blazon.group_kind[g()] != CATEGORY_NONE;
 }
 // A field of another group, when that group exists.
 int16_t* other(int16_t (&field)[MAX_GROUPS], int group) {
@@ -98,7 +105,7 @@ void finish_group() {
     }
     blazon.word_cursor = int16_t(cur());
     draw_group();
-    blazon.ordinary_variant = 0;
+    blazon.ordinary_variant = VARIANT_PLAIN;
     ++blazon.group_index;
     --cur();
     // Groups past the table are dropped: the run ends with the tenth.
@@ -127,7 +134,7 @@ void variant_digits(int k) {
         // its last digit.
         char* variant = blazon.group_variant[g()];
         size_t len = std::strlen(variant);
-        if (len < 3) {
+        if (len < MAX_VARIANT_DIGITS) {
             int digit = V2(cur() + 1) % 10;
             variant[len] = char('0' + (digit < 0 ? -digit : digit));
             variant[len + 1] = 0;
@@ -157,7 +164,7 @@ void row_arrangement() {
         blazon.charge_y = int16_t((r + 1) * (H / (n + 1)));
         int per_row = grammar.row_sizes[r] > 0 ? grammar.row_sizes[r] : 0;
         int w = W / (per_row + 1);
-        for (int k = 1; k <= per_row && k <= 16; ++k) {
+        for (int k = 1; k <= per_row && k <= MAX_PER_ROW; ++k) {
             blazon.charge_x = int16_t(k * w);
             draw_picture_charge();
         }
@@ -169,7 +176,7 @@ void row_arrangement() {
 void cotise_ordinary() {
     int before = g() - 1;
     if (before < 0) return;
-    if (blazon.group_location[before] != 0) {
+    if (blazon.group_location[before] != LOCATION_NONE) {
         blazon.ordinary_type = blazon.group_location[before];
         return;
     }
@@ -211,22 +218,22 @@ void set_between_of_next() {
 // Rule 10: an ordinary word.
 void ordinary_word() {
     // Charges in orle: "an orle of eight martlets sable".
-    if (V(cur()) == 25 && is(cur() + 1, "of")) {
+    if (V(cur()) == ORDINARY_ORLE && is(cur() + 1, "of")) {
         cur() += 2;
         if (C(cur()) == CATEGORY_NUMBER) {
             blazon.charge_count[g()] = int16_t(V(cur()));
             ++cur();
         } else {
-            blazon.charge_count[g()] = 8;
+            blazon.charge_count[g()] = ORLE_CHARGES;
         }
         if (C(cur()) >= CATEGORY_BEAST && C(cur()) <= CATEGORY_BIRD)
             set_group_name(g(), W(cur()++));
         if (C(cur()) == CATEGORY_COLOR) {
             const int W_ = geometry.shield_width, H_ = geometry.shield_height;
             const int W2 = geometry.width_half, H2 = geometry.height_half;
-            const int places[8][2] = {{25, 20},      {W2, 20},          {W_ - 25, 20},
-                                      {25, H2},      {W_ - 25, H2},     {25, H_ - 20},
-                                      {W2, H_ - 20}, {W_ - 25, H_ - 20}};
+            const int places[ORLE_CHARGES][2] = {{25, 20},      {W2, 20},          {W_ - 25, 20},
+                                                 {25, H2},      {W_ - 25, H2},     {25, H_ - 20},
+                                                 {W2, H_ - 20}, {W_ - 25, H_ - 20}};
             blazon.picture_loaded = 0;
             tincture() = int16_t(V(cur()));
             blazon.charge_scale = 3.5;
@@ -240,10 +247,10 @@ void ordinary_word() {
         }
     }
     // A label of three points.
-    if (V(cur()) == 18) {
+    if (V(cur()) == ORDINARY_LABEL) {
         blazon.group_kind[g()] = CATEGORY_PARTITION;
         append_group_name(g(), W(cur()));
-        blazon.group_line[g()] = int16_t(V(cur() + 2));
+        set_group_line_word(g(), V(cur() + 2)); // the number of points
         cur() += 4;
         return;
     }
@@ -251,33 +258,34 @@ void ordinary_word() {
     if (is(cur() - 1, "in")) {
         if (is(cur() - 2, "and") && has_tincture()) {
             finish_group();
-        } else if (is(cur() - 2, "and") && blazon.group_kind[g()] != 0) {
+        } else if (is(cur() - 2, "and") && has_kind()) {
             close_by_look_ahead(cur());
         } else {
             blazon.group_in[g()] = 1;
             blazon.group_location[g()] = int16_t(V(cur()));
             ++cur();
-            if (cur() >= count() && tincture() != 0) finish_group();
+            if (cur() >= count() && tincture() != TINCTURE_OR) finish_group();
         }
         return;
     }
     // The ordinary itself.
     int v = V(cur());
     bool couped_or_several = is(cur() + 1, "couped") || blazon.charge_count[g()] > 1;
-    blazon.group_kind[g()] =
-        (v >= 4 && v <= 6 && couped_or_several) ? CATEGORY_THING : CATEGORY_PARTITION;
+    bool as_charges = v >= 0 && v < ORDINARY_COUNT && ORDINARIES[v].charge_when_several;
+    blazon.group_kind[g()] = as_charges && couped_or_several ? CATEGORY_THING : CATEGORY_PARTITION;
     append_group_name(g(), W(cur()));
     grammar.last_charge_class = int16_t(v);
-    if (v == 1 && C(cur() + 1) == CATEGORY_PARTITION && V(cur() + 1) == 2) {
+    if (v == ORDINARY_BEND && C(cur() + 1) == CATEGORY_PARTITION &&
+        V(cur() + 1) == ORDINARY_BEND_SINISTER) {
         blazon.group_kind[g()] = CATEGORY_PARTITION; // the bend sinister
         ++cur();
         set_group_name(g(), W(cur()));
-    } else if (v == 5) {
-        if (V2(cur()) == 0 || C(cur() - 1) == CATEGORY_PRE_DESCRIP)
+    } else if (v == ORDINARY_CROSS) {
+        if (V2(cur()) == CROSS_AS_CHARGE || C(cur() - 1) == CATEGORY_PRE_DESCRIP)
             blazon.group_kind[g()] = CATEGORY_THING;
-        if (C(cur() + 1) == CATEGORY_POST_DESCRIP && V(cur() + 1) == 5) {
+        if (C(cur() + 1) == CATEGORY_POST_DESCRIP && V(cur() + 1) == ORDINARY_CROSS) {
             blazon.group_kind[g()] = CATEGORY_THING; // a cross of a form: a picture
-            variant_digits(5);
+            variant_digits(ORDINARY_CROSS);
             return; // the last post-descriptor is read again
         }
     }
@@ -290,7 +298,7 @@ void tincture_word() {
         finish_group();
         return;
     }
-    tincture() = 0;
+    tincture() = TINCTURE_OR; // until a tincture word or the look-ahead names one
     if (C(cur()) != CATEGORY_COLOR && C(cur()) != CATEGORY_ROUNDEL) { // "between"
         set_between_of_next();
         close_by_look_ahead(cur() + 1);
@@ -310,8 +318,8 @@ void tincture_word() {
         grammar.ended = 1;
         return;
     }
-    if (C(cur()) == CATEGORY_POST_DESCRIP && V2(cur()) == 19) {
-        blazon.ordinary_variant = 2;
+    if (C(cur()) == CATEGORY_POST_DESCRIP && V2(cur()) == POST_FIMBRIATED) {
+        blazon.ordinary_variant = VARIANT_FIMBRIATED;
         ++cur();
         if (C(cur()) == CATEGORY_COLOR) blazon.group_edge_tincture[g()] = int16_t(V(cur()++));
     }
@@ -325,7 +333,7 @@ void tincture_word() {
         V(cur()) <= TINCTURE_BEZANTEE) {
         blazon.field_colour_1 = colour_of_tincture(tincture());
         if (V(cur()) == TINCTURE_BEZANTEE) {
-            blazon.field_colour_2 = 62;
+            blazon.field_colour_2 = tincture_colour[TINCTURE_OR];
             tincture() = TINCTURE_BEZANTEE;
             ++cur();
         } else {
@@ -355,7 +363,7 @@ void tincture_word() {
         }
         if (C(p + 1) == CATEGORY_STYLE) blazon.cotise_line = int16_t(V(++p));
         if (C(p + 1) == CATEGORY_COLOR) blazon.cotise_tincture = int16_t(V(++p));
-        if (location != 0) blazon.ordinary_type = location;
+        if (location != LOCATION_NONE) blazon.ordinary_type = location;
         draw_cotises();
         if (is(p + 1, "between")) {
             blazon.group_between[g()] = 1;
@@ -452,10 +460,10 @@ void apply_rules() {
     }
     // Rule 6: the outline switches of post-descriptors.
     if (C(c) == CATEGORY_POST_DESCRIP) {
-        if (V2(c) == 8) {
-            blazon.ordinary_variant = 1;
-        } else if (V2(c) == 19) {
-            blazon.ordinary_variant = 2;
+        if (V2(c) == POST_VOIDED) {
+            blazon.ordinary_variant = VARIANT_VOIDED;
+        } else if (V2(c) == POST_FIMBRIATED) {
+            blazon.ordinary_variant = VARIANT_FIMBRIATED;
             ++cur();
             if (C(cur()) == CATEGORY_COLOR) {
                 blazon.group_edge_tincture[g()] = int16_t(V(cur()));
@@ -466,18 +474,19 @@ void apply_rules() {
     }
     const int w = cur(); // the word the later rules read
     // Rule 7: a line of partition.
-    if (C(w) == CATEGORY_STYLE) blazon.group_line[g()] = int16_t(V(w));
+    if (C(w) == CATEGORY_STYLE) set_group_line_word(g(), V(w));
     // Rule 8: a mullet of several points names "mullet5", "mullet6" ...
     if (strcasestr(W(w), "mullet") && is(w + 1, "of") && C(w + 2) == CATEGORY_NUMBER) {
         char name[GROUP_NAME_SIZE];
-        int points = V(w + 2) < 0 ? 0 : (V(w + 2) > 9 ? 9 : V(w + 2));
+        int points =
+            V(w + 2) < 0 ? 0 : (V(w + 2) > MAX_MULLET_POINTS ? MAX_MULLET_POINTS : V(w + 2));
         std::snprintf(name, sizeof name, "mullet%d", points);
         set_group_name(g(), name);
         cur() += 4;
         return;
     }
     // Rule 9: a pre-descriptor starts the charge's name with its first letter.
-    if (C(w) == CATEGORY_PRE_DESCRIP && V(w) < 99) {
+    if (C(w) == CATEGORY_PRE_DESCRIP && V(w) < PRE_DESCRIP_SILENT) {
         char first[2] = {W(w)[0], 0};
         set_group_name(g(), first);
         ++cur();
@@ -507,15 +516,15 @@ void apply_rules() {
             }
             return;
         }
-        if (V(w) != 9) {
+        if (V(w) != CHARGE_OUT_OF_NAME) {
             blazon.group_kind[g()] = int16_t(C(w));
-            if (V(w) == 8)
+            if (V(w) == CHARGE_REPLACES_NAME)
                 set_group_name(g(), W(w));
             else
                 append_group_name(g(), W(w));
             grammar.last_charge_class = int16_t(C(w));
         }
-        if (C(w) == CATEGORY_THING && V(w) == 9) {
+        if (C(w) == CATEGORY_THING && V(w) == CHARGE_OUT_OF_NAME) {
             if (contains(w + 1, "jessant")) {
                 set_group_name(g(), "leoplis");
                 ++cur();
@@ -533,7 +542,7 @@ void apply_rules() {
         if (has_tincture()) {
             finish_group();
             cotise(cur());
-        } else if (blazon.group_kind[g()] != 0) {
+        } else if (has_kind()) {
             close_by_look_ahead(w);
         } else {
             cotise(w);
@@ -548,7 +557,7 @@ void apply_rules() {
     // Rule 14: any other word is skipped.
     ++cur();
     if (cur() >= count()) {
-        if (tincture() != 0) finish_group();
+        if (tincture() != TINCTURE_OR) finish_group();
         grammar.ended = 1;
     }
 }
@@ -557,7 +566,7 @@ void apply_rules() {
 
 void parse_charges() {
     blazon.group_index = 0;
-    blazon.ordinary_variant = 0;
+    blazon.ordinary_variant = VARIANT_PLAIN;
     clear_groups();
     grammar.ended = 0;
     grammar.finished_count = 0;

@@ -6,7 +6,7 @@ blazon_model blazon;
 
 int16_t colour_of_tincture(int tincture) {
     if (tincture >= 0 && tincture < TINCTURE_COUNT) return tincture_colour[tincture];
-    if (tincture == TINCTURE_BROWN) return 6;
+    if (tincture == TINCTURE_BROWN) return BROWN_COLOUR;
     return tincture_colour[TINCTURE_OR];
 }
 
@@ -16,15 +16,25 @@ void clear_groups() {
         blazon.group_in[g] = 0;
         blazon.group_location[g] = 0;
         blazon.charge_count[g] = 0;
-        blazon.group_kind[g] = 0;
+        blazon.group_kind[g] = CATEGORY_NONE;
         blazon.group_name[g][0] = '\0';
         blazon.group_variant[g][0] = '\0';
-        blazon.group_tincture[g] = -1;
-        blazon.group_line[g] = -1;
-        blazon.group_edge_tincture[g] = -1;
+        blazon.group_tincture[g] = TINCTURE_NONE;
+        blazon.group_line[g] = LINE_PLAIN;
+        blazon.group_pairing[g] = PAIR_PLAIN;
+        blazon.group_label_points[g] = -1;
+        blazon.group_edge_tincture[g] = TINCTURE_NONE;
         blazon.group_between[g] = 0;
     }
     blazon.charge_bendwise = 0;
+}
+
+void set_group_line_word(int group, int value) {
+    if (group < 0 || group >= MAX_GROUPS) return;
+    blazon.group_line[group] = int16_t(value < LINE_COUNT ? value : LINE_PLAIN);
+    bool pairing = value == PAIR_FIRST_MIRRORED || value == PAIR_SECOND_MIRRORED;
+    blazon.group_pairing[group] = int16_t(pairing ? value : PAIR_PLAIN);
+    blazon.group_label_points[group] = int16_t(value);
 }
 
 int current_group() {
@@ -35,7 +45,7 @@ int current_group() {
 void add_tincture_mention(int tincture) {
     if (blazon.tincture_mention_count >= 0 && blazon.tincture_mention_count < MAX_MENTIONS)
         blazon.tincture_mentions[blazon.tincture_mention_count++] = int16_t(tincture);
-    if (tincture >= 0 && tincture < 12 && blazon.plain_tincture_mention_count >= 0 &&
+    if (tincture >= 0 && tincture < TINCTURE_VAIR && blazon.plain_tincture_mention_count >= 0 &&
         blazon.plain_tincture_mention_count < MAX_MENTIONS)
         blazon.plain_tincture_mentions[blazon.plain_tincture_mention_count++] = int16_t(tincture);
 }

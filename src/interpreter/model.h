@@ -13,6 +13,7 @@
 // dropped by the helpers below; nothing is written past a table.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -44,6 +45,8 @@ constexpr int TINCTURE_BILLETTEE = 16;
 constexpr int TINCTURE_BEZANTEE = 17;
 constexpr int TINCTURE_BROWN = 20; // no name; a value some dictionary words carry
 constexpr int TINCTURE_COUNT = 18;
+constexpr int TINCTURE_NONE = -1; // a piece whose tincture is not named (yet)
+constexpr int BROWN_COLOUR = 6;   // the colour number of TINCTURE_BROWN
 
 constexpr const char* tincture_names[TINCTURE_COUNT] = {
     "Or",             // 0: plain
@@ -96,38 +99,116 @@ constexpr int16_t tincture_colour[TINCTURE_COUNT] = {
 // first" phrases do when no tincture is named.
 int16_t colour_of_tincture(int tincture);
 
+// Ordinary types: positions in ORDINARIES, the values of the dictionary's
+// Partition words, and what blazon.ordinary_type, field_partition and the
+// group locations hold.
+constexpr int ORDINARY_NONE = -1; // no ordinary: an undivided field
+constexpr int ORDINARY_FESS = 0;
+constexpr int ORDINARY_BEND = 1;
+constexpr int ORDINARY_BEND_SINISTER = 2;
+constexpr int ORDINARY_PALE = 3;
+constexpr int ORDINARY_CHEVRON = 4;
+constexpr int ORDINARY_CROSS = 5;
+constexpr int ORDINARY_SALTIRE = 6;
+constexpr int ORDINARY_GYRONNY = 7; // the first of the fields of pieces
+constexpr int ORDINARY_BARRY = 8;
+constexpr int ORDINARY_PALY = 9;
+constexpr int ORDINARY_BENDY = 10;
+constexpr int ORDINARY_CHEVRONNY = 11;
+constexpr int ORDINARY_FLAUNCHES = 12;
+constexpr int ORDINARY_FUSIL = 13;
+constexpr int ORDINARY_CHEVRONNELS = 14;
+constexpr int ORDINARY_RUSTRE = 15;
+constexpr int ORDINARY_CHIEF = 16;
+constexpr int ORDINARY_BASE = 17;
+constexpr int ORDINARY_LABEL = 18;
+constexpr int ORDINARY_BORDURE = 19;
+constexpr int ORDINARY_CANTON = 20;
+constexpr int ORDINARY_BARS = 21;
+constexpr int ORDINARY_BENDLET = 22;
+constexpr int ORDINARY_CHEQUY = 23;
+constexpr int ORDINARY_PILE = 24;
+constexpr int ORDINARY_ORLE = 25;
 constexpr int ORDINARY_COUNT = 26;
-constexpr const char* ordinary_names[ORDINARY_COUNT] = {
-    "Fess",        // 0
-    "Bend",        // 1
-    "Sinister",    // 2: the bend sinister
-    "Pale",        // 3
-    "Chevron",     // 4
-    "Cross",       // 5
-    "Saltire",     // 6
-    "Gyronny",     // 7
-    "Barry",       // 8
-    "Paly",        // 9
-    "Bendy",       // 10
-    "Chevronny",   // 11
-    "Flaunches",   // 12
-    "Fusil",       // 13
-    "Chevronnels", // 14
-    "Rustre",      // 15
-    "Chief",       // 16
-    "Base",        // 17
-    "Label",       // 18
-    "Bordure",     // 19
-    "Canton",      // 20
-    "Bars",        // 21
-    "Bendlet",     // 22
-    "Chequy",      // 23
-    "Pile",        // 24
-    "Orle",        // 25
+
+// Where an indented or a wavy line has a mirrored second edge on a field
+// divided per an ordinary, rather than the first edge's complement shifted
+// across the band (see drawing/lines.cpp).
+enum field_mirror_code : uint8_t {
+    FIELD_MIRRORS_NONE,     // parallel edges on the field and on what is drawn over it
+    FIELD_MIRRORS_ALL,      // indented, dancetty and wavy mirrored: per fess, per bend
+    FIELD_MIRRORS_INDENTED, // indented and dancetty only: per pale
+    FIELD_MIRRORS_LAST_BAR, // only on the last bar, whose outer edge is the shield's: barry
 };
 
-constexpr int LINE_COUNT = 16;
+// What the program knows of each ordinary, in one place. The drawers and the
+// placements of charges on and between ordinaries are code of their own
+// (drawing/ordinary.cpp, interpreter/placement.cpp), reached by these codes.
+struct ordinary_facts {
+    const char* name;                // as the field parser and placement look it up
+    bool divides_field;              // "per ...": the field in its two colours
+    bool charge_when_several;        // several, or couped: charges drawn as pictures
+    bool own_mirrored_lines;         // indented and wavy mirrored on the ordinary itself
+    field_mirror_code field_mirrors; // indented and wavy on a field divided per it
+};
+
+constexpr ordinary_facts ORDINARIES[ORDINARY_COUNT] = {
+    {"Fess", true, false, false, FIELD_MIRRORS_ALL},          // 0
+    {"Bend", true, false, false, FIELD_MIRRORS_ALL},          // 1: also per bend sinister
+    {"Sinister", true, false, false, FIELD_MIRRORS_NONE},     // 2: the bend sinister
+    {"Pale", true, false, false, FIELD_MIRRORS_INDENTED},     // 3
+    {"Chevron", true, true, false, FIELD_MIRRORS_NONE},       // 4
+    {"Cross", true, true, false, FIELD_MIRRORS_NONE},         // 5: divided, quarterly
+    {"Saltire", true, true, false, FIELD_MIRRORS_NONE},       // 6
+    {"Gyronny", false, false, false, FIELD_MIRRORS_NONE},     // 7
+    {"Barry", false, false, false, FIELD_MIRRORS_LAST_BAR},   // 8
+    {"Paly", false, false, false, FIELD_MIRRORS_NONE},        // 9
+    {"Bendy", false, false, false, FIELD_MIRRORS_NONE},       // 10
+    {"Chevronny", false, false, false, FIELD_MIRRORS_NONE},   // 11: no drawer
+    {"Flaunches", false, false, false, FIELD_MIRRORS_NONE},   // 12
+    {"Fusil", false, false, false, FIELD_MIRRORS_NONE},       // 13: no drawer, a picture charge
+    {"Chevronnels", false, false, false, FIELD_MIRRORS_NONE}, // 14
+    {"Rustre", false, false, false, FIELD_MIRRORS_NONE},      // 15: no drawer, a picture charge
+    {"Chief", false, false, true, FIELD_MIRRORS_NONE},        // 16
+    {"Base", false, false, false, FIELD_MIRRORS_NONE},        // 17: no drawer
+    {"Label", false, false, false, FIELD_MIRRORS_NONE},       // 18
+    {"Bordure", false, false, true, FIELD_MIRRORS_NONE},      // 19
+    {"Canton", false, false, false, FIELD_MIRRORS_NONE},      // 20
+    {"Bars", false, false, false, FIELD_MIRRORS_NONE},        // 21: drawn by draw_bars, by name
+    {"Bendlet", false, false, false, FIELD_MIRRORS_NONE},     // 22
+    {"Chequy", false, false, false, FIELD_MIRRORS_NONE},      // 23
+    {"Pile", false, false, false, FIELD_MIRRORS_NONE},        // 24
+    {"Orle", false, false, false, FIELD_MIRRORS_NONE},        // 25
+};
+
+// The names alone, in code order, for the field parser's name lookup.
+constexpr std::array<const char*, ORDINARY_COUNT> ordinary_names = [] {
+    std::array<const char*, ORDINARY_COUNT> names{};
+    for (int i = 0; i < ORDINARY_COUNT; ++i) names[size_t(i)] = ORDINARIES[i].name;
+    return names;
+}();
+
+// Line styles: positions in line_names, the values of the dictionary's Style
+// words, and what blazon.line_style and group_line hold.
 constexpr int LINE_PLAIN = -1; // a straight line
+constexpr int LINE_ENGRAILED = 0;
+constexpr int LINE_INVECTED = 1;
+constexpr int LINE_EMBATTLED = 2;
+constexpr int LINE_COUNTEREMBATTLED = 3;
+constexpr int LINE_INDENTED = 4;
+constexpr int LINE_DANCETTY = 5;
+constexpr int LINE_WAVY = 6;
+constexpr int LINE_NEBULY = 7;
+constexpr int LINE_RAGULY = 8;
+constexpr int LINE_POTENTE = 9;
+constexpr int LINE_DOVETAILED = 10;
+constexpr int LINE_FLORY = 11;
+constexpr int LINE_RAYONNE = 12;
+constexpr int LINE_ROMPU = 13;
+constexpr int LINE_COTISED = 14;
+constexpr int LINE_GAMEL = 15;
+constexpr int LINE_COUNT = 16;
+
 constexpr const char* line_names[LINE_COUNT] = {
     "Engrailed",        // 0
     "Invected",         // 1
@@ -153,25 +234,81 @@ constexpr const char* number_words[NUMBER_WORD_COUNT] = {
     "nine", "ten", "eleven", "twelve", "thirteen", "fourteen", "fifteen", "sixteen",
 };
 
+// A Style word's value that is no line: which of a pair of charges is drawn
+// mirrored left to right. group_pairing holds it.
+constexpr int PAIR_PLAIN = 0;            // neither
+constexpr int PAIR_FIRST_MIRRORED = 98;  // the first of two charges
+constexpr int PAIR_SECOND_MIRRORED = 99; // the second
+
 // Word categories, as the dictionary stores them.
 enum word_category_code : int16_t {
-    CATEGORY_UNKNOWN = -1,  // not in the dictionary
-    CATEGORY_COLOR = 1,     // value: tincture code
-    CATEGORY_PARTITION = 2, // value: ordinary type; value2 0 marks a cross charge
-    CATEGORY_STYLE = 3,     // value: line style, or 98 / 99 for a mirrored pair
-    CATEGORY_SUB_ORD = 4,   // a sub-ordinary, drawn as a picture or by its own drawer
-    CATEGORY_NUMBER = 5,    // value: the number
-    CATEGORY_LOCATION = 6,
-    CATEGORY_VERB = 7,
-    CATEGORY_PRE_DESCRIP = 8,  // descriptor before a charge
-    CATEGORY_POST_DESCRIP = 9, // descriptor after a charge
-    CATEGORY_ROUNDEL = 10,     // value: tincture code of the roundel
-    CATEGORY_BEAST = 11,
-    CATEGORY_PLANT = 12,
-    CATEGORY_THING = 13,
-    CATEGORY_BIRD = 14,
-    CATEGORY_UNDEFINED = 15,
+    CATEGORY_UNKNOWN = -1,          // not in the dictionary
+    CATEGORY_NONE = 0,              // a group's kind before a word has given it one
+    CATEGORY_COLOR = 1,             // value: tincture code
+    CATEGORY_PARTITION = 2,         // value: ordinary type; value2: CROSS_AS_*
+    CATEGORY_STYLE = 3,             // value: line style, or a pairing (PAIR_*)
+    CATEGORY_SUB_ORD = 4,           // a sub-ordinary, drawn as a picture or by its own drawer
+    CATEGORY_NUMBER = 5,            // value: the number
+    CATEGORY_LOCATION = 6,          //
+    CATEGORY_VERB = 7,              //
+    CATEGORY_PRE_DESCRIP = 8,       // descriptor before a charge; value: below PRE_DESCRIP_SILENT
+    CATEGORY_POST_DESCRIP = 9,      // descriptor after a charge; value: its class, value2: POST_*
+    CATEGORY_ROUNDEL = 10,          // value: tincture code of the roundel
+    CATEGORY_BEAST = 11,            // the charge words, Sub-ord and Beast to Bird: value CHARGE_*
+    CATEGORY_PLANT = 12,            //
+    CATEGORY_THING = 13,            //
+    CATEGORY_BIRD = 14,             //
+    CATEGORY_UNDEFINED = 15,        //
+    CATEGORY_COUNT = 15,            // the categories are 1..15
+    CATEGORY_STORED_UNDEFINED = 25, // an old code of UNDEFINED that a dictionary may hold
 };
+
+// The category names of the dictionary source, in code order from 1.
+constexpr const char* category_names[CATEGORY_COUNT] = {
+    "Color",        // 1
+    "Partition",    // 2
+    "Style",        // 3
+    "Sub-ord",      // 4
+    "Number",       // 5
+    "Location",     // 6
+    "Verb",         // 7
+    "Pre-descrip",  // 8
+    "Post-descrip", // 9
+    "Roundel",      // 10
+    "Beast",        // 11
+    "Plant",        // 12
+    "Thing",        // 13
+    "Bird",         // 14
+    "UNDEFINED",    // 15
+};
+
+// The value2 of a Partition word for the cross.
+constexpr int CROSS_AS_CHARGE = 0;   // a cross charge, drawn as a picture
+constexpr int CROSS_AS_ORDINARY = 1; // the plain cross, the ordinary
+
+// The value of a charge word (Sub-ord, Beast, Plant, Thing, Bird).
+constexpr int CHARGE_NAMES = 0;         // the word joins the charge's picture name
+constexpr int CHARGE_REPLACES_NAME = 8; // the word replaces the name so far
+constexpr int CHARGE_OUT_OF_NAME = 9;   // it stays out of the name; a Thing so is a head ("hd")
+
+// The value of a Pre-descrip word: below this, its first letter starts the
+// charge's name.
+constexpr int PRE_DESCRIP_SILENT = 99;
+
+// The value2 of a Post-descrip word: a digit of the picture variant, or one
+// of the ordinary's switches.
+constexpr int POST_DIGIT_MAX = 9;
+constexpr int POST_VOIDED = 8;      // the ordinary drawn as its outline
+constexpr int POST_FIMBRIATED = 19; // the ordinary edged in the tincture that follows
+
+// blazon.ordinary_variant: how the next ordinary is drawn.
+constexpr int VARIANT_PLAIN = 0;      // filled
+constexpr int VARIANT_VOIDED = 1;     // its outline only
+constexpr int VARIANT_FIMBRIATED = 2; // its edges in the group's edge tincture
+
+// A group's location when none was named. It is the code of the fess, so
+// that "in fess" reads as no location.
+constexpr int LOCATION_NONE = ORDINARY_FESS;
 
 // Which name table the field parser's last lookup matched.
 constexpr int MATCHED_NONE = 0;
@@ -191,40 +328,43 @@ struct blazon_model {
     // Tincture mentions, in text order, noted while the blazon is shown.
     int16_t tincture_mentions[MAX_MENTIONS] = {};       // codes of all tincture words
     int16_t tincture_mention_count = 0;                 // entries used
-    int16_t plain_tincture_mentions[MAX_MENTIONS] = {}; // only the codes 0..11
+    int16_t plain_tincture_mentions[MAX_MENTIONS] = {}; // only the codes below TINCTURE_VAIR
     int16_t plain_tincture_mention_count = 0;           // entries used
 
     int16_t matched_table = MATCHED_NONE; // table the last name lookup matched
 
     // Field state.
-    int16_t field_colour_1 = 0;      // first colour of a divided field, pattern or semé
-    int16_t field_colour_2 = 0;      // second colour of the same
-    int16_t ordinary_type = -1;      // ordinary the drawing engine draws next; position type
-    int16_t field_partition = -1;    // ordinary type of the field's division, -1 undivided
-    int16_t line_style = LINE_PLAIN; // line style of the next drawing
-    int16_t piece_count = 8;         // pieces of a barry, paly ... field; "as many" fallback
-    int16_t countercharged = 0;      // 1 when the text holds "counterch": the colour buffer records
-    int16_t coat_drawn = 0;          // 1 once the pipeline has run to its end
+    int16_t field_colour_1 = 0;              // first colour of a divided field, pattern or semé
+    int16_t field_colour_2 = 0;              // second colour of the same
+    int16_t ordinary_type = ORDINARY_NONE;   // ordinary the drawing engine draws next; position
+    int16_t field_partition = ORDINARY_NONE; // ordinary type of the field's division
+    int16_t line_style = LINE_PLAIN;         // line style of the next drawing
+    int16_t piece_count = 8;    // pieces of a barry, paly ... field; "as many" fallback
+    int16_t countercharged = 0; // 1 when the text holds "counterch": the colour buffer records
+    int16_t coat_drawn = 0;     // 1 once the pipeline has run to its end
 
     // Group table: one group per ordinary or set of like charges.
     int16_t group_index = 0;                                 // group being parsed or drawn
     int16_t charge_count[MAX_GROUPS] = {};                   // charges in the group
-    int16_t group_kind[MAX_GROUPS] = {};                     // category of its main word
+    int16_t group_kind[MAX_GROUPS] = {};                     // category of its main word, or NONE
     char group_name[MAX_GROUPS][GROUP_NAME_SIZE] = {};       // picture or ordinary name
     char group_variant[MAX_GROUPS][GROUP_VARIANT_SIZE] = {}; // "hd", digits, or empty
     int16_t group_tincture[MAX_GROUPS] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    // The group's line of partition: a line style below LINE_COUNT, else LINE_PLAIN.
     int16_t group_line[MAX_GROUPS] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    int16_t group_pairing[MAX_GROUPS] = {}; // which of two charges is mirrored: PAIR_*
+    int16_t group_label_points[MAX_GROUPS] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     int16_t group_on[MAX_GROUPS] = {};       // 1: "on" came before this ordinary
     int16_t group_in[MAX_GROUPS] = {};       // 1: the charges lie in a named position
-    int16_t group_location[MAX_GROUPS] = {}; // ordinary type of that position
+    int16_t group_location[MAX_GROUPS] = {}; // ordinary type of that position, or LOCATION_NONE
     int16_t group_between[MAX_GROUPS] = {};  // 1: "between" came before the charges
     int16_t group_edge_tincture[MAX_GROUPS] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 
     // Ordinary decorations.
-    int16_t ordinary_variant = 0; // 0 plain, 1 outline only, 2 edges in the edge tincture
-    int16_t cotise_count = 0;     // 1 cotised, 2 double cotised
-    int16_t cotise_line = -1;     // line style of the cotises
-    int16_t cotise_tincture = 0;  // tincture code of the cotises
+    int16_t ordinary_variant = VARIANT_PLAIN; // VARIANT_PLAIN, _VOIDED or _FIMBRIATED
+    int16_t cotise_count = 0;                 // 1 cotised, 2 double cotised
+    int16_t cotise_line = LINE_PLAIN;         // line style of the cotises
+    int16_t cotise_tincture = 0;              // tincture code of the cotises
 
     // Placement of the next single charge.
     int16_t charge_x = 0, charge_y = 0; // centre, in shield pixels
@@ -236,15 +376,25 @@ struct blazon_model {
 
 extern blazon_model blazon;
 
-// Empties the ten groups (no tincture, no line, no flags) and clears
-// charge_bendwise.
+// Empties the ten groups (no tincture, no line, no pairing, no points, no
+// flags) and clears charge_bendwise.
 void clear_groups();
+
+// Takes a Style word's value, or a label's number of points, for a group:
+// its line (a value below LINE_COUNT), its pairing (PAIR_FIRST_MIRRORED or
+// PAIR_SECOND_MIRRORED) and its label's points. Each such word takes the
+// place of the one before in all three: a line word after a label's points
+// gives the label as many points as the line's number ("a label of three
+// points wavy" has six), and the points give the group the line of that
+// number (which the label itself draws plain). Kept so that every coat draws
+// as before.
+void set_group_line_word(int group, int value);
 
 // group_index kept within the table: the group that painting and parsing use.
 int current_group();
 
 // Notes a tincture word: its code goes to tincture_mentions and, for codes
-// below 12, to plain_tincture_mentions. Mentions beyond ten are dropped.
+// below TINCTURE_VAIR, to plain_tincture_mentions. Mentions beyond ten are dropped.
 void add_tincture_mention(int tincture);
 // Sets the mention lists and their counts to 0.
 void clear_tincture_mentions();

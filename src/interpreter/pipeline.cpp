@@ -30,9 +30,6 @@ int show_blazon_word(const char* text) {
         if (letter && n < NAME_SIZE - 1) letters[n++] = char(c);
     }
     letters[n] = 0;
-    if (pipeline.display_word_count < DISPLAY_WORDS)
-        copy_bounded(pipeline.display_words[pipeline.display_word_count], DISPLAY_WORD_SIZE,
-                     letters);
     for (int t = 0; t < TINCTURE_COUNT; ++t)
         if (strcasecmp(letters, tincture_names[t]) == 0) {
             add_tincture_mention(t);

@@ -9,8 +9,6 @@
 
 constexpr int RECORD_LINE_SIZE = 200; // a record line: name, blank, blazon, line feed, NUL
 constexpr int NAME_SIZE = 100;        // the longest index key and its NUL
-constexpr int DISPLAY_WORDS = 30;
-constexpr int DISPLAY_WORD_SIZE = 20;
 
 struct pipeline_state {
     char record_line[RECORD_LINE_SIZE]; // the line the caller hands over
@@ -18,10 +16,9 @@ struct pipeline_state {
     // so it works on a copy with room to grow; a rewrite that would not fit
     // even here is not made.
     char work_line[2 * RECORD_LINE_SIZE];
-    char current_name[NAME_SIZE];                         // the family name of the coat on screen
-    char display_words[DISPLAY_WORDS][DISPLAY_WORD_SIZE]; // the blazon's words as shown
-    int display_word_count;                               // blazon words shown so far
-    int name_shown;                                       // 0 until the family name is shown
+    char current_name[NAME_SIZE]; // the family name of the coat on screen
+    int display_word_count;       // blazon words shown so far
+    int name_shown;               // 0 until the family name is shown
 };
 
 extern pipeline_state pipeline;

@@ -62,18 +62,18 @@ void arrange_charges() {
     const int H2 = geometry.height_half, H3 = geometry.height_third, H4 = geometry.height_quarter,
               H5 = geometry.height_fifth;
     double scale = group() == 0 ? 1.5 : 2.0;
-    int line = blazon.group_line[group()];
+    int pairing = blazon.group_pairing[group()];
     switch (count()) {
     case 2:
         blazon.charge_scale = 1.5;
-        blazon.charge_mirrored = line == 98;
+        blazon.charge_mirrored = pairing == PAIR_FIRST_MIRRORED;
         draw_at(W4, H2);
-        blazon.charge_mirrored = line == 99;
+        blazon.charge_mirrored = pairing == PAIR_SECOND_MIRRORED;
         draw_at(W - W4, H2);
         blazon.charge_mirrored = 0;
         break;
     case 3:
-        if (blazon.field_partition == 1 || blazon.field_partition == 22)
+        if (blazon.field_partition == ORDINARY_BEND || blazon.field_partition == ORDINARY_BENDLET)
             draw_all(1.5, {{W2 + W5 - 20, H5}, {W - W5, H2 - H5}, {W3, H - H3}});
         else
             draw_all(scale,
@@ -112,7 +112,7 @@ void place_on_ordinary() {
     int n = count(), g = group();
     double single = n == 1 && blazon.group_in[g] == 1 ? 1.0 : 2.0;
     switch (blazon.ordinary_type) {
-    case 0: // fess
+    case ORDINARY_FESS:
         if (named("bars"))
             draw_bars(PLACE_ON_FESS);
         else if (named("pallet") || named("pallets"))
@@ -120,24 +120,24 @@ void place_on_ordinary() {
         else
             draw_row(single, H2);
         break;
-    case 1: // bend: the charges follow it, turned
+    case ORDINARY_BEND: // the charges follow it, turned
         blazon.charge_bendwise = 1;
         if (n == 1) draw_all(single, {{W2, H2}});
         if (n == 2) draw_all(single, {{W3, H3}, {2 * W3, 2 * H3}});
         if (n == 3) draw_all(single, {{W4, H4}, {W2, H2 - 2}, {W - W4, H - H4 - 4}});
         blazon.charge_bendwise = 0;
         break;
-    case 2: // bend sinister
+    case ORDINARY_BEND_SINISTER:
         if (n == 1) draw_all(2.0, {{W2, H2}});
         if (n == 2) draw_all(2.0, {{2 * W3, H3}, {W3, 2 * H3}});
         if (n == 3) draw_all(2.0, {{W - W4, H4}, {W2, H2}, {W4, H - H4}});
         break;
-    case 3:  // pale
-    case 24: // pile
+    case ORDINARY_PALE:
+    case ORDINARY_PILE:
         blazon.charge_scale = 2.0;
         for (int k = 1; k <= n; ++k) draw_at(W2, k * H / (n + 1));
         break;
-    case 4: { // chevron
+    case ORDINARY_CHEVRON: {
         point four[] = {{W3, H - H3}, {W - W3, H - H3}, {W5, H - H5}, {W - W5, H - H5}};
         blazon.charge_scale = 2.0;
         if (n == 1 || n == 3 || n == 5) draw_at(W2, H2 + 10);
@@ -146,12 +146,12 @@ void place_on_ordinary() {
             for (point p : four) draw_at(p.x, p.y);
         break;
     }
-    case 5: // cross
+    case ORDINARY_CROSS:
         blazon.charge_scale = 2.0;
         if (n == 1 || n == 5) draw_at(W2, H2);
         if (n == 4 || n == 5) draw_all(2.0, {{W2, H5}, {W5, H2}, {W - W5, H2}, {W2, H - H5}});
         break;
-    case 6: // saltire
+    case ORDINARY_SALTIRE:
         blazon.charge_scale = n == 9 ? 2.5 : 2.0;
         if (n == 1 || n == 5 || n == 9) draw_at(W2, H2);
         if (n == 4 || n == 5)
@@ -168,7 +168,7 @@ void place_on_ordinary() {
                             {W - W6, H - H6}})
                 draw_at(p.x, p.y);
         break;
-    case 16: { // chief: smaller and higher on an ordinary that lies on it
+    case ORDINARY_CHIEF: { // smaller and higher on an ordinary that lies on it
         bool small = earlier_on(1) || (blazon.group_between[g] == 1 && earlier_on(2));
         if (named("bars"))
             draw_bars(PLACE_CHIEF);
@@ -178,8 +178,8 @@ void place_on_ordinary() {
             draw_row(small ? 3.0 : 2.0, small ? H5 / 2 - 5 : H4 - 15);
         break;
     }
-    case 17: draw_row(2.0, H - H4 + 15); break; // base
-    case 20:                                    // canton
+    case ORDINARY_BASE: draw_row(2.0, H - H4 + 15); break;
+    case ORDINARY_CANTON:
         if (n == 1) draw_all(2.5, {{35, 30}});
         break;
     default: break;
@@ -195,13 +195,13 @@ void place_between() {
     int n = count(), g = group(), type = blazon.ordinary_type;
     const point six[] = {{W2, H6}, {W - W6, H6}, {W - W6, H2},
                          {W6, H2}, {W6, H - H6}, {W2, H - H6}};
-    if (type == 0) { // fess
+    if (type == ORDINARY_FESS) {
         if (named("bars")) {
             // A fess between bars: the bars are drawn as its cotises.
             blazon.cotise_count = 1;
             blazon.cotise_tincture = blazon.group_tincture[g];
             blazon.cotise_line = blazon.group_line[g];
-            blazon.ordinary_type = 0;
+            blazon.ordinary_type = ORDINARY_FESS;
             draw_cotises();
             return;
         }
@@ -216,19 +216,19 @@ void place_between() {
         if (n == 8)
             for (int y : {H4, H - H4})
                 for (int k = 1; k <= 4; ++k) draw_at(W5 * k, y);
-    } else if (type == 1 || type == 22) { // bend, bendlet
+    } else if (type == ORDINARY_BEND || type == ORDINARY_BENDLET) {
         blazon.charge_scale = n == 3 || n == 6 ? 2.0 : 1.0;
         if (n == 2) draw_all(1.0, {{W - W4, H4}, {W4, H - H4}});
         if (n == 3) draw_all(2.0, {{W - W2, H6}, {W - W6, H2}, {W4, H - H4}});
         if (n == 6)
             for (point p : six) draw_at(p.x, p.y);
-    } else if (type == 2) { // bend sinister
+    } else if (type == ORDINARY_BEND_SINISTER) {
         if (n == 2) draw_all(1.0, {{W4, H4}, {W - W4, H - H4}});
         if (n == 6) {
             blazon.charge_scale = 2.0;
             for (point p : six) draw_at(p.x, p.y);
         }
-    } else if (type == 3) { // pale
+    } else if (type == ORDINARY_PALE) {
         if (named("pallets")) {
             draw_pallets(PLACE_FIELD);
             return;
@@ -236,15 +236,15 @@ void place_between() {
         if (n == 2) draw_all(1.0, {{W5, H2}, {W - W5, H2}});
         if (n == 3) arrange_charges();
         if (n == 4) draw_all(2.0, {{W4, H3}, {W - W4, H3}, {W4, H - H3}, {W - W4, H - H3}});
-    } else if (type == 4) { // chevron
+    } else if (type == ORDINARY_CHEVRON) {
         if (n == 2) draw_all(2.0, {{W2, H4}, {W2, H - H5}});
         if (n == 3) arrange_charges();
-    } else if (type == 5) { // cross
+    } else if (type == ORDINARY_CROSS) {
         if (n == 4) draw_all(2.0, {{W5, H5}, {W - W5, H5}, {W5, H - H5}, {W - W5, H - H5}});
-    } else if (type == 6) { // saltire: one charge in each of its quarters
+    } else if (type == ORDINARY_SALTIRE) { // one charge in each of its quarters
         if (n > 2) draw_all(2.0, {{W2, H5}, {W5, H2}, {W - W5, H2}});
         if (n == 4) draw_at(W2, H - H5);
-    } else if (type >= 7) {
+    } else if (type >= ORDINARY_GYRONNY) { // the fields of pieces and all after them
         blazon.charge_scale = 2.0;
         arrange_charges();
     }
@@ -252,7 +252,7 @@ void place_between() {
 
 void draw_group() {
     int g = group();
-    blazon.line_style = blazon.group_line[g] < 16 ? blazon.group_line[g] : LINE_PLAIN;
+    blazon.line_style = blazon.group_line[g];
     blazon.charge_mirrored = 0;
     blazon.picture_loaded = 0;
     int16_t cursor = blazon.word_cursor;
@@ -287,32 +287,32 @@ void draw_group() {
     } else if (named("fret")) {
         draw_fret();
     } else {
-        int line = blazon.group_line[g], part = blazon.field_partition;
+        int pairing = blazon.group_pairing[g], part = blazon.field_partition;
         switch (count()) {
         case 1: draw_all(1.0, {{W2, H2}}); break;
         case 2: {
             blazon.charge_scale = 1.5;
             point first{W3, H2}, second{W - W3, H2};
-            if (part == 1 || part == 22) {
+            if (part == ORDINARY_BEND || part == ORDINARY_BENDLET) {
                 first = {W - W3, H3};
                 second = {W3, H - H3};
             }
-            if (part == 0) {
+            if (part == ORDINARY_FESS) {
                 first = {W2, H3};
                 second = {W2, H - H3};
             }
-            blazon.charge_mirrored = line == 98;
-            if (line == 98) first.x = W3;
+            blazon.charge_mirrored = pairing == PAIR_FIRST_MIRRORED;
+            if (pairing == PAIR_FIRST_MIRRORED) first.x = W3;
             draw_at(first.x, first.y);
-            blazon.charge_mirrored = line == 99;
+            blazon.charge_mirrored = pairing == PAIR_SECOND_MIRRORED;
             draw_at(second.x, second.y);
             blazon.charge_mirrored = 0;
             break;
         }
         case 3: arrange_charges(); break;
         case 4:
-            if (part == 6) {
-                blazon.ordinary_type = 6;
+            if (part == ORDINARY_SALTIRE) {
+                blazon.ordinary_type = ORDINARY_SALTIRE;
                 place_between();
             } else {
                 draw_all(2.0, {{W4, H4}, {W - W4, H4}, {W4, H - H4}, {W - W4, H - H4}});

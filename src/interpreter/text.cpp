@@ -34,13 +34,6 @@ void remove_at(char* p, size_t n) {
     std::memmove(p, p + n, std::strlen(p + n) + 1);
 }
 
-char* delete_first(const char* pattern, char* text, bool nocase) {
-    char* at = find(pattern, text, nocase);
-    if (!at) return nullptr;
-    remove_at(at, std::strlen(pattern));
-    return text;
-}
-
 } // namespace
 
 char* text_find(const char* pattern, char* text) {
@@ -49,14 +42,6 @@ char* text_find(const char* pattern, char* text) {
 
 char* text_find_nocase(const char* pattern, char* text) {
     return find(pattern, text, true);
-}
-
-char* text_delete_first(const char* pattern, char* text) {
-    return delete_first(pattern, text, false);
-}
-
-char* text_delete_first_nocase(const char* pattern, char* text) {
-    return delete_first(pattern, text, true);
 }
 
 char* text_delete_all(const char* pattern, char* text) {
@@ -73,17 +58,6 @@ char* text_delete_all(const char* pattern, char* text) {
     return count ? text : nullptr;
 }
 
-char* text_insert(const char* insertion, char* text, long position, size_t size) {
-    size_t length = std::strlen(text);
-    size_t m = std::strlen(insertion);
-    // A position past the terminator would write beyond the text.
-    if (position < 0 || size_t(position) > length) return nullptr;
-    if (length + m + 1 > size) return nullptr;
-    std::memmove(text + position + m, text + position, length - size_t(position) + 1);
-    std::memcpy(text + position, insertion, m);
-    return text;
-}
-
 namespace {
 
 // Replaces the n characters at `at` by the replacement, if the result fits.
@@ -98,13 +72,6 @@ bool replace_at(char* text, char* at, size_t n, const char* replacement, size_t 
 }
 
 } // namespace
-
-char* text_replace_first_nocase(char* text, const char* pattern, const char* replacement,
-                                size_t size) {
-    char* at = find(pattern, text, true);
-    if (!at) return nullptr;
-    return replace_at(text, at, std::strlen(pattern), replacement, size) ? text : nullptr;
-}
 
 char* text_replace_all_nocase(char* text, const char* pattern, const char* replacement,
                               size_t size) {

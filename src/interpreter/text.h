@@ -1,4 +1,4 @@
-// In-place find, delete, insert and replace on zero-terminated 8-bit text.
+// In-place find, delete and replace on zero-terminated 8-bit text.
 // The blazon normalization is built from these, and the pipeline, the charge
 // grammar and the picture naming use the find operations. Nothing here
 // allocates; every operation works on the caller's buffer.
@@ -6,7 +6,7 @@
 // The case-insensitive forms fold only the ASCII letters; bytes 128..255
 // compare as themselves.
 //
-// The operations that lengthen the text (insert, replace) take the size of
+// The replacement, which can lengthen the text, takes the size of
 // the caller's buffer, terminator included. A change that would not fit is
 // not made. Callers that know their room may leave the size at its default.
 #pragma once
@@ -22,25 +22,11 @@ char* text_find(const char* pattern, char* text);
 // The same, without regard to case.
 char* text_find_nocase(const char* pattern, char* text);
 
-// Remove the first occurrence of pattern (with regard to case); the text, or
-// null when there was none.
-char* text_delete_first(const char* pattern, char* text);
-// The same, the occurrence found without regard to case.
-char* text_delete_first_nocase(const char* pattern, char* text);
 // Remove every occurrence (with regard to case). The search resumes where the
 // text was closed up, so an occurrence formed across the join that starts
 // before that place stays. The text, or null when nothing was removed.
 char* text_delete_all(const char* pattern, char* text);
 
-// Put insertion before the character at index position. Null, with the text
-// unchanged, when position lies outside 0..length or the result would not fit
-// in `size` bytes; else the text.
-char* text_insert(const char* insertion, char* text, long position, size_t size = TEXT_UNBOUNDED);
-
-// Replace the first occurrence found without regard to case; the replacement
-// keeps its own case. Null when there was none or the result would not fit.
-char* text_replace_first_nocase(char* text, const char* pattern, const char* replacement,
-                                size_t size = TEXT_UNBOUNDED);
 // Replace every occurrence without regard to case. Each search resumes at the
 // first character of the replacement just made, so text that a replacement
 // forms with what follows it is searched again ("cross" + "s" with "cros"

@@ -6,8 +6,19 @@
 #include <cstdint>
 
 // Scan codes of the keys the program knows by name.
-constexpr int SCAN_F1 = 59;       // F2..F10 follow: 60..68
+constexpr int SCAN_F1 = 59; // F2..F10 follow: 60..68
+constexpr int SCAN_F2 = 60;
+constexpr int SCAN_F3 = 61;
+constexpr int SCAN_F4 = 62;
+constexpr int SCAN_F5 = 63;
+constexpr int SCAN_F6 = 64;
+constexpr int SCAN_F7 = 65;
+constexpr int SCAN_F8 = 66;
+constexpr int SCAN_F9 = 67;
+constexpr int SCAN_F10 = 68;
 constexpr int SCAN_SHIFT_F1 = 84; // Shift-F2..F10 follow: 85..93
+constexpr int SCAN_SHIFT_F2 = 85;
+static_assert(SCAN_F10 == SCAN_F1 + 9 && SCAN_SHIFT_F2 == SCAN_SHIFT_F1 + 1);
 constexpr int SCAN_F11 = 133;
 constexpr int SCAN_F12 = 134;
 constexpr int SCAN_ESC = 1;

@@ -41,6 +41,19 @@ TEST_F(Pipeline, BlazonsGiveTheirGroups) {
         {"Or a lion rampant sable a chief gules",
          {{11, "lion", "1", 1, 4, 0, 0, 0}, {2, "chief", "", 1, 2, 0, 0, 0}}},
         {"Argent a wyrm gules", {{13, "", "", 1, 2, 0, 0, 0}}}, // unknown: a thing, no name
+        // "like" takes the kind and name of the group before, and skips the noun.
+        {"Or a lion gules in chief two like lions azure",
+         {{11, "lion", "", 1, 2, 0, 0, 0}, {11, "lion", "", 2, 3, 0, 1, 0}}},
+        // "of the last": the tincture named last. The run then ends with an
+        // empty group, which draws nothing.
+        {"Argent a chevron gules between three mullets of the last",
+         {{2, "chevron", "", 1, 2, 0, 0, 0},
+          {13, "mullets", "", 3, 2, 0, 0, 1},
+          {0, "", "", 0, -1, 0, 0, 0}}},
+        // Fimbriated before the ordinary's tincture: the edge tincture first.
+        {"Or a cross fimbriated argent gules", {{2, "cross", "", 1, 2, 0, 0, 0}}},
+        // A head jessant de lis is the picture "leoplis".
+        {"Azure three leopards heads jessant de lis or", {{13, "leoplis", "", 3, 0, 0, 0, 0}}},
     };
     for (const row& r : rows) {
         SetUp();
@@ -64,7 +77,7 @@ TEST_F(Pipeline, BlazonsGiveTheirGroups) {
 
 TEST_F(Pipeline, LabelPointsAndCotises) {
     interpret("Gules a label of three points argent");
-    EXPECT_EQ(blazon.group_line[0], 3) << "the number of points";
+    EXPECT_EQ(blazon.group_label_points[0], 3) << "the number of points";
     interpret("Or a bend cotised azure");
     ASSERT_EQ(grammar.finished_count, 1);
     EXPECT_EQ(grammar.finished[0].tincture, 3) << "closed by look-ahead in azure";

@@ -55,6 +55,29 @@ TEST_F(Pipeline, ChargesArePlacedByNumberAndPosition) {
          2.0,
          {{70, 60}, {140, 60}, {210, 60}, {93, 120}, {186, 120}, {140, 180}}},
         {"Or on a fess azure two bars argent", 0, {}}, // the bars drawer alone
+        // Along the bend sinister, from its chief end. The charges stand
+        // upright: only those on a bend are turned.
+        {"Argent on a bend sinister sable three mullets or",
+         2.0,
+         {{210, 60}, {140, 120}, {70, 180}}},
+        {"Argent on a bend sinister sable two mullets or", 2.0, {{186, 80}, {93, 160}}},
+        {"Argent a fess gules between eight mullets sable",
+         2.0,
+         {{56, 60},
+          {112, 60},
+          {168, 60},
+          {224, 60},
+          {56, 180},
+          {112, 180},
+          {168, 180},
+          {224, 180}}},
+        // One in the dexter chief, one in the sinister base.
+        {"Argent a bend sinister gules between two mullets sable", 1.0, {{70, 60}, {210, 180}}},
+        {"Argent a pale gules between two mullets sable", 1.0, {{56, 120}, {224, 120}}},
+        {"Argent a pale gules between four mullets sable",
+         2.0,
+         {{70, 80}, {210, 80}, {70, 160}, {210, 160}}},
+        {"Or a pale azure between two pallets gules", 0, {}}, // the pallets drawer alone
     };
     for (const row& r : rows) {
         SetUp();
@@ -68,6 +91,77 @@ TEST_F(Pipeline, ChargesArePlacedByNumberAndPosition) {
             EXPECT_EQ(c.bendwise, r.bendwise) << r.blazon;
             EXPECT_FALSE(c.stand_by) << r.blazon << ": " << c.path;
         }
+    }
+}
+
+TEST_F(Pipeline, BetweenABendSinisterSixChargesAreDrawnInPairs) {
+    // The six take the places of six between a bend, mirrored in pairs
+    // about the centre; two of them (234, 40) and (46, 200) fall on the
+    // bend sinister itself, which a herald would not expect (reported, so
+    // not asserted).
+    interpret("Argent a bend sinister gules between six mullets sable");
+    ASSERT_EQ(picture.trace_count, 6);
+    for (int i = 0; i < 6; ++i) {
+        const charge_trace_entry& c = picture.trace[i];
+        EXPECT_EQ(c.scale, 2.0) << i;
+        EXPECT_FALSE(c.stand_by) << i;
+    }
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(picture.trace[i].x + picture.trace[5 - i].x, 280) << i;
+        EXPECT_EQ(picture.trace[i].y + picture.trace[5 - i].y, 240) << i;
+    }
+}
+
+TEST_F(Pipeline, PiecesTakeTheTincturesNamedForThem) {
+    struct spot {
+        int x, y, colour;
+    };
+    struct row {
+        const char* blazon;
+        std::vector<spot> spots;
+    };
+    const row rows[] = {
+        // Two pallets gules beside a pale azure, on gold.
+        {"Or a pale azure between two pallets gules",
+         {{70, 120, 4}, {210, 120, 4}, {140, 120, 1}, {20, 120, 14}, {240, 120, 14}}},
+        // A cross gules fimbriated argent: the edges of its limbs argent.
+        {"Or a cross gules fimbriated argent",
+         {{140, 40, 4}, {107, 40, 7}, {173, 40, 7}, {100, 40, 14}, {50, 120, 4}, {50, 96, 7}}},
+        // Fimbriated named before the cross's own tincture: the cross is
+        // gules. (Its edges come out gules too, not argent: the tincture
+        // word takes the edges' tincture over. Reported, so not asserted.)
+        {"Or a cross fimbriated argent gules", {{140, 40, 4}, {100, 40, 14}, {50, 120, 4}}},
+    };
+    for (const row& r : rows) {
+        SetUp();
+        interpret(r.blazon);
+        for (const spot& s : r.spots)
+            EXPECT_EQ(shield(s.x, s.y), s.colour) << r.blazon << " at " << s.x << "," << s.y;
+    }
+}
+
+TEST_F(Pipeline, ASemeOnAChargeStrewsItsPieces) {
+    const struct {
+        const char* blazon;
+        int body, pieces; // colour numbers of the charge and of what is strewn on it
+        int field;
+    } rows[] = {{"Argent a lion azure guttee or", 1, 14, 7},
+                {"Gules a lion argent bezantee", 7, 14, 4}};
+    for (const auto& r : rows) {
+        SetUp();
+        interpret(r.blazon);
+        ASSERT_EQ(picture.trace_count, 1) << r.blazon;
+        int body = 0, pieces = 0, other = 0;
+        for (int y = 0; y <= 240; ++y)
+            for (int x = 0; x <= 280; ++x) {
+                int c = shield(x, y);
+                body += c == r.body;
+                pieces += c == r.pieces;
+                other += c != r.body && c != r.pieces && c != r.field;
+            }
+        EXPECT_GT(body, 1000) << r.blazon;
+        EXPECT_GT(pieces, 50) << r.blazon << ": the strewn pieces";
+        EXPECT_EQ(other, 0) << r.blazon;
     }
 }
 

@@ -16,8 +16,6 @@ TEST(Geometry, FractionsAreTruncatedAndTheTiltIsInRadians) {
     EXPECT_NEAR(geometry.tilt_angle, 0.6981311, 5e-8);
     EXPECT_NEAR(geometry.tilt_cos, 0.7660448, 5e-8);
     EXPECT_NEAR(geometry.tilt_sin, 0.6427872, 5e-8);
-    EXPECT_EQ(geometry.screen_row_offset[SCREEN_ROWS - 1], (SCREEN_ROWS - 1) * 80);
-    EXPECT_EQ(geometry.shield_row_offset[SHIELD_ROWS - 1], (SHIELD_ROWS - 1) * 280);
 }
 
 TEST(Geometry, StartingTwiceDoesNotTurnTheTiltAgain) {

@@ -48,17 +48,6 @@ TEST(TextFind, FindsEarliestWholeOccurrence) {
     }
 }
 
-TEST(TextDelete, FirstReturnsTheTextAndClosesUp) {
-    buffer b("a bend or, a bend");
-    EXPECT_EQ(text_delete_first("bend", b.bytes), b.bytes);
-    EXPECT_EQ(b.str(), "a  or, a bend");
-    EXPECT_EQ(text_delete_first("BEND", b.bytes), nullptr);
-    EXPECT_EQ(text_delete_first_nocase("BEND", b.bytes), b.bytes);
-    EXPECT_EQ(b.str(), "a  or, a ");
-    EXPECT_EQ(text_delete_first_nocase("lion", b.bytes), nullptr);
-    EXPECT_EQ(b.str(), "a  or, a ");
-}
-
 TEST(TextDelete, AllResumesWhereTheTextClosedUp) {
     struct row {
         const char* pattern;
@@ -81,40 +70,6 @@ TEST(TextDelete, AllResumesWhereTheTextClosedUp) {
         EXPECT_EQ(result, r.removed ? b.bytes : nullptr) << r.text;
         EXPECT_EQ(b.str(), r.expected) << r.text;
     }
-}
-
-TEST(TextInsert, PlacesBeforeTheIndexWithinTheBuffer) {
-    struct row {
-        const char* text;
-        long position;
-        size_t size;
-        const char* expected;
-        bool done;
-    };
-    const row rows[] = {
-        {"bend", 0, TEXT_UNBOUNDED, "a bend", true},
-        {"bend", 4, TEXT_UNBOUNDED, "benda ", true}, // at the length: appended
-        {"bend", 2, TEXT_UNBOUNDED, "bea nd", true},
-        {"bend", 5, TEXT_UNBOUNDED, "bend", false}, // past the terminator
-        {"bend", -1, TEXT_UNBOUNDED, "bend", false},
-        {"bend", 0, 7, "a bend", true}, // exactly fills the buffer
-        {"bend", 0, 6, "bend", false},  // one byte short
-    };
-    for (const row& r : rows) {
-        buffer b(r.text);
-        char* result = text_insert("a ", b.bytes, r.position, r.size);
-        EXPECT_EQ(result, r.done ? b.bytes : nullptr) << r.text << " at " << r.position;
-        EXPECT_EQ(b.str(), r.expected) << r.text << " at " << r.position;
-        EXPECT_EQ(b.bytes[std::strlen(b.bytes) + 1], '#') << "wrote past the text";
-    }
-}
-
-TEST(TextReplace, FirstIgnoresCaseAndKeepsTheReplacementsCase) {
-    buffer b("Smith Palet or, palet");
-    EXPECT_EQ(text_replace_first_nocase(b.bytes, "palet", "pallet"), b.bytes);
-    EXPECT_EQ(b.str(), "Smith pallet or, palet");
-    EXPECT_EQ(text_replace_first_nocase(b.bytes, "lion", "lioncel"), nullptr);
-    EXPECT_EQ(b.str(), "Smith pallet or, palet");
 }
 
 TEST(TextReplace, AllResumesAtTheStartOfTheReplacement) {

@@ -255,7 +255,7 @@ TEST_F(Ordinary, TinctureLeftWithTheGroup) {
         blazon.piece_count = int16_t(r.pieces);
         blazon.cotise_count = int16_t(r.cotises);
         blazon.cotise_tincture = int16_t(cotise);
-        blazon.group_line[0] = 3;
+        blazon.group_label_points[0] = 3;
         draw(r.type, r.partition);
         EXPECT_EQ(tincture(), r.left) << r.name;
         EXPECT_EQ(line_band.flaunch_fill, 0) << r.name;
@@ -273,14 +273,14 @@ TEST_F(Ordinary, TypesWithoutADrawerDrawNothing) {
 }
 
 TEST_F(Ordinary, LabelWithoutANumberDrawsItsBarOnly) {
-    blazon.group_line[0] = -1;
+    blazon.group_label_points[0] = -1;
     draw(ORDINARY_LABEL, 0);
     EXPECT_EQ(pixel(60, 10), RED);
     EXPECT_EQ(pixel(60, 20), BLANK);
 
     SetUp();
-    blazon.group_line[0] = 3; // points centred on x 60, 140 and 220, rows 15..25
-    blazon.line_style = 0;    // a label is always plain
+    blazon.group_label_points[0] = 3; // points centred on x 60, 140 and 220, rows 15..25
+    blazon.line_style = 0;            // a label is always plain
     draw(ORDINARY_LABEL, 0);
     for (int x : {60, 140, 220}) EXPECT_EQ(pixel(x, 25), RED) << x;
     EXPECT_EQ(pixel(100, 20), BLANK);
@@ -377,7 +377,7 @@ TEST_F(Ordinary, NothingIsPaintedOutsideTheShield) {
                     colours(TINCTURE_OR, TINCTURE_GULES);
                     blazon.piece_count = int16_t(type == ORDINARY_BENDY ? 10 : 9);
                     blazon.charge_count[0] = 3;
-                    blazon.group_line[0] = 4;
+                    blazon.group_label_points[0] = 4;
                     blazon.cotise_count = 2;
                     blazon.line_style = int16_t(line);
                     blazon.ordinary_variant = int16_t(variant);
@@ -415,7 +415,7 @@ TEST_F(Ordinary, GatheredRunsPaintWhatSinglePixelsPaint) {
                         colours(TINCTURE_OR, TINCTURE_AZURE);
                         blazon.piece_count = int16_t(type == ORDINARY_BENDY ? 6 : 7);
                         blazon.charge_count[0] = 3;
-                        blazon.group_line[0] = 3;
+                        blazon.group_label_points[0] = 3;
                         blazon.cotise_count = 1;
                         blazon.cotise_tincture = TINCTURE_VERT;
                         blazon.line_style = int16_t(line);

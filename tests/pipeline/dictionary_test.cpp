@@ -1,6 +1,8 @@
 // The dictionary: the compiler's checks, and the classification of words.
+#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "fixture.h"
 #include "interpreter/dictionary_source.h"
@@ -58,6 +60,54 @@ TEST(DictionarySource, CompilesRecordsAndTheIndex) {
     EXPECT_EQ(uint8_t(bytes[32 + 26]), 9);
     EXPECT_EQ(uint8_t(bytes[32 + 28]), 11);
     EXPECT_EQ(uint8_t(bytes[32 + 30]), 1);
+}
+
+// A coded word's value is the position of its name in the program's tables:
+// a tincture word's in tincture_names, a partition word's in ordinary_names
+// (the singular or the plural of the name), a line word's in line_names, a
+// number word's in number_words. Another value would draw another tincture,
+// ordinary, line or number than the word says.
+TEST(DictionarySource, CodedWordsHoldThePositionsOfTheirNames) {
+    std::vector<dictionary_word> words;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(read_dictionary_source(
+        std::string(VARLOMS_SOURCE_DIR) + "/data/dictionary/words.txt", words, errors));
+    auto lower = [](std::string text) {
+        for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    };
+    // The same name, or the one the plural or singular of the other.
+    auto forms_of = [&](const std::string& word, const char* name) {
+        std::string w = lower(word), n = lower(name);
+        return w == n || w == n + "s" || n == w + "s" || n == w + "es";
+    };
+    // A word whose value is the name of what it is a form of.
+    const std::map<std::string, std::string> others = {{"crosslets", "cross"}};
+    struct table {
+        int category;
+        const char* const* names;
+        int count;
+    };
+    const table tables[] = {
+        {CATEGORY_COLOR, tincture_names, TINCTURE_COUNT},
+        {CATEGORY_PARTITION, ordinary_names.data(), ORDINARY_COUNT},
+        {CATEGORY_STYLE, line_names, LINE_COUNT},
+        {CATEGORY_NUMBER, number_words, NUMBER_WORD_COUNT},
+    };
+    for (const table& t : tables) {
+        bool any = false;
+        for (const dictionary_word& w : words) {
+            if (w.category != t.category) continue;
+            any = true;
+            std::string where = w.word + " (line " + std::to_string(w.line) + ")";
+            ASSERT_TRUE(w.value >= 0 && w.value < t.count) << where;
+            auto other = others.find(w.word);
+            std::string word = other != others.end() ? other->second : w.word;
+            EXPECT_TRUE(forms_of(word, t.names[w.value]))
+                << where << " has the value of " << t.names[w.value];
+        }
+        EXPECT_TRUE(any) << dictionary_category_name(t.category) << " words";
+    }
 }
 
 TEST_F(Pipeline, WordsAreClassifiedExactly) {

@@ -17,8 +17,6 @@ TEST_F(Pipeline, TheLineIsShownWithoutSignsAndTheNameKept) {
     interpret("Azure, a bend or", "Smith");
     EXPECT_STREQ(pipeline.current_name, "Smith");
     EXPECT_EQ(pipeline.display_word_count, 4);
-    EXPECT_STREQ(pipeline.display_words[0], "Azure");
-    EXPECT_STREQ(pipeline.display_words[3], "or");
     // What the strip shows equals the same texts written at their places.
     uint8_t shown[98][SCREEN_WIDTH];
     std::memcpy(shown, gfx.screen, sizeof shown);

@@ -50,9 +50,10 @@ bool write_guide(const std::vector<dictionary_word>& words, const std::string& e
                 out.push_back(w.word);
         return join(out);
     };
-    o << "- Metals: " << tinctures(0, 1) << ".\n";
-    o << "- Colours: " << tinctures(2, 6) << ".\n";
-    o << "- Furs: " << tinctures(8, 12) << ", " << tinctures(14, 14)
+    o << "- Metals: " << tinctures(TINCTURE_OR, TINCTURE_ARGENT) << ".\n";
+    o << "- Colours: " << tinctures(TINCTURE_GULES, TINCTURE_PURPURE) << ".\n";
+    o << "- Furs: " << tinctures(TINCTURE_ERMINE, TINCTURE_VAIR) << ", "
+      << tinctures(TINCTURE_VAIRE, TINCTURE_VAIRE)
       << " (*Vaire or and gules* names its two tinctures).\n";
     o << "- Chequy: *Chequy or and azure*.\n";
     o << "- Semés, strewn with drops, billets or bezants: *Azure guttee or*, *Gules billettee or*, "
@@ -73,21 +74,26 @@ bool write_guide(const std::vector<dictionary_word>& words, const std::string& e
          "(below) are charges.\n\n";
 
     o << "## Charges\n\n";
-    auto named = [](const dictionary_word& w) { return w.value != 9; };
+    auto named = [](const dictionary_word& w) { return w.value != CHARGE_OUT_OF_NAME; };
     o << "- Beasts: " << join(of(words, CATEGORY_BEAST, named)) << ".\n";
     o << "- Birds: " << join(of(words, CATEGORY_BIRD, named)) << ".\n";
     o << "- Plants: " << join(of(words, CATEGORY_PLANT, named)) << ".\n";
     o << "- Things: " << join(of(words, CATEGORY_THING, named)) << ".\n";
     o << "- Drawn by their own shapes: " << join(of(words, CATEGORY_SUB_ORD)) << ".\n";
     o << "- Heads: "
-      << join(of(words, CATEGORY_THING, [](const dictionary_word& w) { return w.value == 9; }))
+      << join(of(words, CATEGORY_THING,
+                 [](const dictionary_word& w) { return w.value == CHARGE_OUT_OF_NAME; }))
       << " (*three boars heads*, *a lion's head*).\n";
     o << "- Roundels, which carry their own tincture: ";
     std::vector<std::string> roundels;
     for (const dictionary_word& w : words)
         if (w.category == CATEGORY_ROUNDEL)
-            roundels.push_back(w.word + " (" +
-                               std::string(tincture_names[w.value < 18 ? w.value : 0]) + ")");
+            roundels.push_back(
+                w.word + " (" +
+                std::string(
+                    tincture_names[w.value >= 0 && w.value < TINCTURE_COUNT ? w.value
+                                                                            : TINCTURE_OR]) +
+                ")");
     o << join(roundels) << ".\n\n";
 
     o << "## Attitudes and forms\n\nAfter the charge they describe:\n\n";
@@ -97,7 +103,7 @@ bool write_guide(const std::vector<dictionary_word>& words, const std::string& e
     for (auto& [cls, list] : by_class) {
         const char* what = cls == CATEGORY_BEAST   ? "Beasts"
                            : cls == CATEGORY_BIRD  ? "Birds"
-                           : cls == 5              ? "Crosses (*a cross crosslet fitchee*)"
+                           : cls == ORDINARY_CROSS ? "Crosses (*a cross crosslet fitchee*)"
                            : cls == CATEGORY_THING ? "Things"
                                                    : "Ordinaries (*a bend voided*, *a fess "
                                                      "fimbriated or*)";

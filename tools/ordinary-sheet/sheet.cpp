@@ -72,8 +72,9 @@ void draw_cell(const cell& c) {
         blazon.line_style = int16_t(c.line);
         blazon.ordinary_variant = int16_t(c.variant);
         blazon.charge_count[0] = int16_t(c.count);
-        blazon.group_line[0] =
-            int16_t(c.special && std::strcmp(c.special, "bars") == 0 ? c.line : c.group_line);
+        bool bars = c.special && std::strcmp(c.special, "bars") == 0;
+        blazon.group_line[0] = int16_t(bars ? c.line : LINE_PLAIN);
+        blazon.group_label_points[0] = int16_t(c.group_line);
         blazon.cotise_count = int16_t(c.cotises);
         blazon.cotise_line = LINE_PLAIN;
         blazon.cotise_tincture = TINCTURE_AZURE;
