@@ -223,19 +223,11 @@ static int fill_value() {
     return gfx.fill_pattern == EMPTY_FILL ? 0 : (gfx.fill_colour & 15);
 }
 
-void floodfill(int x, int y, int border) {
-    clip_rect r = drawable();
-    int sx = x + gfx.view.left, sy = y + gfx.view.top;
-    if (sx < r.left || sx > r.right || sy < r.top || sy > r.bottom) return;
-    uint8_t edge = uint8_t(border & 15), value = uint8_t(fill_value());
-    if (gfx.screen[sy][sx] == edge) return;
-    // A scan-line fill over the 4-connected region of pixels that are not the
-    // border colour. The visited map keeps it finite when the fill colour is
-    // already present inside the region.
-    std::vector<uint8_t> seen(size_t(SCREEN_WIDTH) * SCREEN_HEIGHT, 0);
-    auto open = [&](int px, int py) {
-        return gfx.screen[py][px] != edge && !seen[size_t(py) * SCREEN_WIDTH + px];
-    };
+// A scan-line fill over the 4-connected region of `open` pixels from (sx, sy),
+// within r; `open` must turn false for a pixel once it has been filled.
+template <class Open>
+void scan_line_fill(clip_rect r, int sx, int sy, uint8_t value, Open open,
+                    std::vector<uint8_t>* seen) {
     std::vector<std::pair<int, int>> stack{{sx, sy}};
     while (!stack.empty()) {
         auto [px, py] = stack.back();
@@ -244,10 +236,8 @@ void floodfill(int x, int y, int border) {
         int lx = px, rx = px;
         while (lx > r.left && open(lx - 1, py)) --lx;
         while (rx < r.right && open(rx + 1, py)) ++rx;
-        for (int i = lx; i <= rx; ++i) {
-            seen[size_t(py) * SCREEN_WIDTH + i] = 1;
-            gfx.screen[py][i] = value;
-        }
+        std::memset(&gfx.screen[py][lx], value, size_t(rx - lx + 1));
+        if (seen) std::memset(&(*seen)[size_t(py) * SCREEN_WIDTH + lx], 1, size_t(rx - lx + 1));
         for (int ny : {py - 1, py + 1}) {
             if (ny < r.top || ny > r.bottom) continue;
             bool in_run = false;
@@ -258,6 +248,42 @@ void floodfill(int x, int y, int border) {
             }
         }
     }
+}
+
+void floodfill(int x, int y, int border) {
+    clip_rect r = drawable();
+    int sx = x + gfx.view.left, sy = y + gfx.view.top;
+    if (sx < r.left || sx > r.right || sy < r.top || sy > r.bottom) return;
+    uint8_t edge = uint8_t(border & 15), value = uint8_t(fill_value());
+    if (gfx.screen[sy][sx] == edge) return;
+    // The region is every pixel that is not the border colour and not yet
+    // filled. When the fill colour is nowhere in reach before the fill (the
+    // usual case), a filled pixel is known by its colour; otherwise a map of
+    // the pixels filled keeps the fill finite.
+    bool value_present = value != edge;
+    if (value_present) {
+        value_present = false;
+        for (int py = r.top; py <= r.bottom && !value_present; ++py)
+            value_present =
+                std::memchr(&gfx.screen[py][r.left], value, size_t(r.right - r.left + 1));
+    }
+    if (!value_present) {
+        scan_line_fill(
+            r, sx, sy, value,
+            [&](int px, int py) {
+                uint8_t c = gfx.screen[py][px];
+                return c != edge && c != value;
+            },
+            nullptr);
+        return;
+    }
+    std::vector<uint8_t> seen(size_t(SCREEN_WIDTH) * SCREEN_HEIGHT, 0);
+    scan_line_fill(
+        r, sx, sy, value,
+        [&](int px, int py) {
+            return gfx.screen[py][px] != edge && !seen[size_t(py) * SCREEN_WIDTH + px];
+        },
+        &seen);
 }
 
 void bar(int left, int top, int right, int bottom) {
