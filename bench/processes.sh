@@ -21,13 +21,15 @@ cd "$work"
 now_ns() { date +%s%N; }
 
 # Best of `rounds` rounds of `count` runs of one coat: milliseconds a run.
+# With `true` instead of the renderer, the same loop measures what starting
+# any process costs on this machine, which the figure above includes.
 one_coat() {
-    local rounds=5 count=200 best=
+    local rounds=5 count=200 best= program=${1:-$render}
     for ((r = 0; r < rounds; r++)); do
         local start end
         start=$(now_ns)
         for ((i = 0; i < count; i++)); do
-            "$render" -o coat.png Smith "Per pale or and gules, on a chief azure three mullets or"
+            "$program" -o coat.png Smith "Per pale or and gules, on a chief azure three mullets or"
         done
         end=$(now_ns)
         local t=$(((end - start) / count))
@@ -54,7 +56,8 @@ whole_roll() {
 
 coats=$(grep -c . "$roll")
 coat_ns=$(one_coat)
+start_ns=$(one_coat /bin/true)
 roll_ns=$(whole_roll)
 ms() { awk -v ns="$1" -v n="$2" 'BEGIN { printf "%.2f", ns / n / 1e6 }'; }
-echo "varloms-render, one coat a process: $(ms "$coat_ns" 1) ms (aim under 4 ms)"
+echo "varloms-render, one coat a process: $(ms "$coat_ns" 1) ms (aim under 4 ms; of it, starting a process here: $(ms "$start_ns" 1) ms)"
 echo "varloms-render --all, $coats coats:   $(ms "$roll_ns" 1) ms, $(ms "$roll_ns" "$coats") ms a coat (aim under 1.2 ms)"

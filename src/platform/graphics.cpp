@@ -223,32 +223,62 @@ static int fill_value() {
     return gfx.fill_pattern == EMPTY_FILL ? 0 : (gfx.fill_colour & 15);
 }
 
+namespace {
+
+// Whether any of the eight bytes of v is b.
+bool has_byte(uint64_t v, uint8_t b) {
+    uint64_t x = v ^ (0x0101010101010101ull * b);
+    return ((x - 0x0101010101010101ull) & ~x & 0x8080808080808080ull) != 0;
+}
+
 // A scan-line fill over the 4-connected region of `open` pixels from (sx, sy),
-// within r; `open` must turn false for a pixel once it has been filled.
-template <class Open>
-void scan_line_fill(clip_rect r, int sx, int sy, uint8_t value, Open open,
+// within r; `open` must turn false for a pixel once it has been filled. A
+// seed remembers the run it was found from, whose row needs no second look
+// there: that run is filled already.
+// `open8(x, y)` may say that the eight pixels from x on are all open, so
+// that long runs are passed eight at a time; it may always say no.
+template <class Open, class Open8>
+void scan_line_fill(clip_rect r, int sx, int sy, uint8_t value, Open open, Open8 open8,
                     std::vector<uint8_t>* seen) {
-    std::vector<std::pair<int, int>> stack{{sx, sy}};
+    struct seed {
+        int x, y;
+        int parent_y, parent_left, parent_right; // the run it was found from (none: y -1)
+    };
+    std::vector<seed> stack{{sx, sy, -1, 0, -1}};
+    auto scan = [&](int ny, int from, int to, int lx, int rx, int py) {
+        bool in_run = false;
+        for (int i = from; i <= to; ++i) {
+            while (in_run && i + 7 <= to && open8(i, ny)) i += 8;
+            if (i > to) break;
+            bool o = open(i, ny);
+            if (o && !in_run) stack.push_back({i, ny, py, lx, rx});
+            in_run = o;
+        }
+    };
     while (!stack.empty()) {
-        auto [px, py] = stack.back();
+        seed s = stack.back();
         stack.pop_back();
+        int px = s.x, py = s.y;
         if (!open(px, py)) continue;
         int lx = px, rx = px;
         while (lx > r.left && open(lx - 1, py)) --lx;
+        while (rx + 8 <= r.right && open8(rx + 1, py)) rx += 8;
         while (rx < r.right && open(rx + 1, py)) ++rx;
         std::memset(&gfx.screen[py][lx], value, size_t(rx - lx + 1));
         if (seen) std::memset(&(*seen)[size_t(py) * SCREEN_WIDTH + lx], 1, size_t(rx - lx + 1));
         for (int ny : {py - 1, py + 1}) {
             if (ny < r.top || ny > r.bottom) continue;
-            bool in_run = false;
-            for (int i = lx; i <= rx; ++i) {
-                bool o = open(i, ny);
-                if (o && !in_run) stack.push_back({i, ny});
-                in_run = o;
+            if (ny != s.parent_y) {
+                scan(ny, lx, rx, lx, rx, py);
+                continue;
             }
+            scan(ny, lx, std::min(rx, s.parent_left - 1), lx, rx, py);
+            scan(ny, std::max(lx, s.parent_right + 1), rx, lx, rx, py);
         }
     }
 }
+
+} // namespace
 
 void floodfill(int x, int y, int border) {
     clip_rect r = drawable();
@@ -274,6 +304,11 @@ void floodfill(int x, int y, int border) {
                 uint8_t c = gfx.screen[py][px];
                 return c != edge && c != value;
             },
+            [&](int px, int py) {
+                uint64_t v;
+                std::memcpy(&v, &gfx.screen[py][px], sizeof v);
+                return !has_byte(v, edge) && !has_byte(v, value);
+            },
             nullptr);
         return;
     }
@@ -283,7 +318,7 @@ void floodfill(int x, int y, int border) {
         [&](int px, int py) {
             return gfx.screen[py][px] != edge && !seen[size_t(py) * SCREEN_WIDTH + px];
         },
-        &seen);
+        [](int, int) { return false; }, &seen);
 }
 
 void bar(int left, int top, int right, int bottom) {

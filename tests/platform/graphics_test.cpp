@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -84,6 +85,48 @@ TEST_F(Graphics, FloodFillOfTheWholeScreenWithNoBorder) {
     setfillstyle(SOLID_FILL, 60);
     floodfill(1, 1, 63);
     EXPECT_EQ(count_colour(12), SCREEN_WIDTH * SCREEN_HEIGHT);
+}
+
+// Against a plain pixel-by-pixel fill: tangled borders (runs that fork and
+// join again, pockets reached only round a corner), with and without the fill
+// colour already on the screen, since the fill takes another path then.
+TEST_F(Graphics, FloodFillReachesWhatAPlainFillReaches) {
+    for (int seed = 1; seed <= 12; ++seed) {
+        std::srand(unsigned(seed));
+        graphics_reset();
+        setcolor(63);
+        for (int i = 0; i < 40; ++i)
+            line(std::rand() % SCREEN_WIDTH, std::rand() % SCREEN_HEIGHT,
+                 std::rand() % SCREEN_WIDTH, std::rand() % SCREEN_HEIGHT);
+        bool fill_colour_present = seed % 2 == 0;
+        if (fill_colour_present)
+            for (int i = 0; i < 200; ++i)
+                gfx.screen[std::rand() % SCREEN_HEIGHT][std::rand() % SCREEN_WIDTH] = 2;
+        int sx = std::rand() % SCREEN_WIDTH, sy = std::rand() % SCREEN_HEIGHT;
+        if (gfx.screen[sy][sx] == 15) continue;
+        // The plain fill: every pixel 4-connected to the start through
+        // pixels that are not the border colour.
+        std::vector<std::vector<uint8_t>> expected(SCREEN_HEIGHT);
+        for (int y = 0; y < SCREEN_HEIGHT; ++y)
+            expected[y].assign(gfx.screen[y], gfx.screen[y] + SCREEN_WIDTH);
+        std::vector<std::vector<bool>> reached(SCREEN_HEIGHT, std::vector<bool>(SCREEN_WIDTH));
+        std::vector<std::pair<int, int>> todo{{sx, sy}};
+        while (!todo.empty()) {
+            auto [x, y] = todo.back();
+            todo.pop_back();
+            if (x < 0 || y < 0 || x >= SCREEN_WIDTH || y >= SCREEN_HEIGHT) continue;
+            if (reached[y][x] || expected[y][x] == 15) continue;
+            reached[y][x] = true;
+            expected[y][x] = 2;
+            todo.insert(todo.end(), {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}});
+        }
+        setfillstyle(SOLID_FILL, 2);
+        floodfill(sx, sy, 63);
+        int wrong = 0;
+        for (int y = 0; y < SCREEN_HEIGHT; ++y)
+            for (int x = 0; x < SCREEN_WIDTH; ++x) wrong += gfx.screen[y][x] != expected[y][x];
+        EXPECT_EQ(wrong, 0) << "seed " << seed;
+    }
 }
 
 TEST_F(Graphics, FloodFillIsClippedToTheViewport) {
