@@ -15,16 +15,11 @@
 #include "interpreter/pipeline.h"
 #include "interpreter/text.h"
 #include "platform/console.h"
-#include "platform/dialog.h"
 #include "platform/graphics.h"
 #include "platform/system.h"
 #include "records/records.h"
 
 namespace {
-
-void clear_prompt_strip() {
-    clear_text_rows(0, 0, 79, 6, SCREEN_BACKGROUND_COLOUR);
-}
 
 // One step of the index, counted against the open's budget; false when the
 // budget is spent, which only a damaged tree can make happen.
@@ -68,21 +63,13 @@ void write_family_name(const char* name) {
     set_shield_viewport();
 }
 
-int locate_record() {
-    clear_prompt_strip();
+void clear_shown_coat() {
     clearviewport();
     blazon.coat_drawn = 0;
     records.shown_valid = false;
-    setviewport(0, 0, 639, geometry.shield_top, 1);
-    setcolor(0);
-    moveto(10, 20);
-    outtext("  Enter starting letter(s): ");
-    char letters[TYPED_NAME_MAX + 1];
-    if (input_line(letters, TYPED_NAME_MAX) != 0) {
-        clear_prompt_strip();
-        set_shield_viewport();
-        return 0;
-    }
+}
+
+int locate_letters(char* letters) {
     capitalise(letters);
     copy_bounded(records.current_entry.key, sizeof records.current_entry.key, letters);
     int16_t found = index_find(&records.current_entry, &records.browse_index);
@@ -93,8 +80,6 @@ int locate_record() {
     // Every name sorts before the letters: the position is after the last
     // entry, so a following step reports the end.
     positioned(false);
-    show_message(MESSAGE_ERROR, "Unable to locate!");
-    clear_prompt_strip();
     return 0;
 }
 

@@ -4,7 +4,8 @@
 
 #include <string>
 
-#include "platform/dialog.h"
+#include "app/ui.h"
+#include "drawing/geometry.h"
 #include "platform/display.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
@@ -17,7 +18,7 @@ class Dialog : public ::testing::Test {
         graphics_reset();
         display_select(backend_kind::headless);
         keyboard = keyboard_state{{}, 0, 0, -1, false, nullptr, 0, 0, 0};
-        dialog = dialog_state{{}, {24, 105, 304, 345, true}, false};
+        dialog = dialog_state{{}, false};
     }
     static void keys(const std::string& text) {
         for (unsigned char c : text) queue_key(key_code_for_char(c));
