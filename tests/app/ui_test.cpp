@@ -2,8 +2,10 @@
 // putting the status panel back, the key menu's places.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 
+#include "app/records_ui.h"
 #include "app/ui.h"
 #include "drawing/geometry.h"
 #include "platform/display.h"
@@ -138,3 +140,38 @@ TEST_F(Dialog, BoxesHaveAWhiteFrameAndABlackRightColumn) {
 }
 
 } // namespace
+
+// What the user is told of each outcome the records report: the texts and
+// headings the program has always shown, one line or two.
+TEST_F(Dialog, EveryUserFileReportIsToldInItsOwnWords) {
+    struct row {
+        user_file_code code;
+        int error;
+        const char* told;
+    };
+    using C = user_file_code;
+    const row rows[] = {
+        {C::done, 0, ""},
+        {C::saved, 0, "Saved in user file: Smith\n"},
+        {C::deleted, 0, "Deleted from user file.\n"},
+        {C::in_use, 0, "ERROR: User file in use by another Varloms.\n"},
+        {C::cannot_write, ENOSPC, "ERROR: Cannot write user file: No space left on device\n"},
+        {C::cannot_write, 0, "ERROR: Cannot write user file: a write failed.\n"},
+        {C::changed, 0, "ERROR: User file has changed: nothing was deleted.\n"},
+        {C::index_unreadable, 0, "ERROR: User index unreadable: nothing was deleted.\n"},
+        {C::not_deletable, 0, "ERROR: Unable to delete!\n"},
+        {C::cannot_open_text, 0, "ERROR: Can't open user file!\n"},
+        {C::cannot_open_index, 0, "ERROR: Can't open user index!\n"},
+        {C::cannot_rebuild, EACCES, "ERROR: Can't rebuild user index: Permission denied\n"},
+    };
+    dialog.echo_messages = true;
+    for (const row& r : rows) {
+        testing::internal::CaptureStderr();
+        show_user_file_report({r.code, r.error}, "Smith");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), r.told) << int(r.code);
+        if (*r.told) {
+            EXPECT_EQ(gfx.view.left, 24) << "the shield viewport after " << int(r.code);
+        }
+    }
+    dialog.echo_messages = false;
+}
