@@ -175,3 +175,31 @@ TEST_F(Dialog, EveryUserFileReportIsToldInItsOwnWords) {
     }
     dialog.echo_messages = false;
 }
+
+// A line longer than the box writes over its right frame. Putting the
+// title's image back leaves that; framing the panel afresh first mends it.
+TEST_F(Dialog, TheTwoWaysOfPuttingThePanelBack) {
+    draw_box(STATUS_PANEL_X, STATUS_PANEL_Y, STATUS_PANEL_WIDTH, STATUS_PANEL_HEIGHT, 59);
+    setcolor(0);
+    outtextxy(14, 16, "title");
+    dialog.status_panel_image.resize(imagesize(1, 1, 230, 60));
+    getimage(1, 1, 230, 60, dialog.status_panel_image.data());
+    set_shield_viewport();
+    const std::vector<uint8_t> before(&gfx.screen[0][0], &gfx.screen[0][0] + sizeof gfx.screen);
+    auto screen = [] {
+        return std::vector<uint8_t>(&gfx.screen[0][0], &gfx.screen[0][0] + sizeof gfx.screen);
+    };
+    auto long_line = [] {
+        panel_box();
+        outtextxy(10, 30, std::string(40, 'W').c_str());
+    };
+    long_line();
+    restore_panel();
+    EXPECT_NE(screen(), before) << "the clipped end stays on the frame";
+    EXPECT_EQ(gfx.view.left, 24);
+    long_line();
+    reframe_panel();
+    EXPECT_EQ(screen(), before);
+    EXPECT_EQ(gfx.view.left, 24);
+    EXPECT_EQ(gfx.view.bottom, 345);
+}
