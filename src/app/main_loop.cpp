@@ -6,6 +6,7 @@
 #include "interpreter/dictionary.h"
 #include "interpreter/model.h"
 #include "interpreter/pipeline.h"
+#include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "records/records.h"
@@ -117,7 +118,9 @@ void set_up() {
     // One program at a time writes the user pair; a second one only browses.
     take_user_lock();
     open_builtin_or_end();
-    show_random_record();
+    // A roll with no name at or after the random key (an empty one) is said
+    // on the console.
+    if (!show_random_record()) console_write("Unable to locate!");
     show_syntax_error();
     app.browse_source = browse_builtin;
     app.auto_mode = false;

@@ -14,7 +14,6 @@
 #include "interpreter/model.h"
 #include "interpreter/pipeline.h"
 #include "interpreter/text.h"
-#include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/system.h"
 #include "records/records.h"
@@ -121,7 +120,7 @@ int show_previous_record() {
     return show_next_record();
 }
 
-void show_random_record() {
+bool show_random_record() {
     // Each of the two letters is drawn with the generator seeded afresh from
     // the clock, so within one second both are the same: one of the 25
     // characters "<" to "T". Names start with a capital and go on in small
@@ -138,8 +137,8 @@ void show_random_record() {
     if (found == 1 || found == 0) {
         positioned(index_prev(&records.current_entry, &records.browse_index) == 1);
         show_next_record();
-    } else {
-        positioned(false);
-        console_write("Unable to locate!");
+        return true;
     }
+    positioned(false);
+    return false;
 }

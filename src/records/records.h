@@ -196,8 +196,8 @@ int show_next_record();
 // screen, or the first record again at the start.
 int show_previous_record();
 // The first record shown at start-up: the first name not before a random
-// two-letter key. Writes "Unable to locate!" when there is none.
-void show_random_record();
+// two-letter key; false when every name sorts before it.
+bool show_random_record();
 // Writes the family name letter-spaced and centred above the shield.
 void write_family_name(const char* name);
 
