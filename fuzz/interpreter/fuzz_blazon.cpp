@@ -12,7 +12,6 @@
 #include "drawing/raster.h"
 #include "interpreter/dictionary.h"
 #include "interpreter/pipeline.h"
-#include "platform/dialog.h"
 #include "platform/display.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"

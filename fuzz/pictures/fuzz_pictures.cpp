@@ -15,7 +15,6 @@
 #include "drawing/raster.h"
 #include "drawing/title_picture.h"
 #include "interpreter/model.h"
-#include "platform/dialog.h"
 #include "platform/display.h"
 #include "platform/graphics.h"
 
@@ -28,7 +27,6 @@ bool set_up() {
     if (chdir(dir.c_str()) != 0) return false;
     display_select(backend_kind::headless);
     compute_geometry();
-    dialog.home_viewport = {24, 105, 304, 345, true};
     int driver = EGA_DRIVER, mode = EGA_HI_MODE;
     initgraph(&driver, &mode, "");
     allocate_colour_buffer();

@@ -1,20 +1,16 @@
 // The application shell's state and services: start-up and shut-down, the
-// main loop, the key menu, help. The dialogue services it shares with the
-// rest of the program (boxes, messages, the line editor) are in
-// platform/dialog.h.
+// main loop, the key menu, help. Its dialogues (boxes, messages, the line
+// editor, questions) are in app/ui.h, and the dialogues of the user file
+// and of the output in app/records_ui.h and app/output_ui.h.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
-#include "platform/dialog.h"
+#include "app/output_ui.h"
+#include "app/records_ui.h"
+#include "app/ui.h"
 #include "records/records.h" // browse_kind: which pair is browsed
-
-// Screen layout, in absolute screen coordinates.
-constexpr int KEY_MENU_X = 344; // key menu box: the key menu and help pages
-constexpr int KEY_MENU_Y = 175;
-constexpr int KEY_MENU_WIDTH = 230;
-constexpr int KEY_MENU_HEIGHT = 155;
 
 struct app_state {
     browse_kind browse_source; // which file is browsed; its files are open while not none
@@ -39,8 +35,7 @@ void centre_text(int width, int y, const char* text);
 // Ends the program after a fatal error, with the message on standard error.
 [[noreturn]] void shut_down_failed(const char* message);
 
-// The geometry tables and the viewport the dialogues return to: the first
-// step of start-up, before the screen opens.
+// The geometry tables: the first step of start-up, before the screen opens.
 void set_up_screen_services();
 // The main screen's background and the black shield area in its frame.
 void draw_main_screen_frame();

@@ -13,7 +13,10 @@ int start_headless_session() {
     int driver = EGA_DRIVER, mode = EGA_HI_MODE;
     initgraph(&driver, &mode, "");
     allocate_colour_buffer();
-    if (!open_dictionary()) return 0;
+    if (!open_dictionary()) {
+        show_message(MESSAGE_ERROR, DICTIONARY_MISSING);
+        return 0;
+    }
     draw_main_screen_frame();
     draw_panels();
     return 1;

@@ -1,6 +1,7 @@
 // Help mode: while it lasts each function key shows a page about itself in
 // the key menu box instead of running its command; Esc ends it.
 #include "app/app.h"
+#include "drawing/geometry.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 
@@ -82,15 +83,13 @@ void help_page_loop() {
 }
 
 void show_help() {
-    draw_box(STATUS_PANEL_X, STATUS_PANEL_Y, STATUS_PANEL_WIDTH, STATUS_PANEL_HEIGHT, 61);
-    setcolor(0);
+    panel_box();
     outtextxy(10, 10, "HELP System:");
     outtextxy(10, 25, "Press Function key to");
     outtextxy(10, 37, "show help for that choice");
     outtextxy(10, 49, "or ESC to quit.");
     help_page_loop();
+    // Framed afresh in the key menu's colour, which the title's image covers.
     draw_box(STATUS_PANEL_X, STATUS_PANEL_Y, STATUS_PANEL_WIDTH, STATUS_PANEL_HEIGHT, 3);
-    if (!dialog.status_panel_image.empty())
-        putimage(1, 1, dialog.status_panel_image.data(), COPY_PUT);
-    set_shield_viewport();
+    restore_panel();
 }

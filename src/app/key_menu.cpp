@@ -1,5 +1,6 @@
 // The function-key menu in the key menu box.
 #include "app/app.h"
+#include "platform/graphics.h"
 
 void show_key_menu() {
     static const char* const LINES[] = {

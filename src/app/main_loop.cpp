@@ -1,12 +1,12 @@
 // The main loop: its set-up (status panel, key menu, buffers, the first
 // record), then the function keys and auto mode.
 #include "app/app.h"
+#include "drawing/geometry.h"
 #include "drawing/raster.h"
 #include "interpreter/dictionary.h"
 #include "interpreter/model.h"
 #include "interpreter/pipeline.h"
-#include "output/pcx.h"
-#include "output/print.h"
+#include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "records/records.h"
@@ -70,6 +70,13 @@ void end_browse() {
     app.browse_source = browse_none;
 }
 
+// A step of the browse showed nothing more: the end of the file, or a
+// record whose blazon the field parser rejected, which is said first.
+void browse_ended() {
+    show_syntax_error();
+    end_browse();
+}
+
 void auto_off() {
     app.auto_mode = false;
     show_auto_indicator(false);
@@ -99,7 +106,10 @@ void locate_in(browse_kind wanted) {
 }
 
 void set_up() {
-    if (!open_dictionary()) shut_down_failed("Unable to open dictionary file.");
+    if (!open_dictionary()) {
+        show_message(MESSAGE_ERROR, DICTIONARY_MISSING);
+        shut_down_failed(DICTIONARY_MISSING);
+    }
     if (!allocate_colour_buffer()) {
         show_message(MESSAGE_ERROR, "Memory error - colorbuf");
         shut_down_failed("Memory error - colorbuf");
@@ -108,7 +118,10 @@ void set_up() {
     // One program at a time writes the user pair; a second one only browses.
     take_user_lock();
     open_builtin_or_end();
-    show_random_record();
+    // A roll with no name at or after the random key (an empty one) is said
+    // on the console.
+    if (!show_random_record()) console_write("Unable to locate!");
+    show_syntax_error();
     app.browse_source = browse_builtin;
     app.auto_mode = false;
 }
@@ -130,10 +143,10 @@ bool act(key_action action) {
     case key_action::locate_user: locate_in(browse_user); return true;
     case key_action::previous:
         auto_off();
-        if (!show_previous_record()) end_browse();
+        if (!show_previous_record()) browse_ended();
         return true;
     case key_action::next:
-        if (!show_next_record()) end_browse();
+        if (!show_next_record()) browse_ended();
         return true;
     case key_action::delete_record:
         if (delete_dialog(app.browse_source)) app.browse_source = browse_none;
@@ -172,7 +185,7 @@ void run_main_loop() {
         // Auto mode shows the next record on every pass; the end of the
         // file, or a record whose blazon cannot be drawn, ends the browse.
         if (app.browse_source != browse_none && app.auto_mode && !show_next_record()) {
-            end_browse();
+            browse_ended();
             auto_off();
         }
     }

@@ -113,9 +113,6 @@ void draw_main_screen_frame() {
 
 void set_up_screen_services() {
     compute_geometry();
-    dialog.home_viewport = {geometry.shield_left, geometry.shield_top,
-                            geometry.shield_left + geometry.shield_width,
-                            geometry.shield_top + geometry.shield_height, true};
 }
 
 int varloms_main(display_kind kind) {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/graphics.h"
+
 geometry_state geometry = {24, 105, 280, 240, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 40.0, 0.0, 0.0};
 
 void compute_geometry() {
@@ -20,4 +22,10 @@ void compute_geometry() {
     geometry.tilt_angle = 40.0 * 0.01745327777777778;
     geometry.tilt_cos = std::cos(geometry.tilt_angle);
     geometry.tilt_sin = std::sin(geometry.tilt_angle);
+}
+
+void set_shield_viewport() {
+    setviewport(geometry.shield_left, geometry.shield_top,
+                geometry.shield_left + geometry.shield_width,
+                geometry.shield_top + geometry.shield_height, 1);
 }

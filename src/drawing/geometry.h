@@ -22,3 +22,11 @@ extern geometry_state geometry;
 // Fills in the fractions and turns tilt_angle into
 // radians with its cosine and sine. Run once, before the screen opens.
 void compute_geometry();
+
+// The screen's background around the shield, and the prompt strip's above
+// it: light red, as an EGA colour value.
+constexpr int SCREEN_BACKGROUND_COLOUR = 60;
+
+// Makes the shield area the viewport, with clipping: the painters draw in
+// it, and every dialogue and prompt leaves it current when it ends.
+void set_shield_viewport();

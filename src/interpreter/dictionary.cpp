@@ -4,7 +4,6 @@
 
 #include "interpreter/dictionary_source.h"
 #include "interpreter/model.h"
-#include "platform/dialog.h"
 #include "platform/system.h"
 
 dictionary_state dictionary = {{}, nullptr, {}, false};
@@ -26,7 +25,6 @@ int open_dictionary() {
     dictionary.dict_file = std::fopen(path, "rb");
     if (!dictionary.index_open || !dictionary.dict_file) {
         close_dictionary();
-        show_message(MESSAGE_ERROR, "Unable to open dictionary file.");
         return 0;
     }
     return 1;

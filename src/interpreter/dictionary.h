@@ -19,8 +19,11 @@ struct dictionary_state {
 
 extern dictionary_state dictionary;
 
-// Opens both files; 1 when open. When either cannot be opened it shows
-// "Unable to open dictionary file." in an error box and returns 0.
+// What the program tells when the dictionary cannot be opened.
+constexpr const char DICTIONARY_MISSING[] = "Unable to open dictionary file.";
+
+// Opens both files; 1 when open, 0 when either cannot be opened (the caller
+// then tells DICTIONARY_MISSING).
 int open_dictionary();
 // Closes what is open; the shut-down calls it.
 void close_dictionary();

@@ -8,8 +8,9 @@
 #include "drawing/ordinary.h"
 #include "drawing/raster.h"
 #include "interpreter/model.h"
+#include "interpreter/pipeline.h"
 #include "platform/console.h"
-#include "platform/dialog.h"
+#include "platform/graphics.h"
 
 namespace {
 
@@ -32,8 +33,11 @@ int lookup(int i) {
     return t;
 }
 
-int syntax_error(const char* text) {
-    show_message(MESSAGE_SYNTAX, text);
+// Notes the syntax error and the word it stopped at, for the caller of the
+// interpreter to show.
+int syntax_error(const char* text, int at) {
+    pipeline.syntax_error = text;
+    copy_bounded(pipeline.syntax_word, SYNTAX_WORD_SIZE, word(at));
     return 1;
 }
 
@@ -106,7 +110,7 @@ int tincture_field(int t) {
 // after a syntax error.
 int per_field() {
     int t = lookup(1);
-    if (blazon.matched_table != MATCHED_ORDINARY) return syntax_error("Partition expected."), -1;
+    if (blazon.matched_table != MATCHED_ORDINARY) return syntax_error("Partition expected.", 1), -1;
     blazon.ordinary_type = blazon.field_partition = int16_t(t);
     int k = 2;
     if (std::string_view(word(2)) == "sinister") { // small letters only
@@ -120,10 +124,10 @@ int per_field() {
     }
     if (blazon.matched_table == MATCHED_TINCTURE) blazon.field_colour_1 = int16_t(c);
     ++k;
-    if (!word_is(k, "and")) return syntax_error("Expecting 'and'."), -1;
+    if (!word_is(k, "and")) return syntax_error("Expecting 'and'.", k), -1;
     c = lookup(++k);
     if (blazon.matched_table != MATCHED_TINCTURE)
-        return syntax_error("Expecting second color."), -1;
+        return syntax_error("Expecting second color.", k), -1;
     blazon.field_colour_2 = int16_t(c);
     blazon.group_tincture[current_group()] = int16_t(c);
     draw_ordinary(1);
@@ -189,7 +193,7 @@ int parse_field() {
     } else {
         blazon.group_tincture[current_group()] = int16_t(t);
         if (blazon.matched_table != MATCHED_TINCTURE)
-            return syntax_error("Color or partition required.");
+            return syntax_error("Color or partition required.", 0);
         consumed = tincture_field(t);
     }
     text_cursor_to(1, 1);

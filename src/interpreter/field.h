@@ -2,10 +2,11 @@
 // semé, fretty field, a field divided per an ordinary, or a field of pieces.
 // It paints the field at once and removes the words it consumed, so that the
 // grammar starts at the first word after the field. It is the only part of
-// the interpreter that reports syntax errors.
+// the interpreter that finds syntax errors.
 #pragma once
 
-// 0 when the field was parsed and painted, 1 after a syntax error was shown.
+// 0 when the field was parsed and painted, 1 after a syntax error, noted in
+// pipeline.syntax_error (and the word it stopped at) for the caller to show.
 int parse_field();
 // Compares the word at word_cursor, regardless of case, with the tincture,
 // ordinary and line names in that order; returns the position of the first

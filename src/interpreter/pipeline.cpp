@@ -14,7 +14,6 @@
 #include "interpreter/normalize.h"
 #include "interpreter/text.h"
 #include "platform/console.h"
-#include "platform/dialog.h"
 #include "platform/graphics.h"
 
 pipeline_state pipeline = {};
@@ -90,6 +89,8 @@ void prepare_words() {
 }
 
 int interpret_blazon() {
+    pipeline.syntax_error = nullptr;
+    pipeline.syntax_word[0] = 0;
     prepare_words();
     if (parse_field() != 0) {
         blazon.word_count = 0;

@@ -30,14 +30,11 @@
 
 #include <sys/stat.h>
 
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 
 #include "drawing/geometry.h"
-#include "platform/dialog.h"
 #include "platform/graphics.h"
-#include "platform/keyboard.h"
 #include "platform/system.h"
 
 namespace {
@@ -71,30 +68,6 @@ void plane_bytes(int screen_y, uint8_t row[PCX_ROW_BYTES]) {
 bool name_exists(const char* name) {
     struct stat st;
     return ::lstat(name, &st) == 0;
-}
-
-// Puts the status panel back and leaves the shield viewport in force, as
-// every dialogue in the panel ends.
-void restore_panel() {
-    if (!dialog.status_panel_image.empty())
-        putimage(1, 1, dialog.status_panel_image.data(), COPY_PUT);
-    set_shield_viewport();
-}
-
-void panel_box() {
-    draw_box(STATUS_PANEL_X, STATUS_PANEL_Y, STATUS_PANEL_WIDTH, STATUS_PANEL_HEIGHT, 61);
-    setcolor(0);
-}
-
-// Says in the panel that nothing was saved and why (two lines of at most 27
-// characters, the width of the box), and waits for a key.
-void report_not_saved(const char* why, const char* detail) {
-    panel_box();
-    outtextxy(10, 10, why);
-    outtextxy(10, 25, detail);
-    outtextxy(10, 40, "Press any key.");
-    read_char();
-    restore_panel();
 }
 
 } // namespace
@@ -171,43 +144,16 @@ bool pcx_free_name(char name[PCX_NAME_SIZE]) {
     return false;
 }
 
-void save_pcx(const char* family_name) {
-    panel_box();
-    outtextxy(10, 25, "Save this Coat-of-Arms? ");
-    moveto(202, 25);
-    char answer[2];
-    input_line(answer, 1);
-    if (std::tolower(static_cast<unsigned char>(answer[0])) != 'y') {
-        restore_panel();
-        return;
-    }
+pcx_outcome pcx_pick_name(const char* family_name, char name[PCX_NAME_SIZE]) {
+    if (!pcx_base_name(family_name, name)) return pcx_outcome::unusable_name;
+    if (!pcx_free_name(name)) return pcx_outcome::names_taken;
+    return pcx_outcome::saved;
+}
 
-    char name[PCX_NAME_SIZE];
-    char detail[40];
-    if (!pcx_base_name(family_name, name)) {
-        std::snprintf(detail, sizeof detail, "       %s", name);
-        report_not_saved("NOT SAVED: cannot create", detail);
-        return;
-    }
-    if (!pcx_free_name(name)) {
-        std::snprintf(detail, sizeof detail, "%.*s00 to 99 are taken.", int(std::strlen(name) - 6),
-                      name);
-        report_not_saved("NOT SAVED: all names from", detail);
-        return;
-    }
-
-    panel_box();
-    outtextxy(10, 10, "Saving Coat-of-Arms in:");
-    std::snprintf(detail, sizeof detail, "       %s", name);
-    outtextxy(10, 25, detail);
+pcx_outcome pcx_write(const char* name) {
     std::vector<uint8_t> file = pcx_image();
     // Written whole beside its name and renamed into place, so that a failed
     // write leaves no half picture behind.
-    if (!replace_file(name, file.data(), file.size())) {
-        report_not_saved("NOT SAVED: cannot write", detail);
-        return;
-    }
-    outtextxy(10, 40, "DONE!  Press any key.");
-    read_char();
-    restore_panel();
+    return replace_file(name, file.data(), file.size()) ? pcx_outcome::saved
+                                                        : pcx_outcome::write_failed;
 }

@@ -1,5 +1,6 @@
 // Saving the coat on the screen as a 16-colour PCX picture in the current
-// directory, named after the family: F10 in the main loop.
+// directory, named after the family: F10 in the main loop, whose dialogue
+// is the application's.
 #pragma once
 
 #include <cstddef>
@@ -13,11 +14,21 @@ constexpr int PCX_ROW_BYTES = 4 * PCX_BYTES_PER_PLANE;
 constexpr int PCX_NAME_LETTERS = 6; // letters of the family name in the file name
 constexpr int PCX_NAME_SIZE = PCX_NAME_LETTERS + 2 + 4 + 1; // letters, digits, ".pcx", NUL
 
-// Asks "Save this Coat-of-Arms?" in the status panel and, for "y", writes the
-// shield area as "<first six letters of family_name><two digits>.pcx", the
-// first number from 00 that is free. Tells in the panel when nothing could be
-// saved (every number taken, a name the file system refuses, a failed write).
-void save_pcx(const char* family_name);
+// What saving the picture came to.
+enum class pcx_outcome {
+    saved,         // written (or, for the name, one is free)
+    unusable_name, // the family name cannot stand in a file name
+    names_taken,   // every number from 00 to 99 is taken
+    write_failed,  // the file could not be written whole
+};
+
+// The name the shield area is saved under: "<first six letters of
+// family_name><two digits>.pcx", the first number from 00 that is free; in
+// `name` also when none is (the last one tried) or the name is unusable.
+pcx_outcome pcx_pick_name(const char* family_name, char name[PCX_NAME_SIZE]);
+// Writes the shield area as it is on the screen now as `name`, whole or not
+// at all.
+pcx_outcome pcx_write(const char* name);
 
 // The parts of the file, apart so that they can be checked on their own.
 // The 128-byte header, with `palette` (EGA colour values) as its colour map.

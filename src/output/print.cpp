@@ -31,7 +31,6 @@
 
 #include "drawing/geometry.h"
 #include "platform/console.h"
-#include "platform/dialog.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/printer.h"
@@ -279,38 +278,6 @@ void set_band_viewport(const band& b) {
     setviewport(b.view_left, b.view_top, b.view_right, b.view_bottom, 1);
 }
 
-void panel_box() {
-    draw_box(STATUS_PANEL_X, STATUS_PANEL_Y, STATUS_PANEL_WIDTH, STATUS_PANEL_HEIGHT, 61);
-    setcolor(0);
-}
-
-// A one-character answer read at (x, 25) after the question; the answer in
-// small letters, 0 for none, 27 for Esc.
-int ask(const char* question, int x) {
-    outtextxy(10, 25, question);
-    moveto(x, 25);
-    char answer[2];
-    if (input_line(answer, 1) == 1) return 27;
-    return std::tolower(static_cast<unsigned char>(answer[0]));
-}
-
-// The print could not be written: what failed and the system's reason, in
-// the panel until a key is pressed.
-void say_print_failed(const char* what) {
-    const char* reason = std::strerror(printer.error ? printer.error : EIO);
-    panel_box();
-    outtextxy(10, 10, what);
-    outtextxy(10, 20, reason);
-    outtextxy(10, 45, "  Press any key.");
-    if (dialog.echo_messages) std::fprintf(stderr, "%s %s\n", what, reason);
-    read_char();
-    // Keys that came while the print ran are left for the main loop.
-}
-
-} // namespace
-
-namespace {
-
 // One band from its viewport to the line ends that follow it.
 void print_whole_band(const band& b, const uint8_t* ink_map, bool text_band, const char* ending) {
     set_band_viewport(b);
@@ -329,44 +296,4 @@ bool print_picture(int graphics_driver) {
     print_whole_band(name_band(), COLOUR_INK_MAP, true, "\r\n");
     print_whole_band(shield_band(), COLOUR_INK_MAP, false, "\r\n\f");
     return printer_close();
-}
-
-void print_coat(int enabled) {
-    panel_box();
-    bool go = ask("Print this Coat-of-Arms? ", 210) == 'y' && enabled;
-    if (go) {
-        panel_box();
-        printing.mono_print = true;
-        int colour = ask("Is this a color printer? ", 210);
-        if (colour == 'y') printing.mono_print = false;
-        go = colour == 'y' || colour == 'n';
-    }
-    if (go) {
-        panel_box();
-        while (go && !printer_ready()) {
-            if (printer.error) {
-                // A name that cannot be opened will not open by waiting.
-                say_print_failed("Can't open printer:");
-                go = false;
-                break;
-            }
-            outtextxy(30, 5, "Ready printer.");
-            outtextxy(10, 25, "<ENTER> to continue");
-            outtextxy(10, 40, " <ESC> to quit");
-            go = read_char() != 27;
-        }
-    }
-    if (go) {
-        panel_box();
-        outtextxy(30, 25, "Printing...");
-        set_shield_viewport();
-        // The screen is always the EGA colour screen here.
-        if (!print_picture(EGA_DRIVER)) say_print_failed("Print not finished:");
-    }
-    printer_close();
-    setviewport(STATUS_PANEL_X, STATUS_PANEL_Y, STATUS_PANEL_X + STATUS_PANEL_WIDTH + 1,
-                STATUS_PANEL_Y + STATUS_PANEL_HEIGHT, 1);
-    if (!dialog.status_panel_image.empty())
-        putimage(1, 1, dialog.status_panel_image.data(), COPY_PUT);
-    set_shield_viewport();
 }

@@ -31,15 +31,8 @@ struct print_state {
 
 extern print_state printing;
 
-// F9: asks whether to print and whether the printer prints colour, waits for
-// a ready printer, and prints when `enabled` (a coat is on the screen); with
-// 0 the questions are asked and nothing is printed. The name band is read
-// from the screen above the shield, where the family name is written. A
-// printer that cannot be opened, or a print that cannot be written whole,
-// is reported with the system's reason.
-void print_coat(int enabled);
-
-// The print itself, after the dialogue: the name band and the shield band,
+// The print itself, after F9's dialogue (the application's), which sets
+// mono_print from the answer: the name band and the shield band,
 // then the page is fed out. `graphics_driver` is the screen's driver: on a
 // monochrome one the print is black and white whatever was asked. False when
 // some of the print was lost (`printer.error` tells why).

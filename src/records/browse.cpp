@@ -14,17 +14,11 @@
 #include "interpreter/model.h"
 #include "interpreter/pipeline.h"
 #include "interpreter/text.h"
-#include "platform/console.h"
-#include "platform/dialog.h"
 #include "platform/graphics.h"
 #include "platform/system.h"
 #include "records/records.h"
 
 namespace {
-
-void clear_prompt_strip() {
-    clear_text_rows(0, 0, 79, 6, SCREEN_BACKGROUND_COLOUR);
-}
 
 // One step of the index, counted against the open's budget; false when the
 // budget is spent, which only a damaged tree can make happen.
@@ -68,21 +62,13 @@ void write_family_name(const char* name) {
     set_shield_viewport();
 }
 
-int locate_record() {
-    clear_prompt_strip();
+void clear_shown_coat() {
     clearviewport();
     blazon.coat_drawn = 0;
     records.shown_valid = false;
-    setviewport(0, 0, 639, geometry.shield_top, 1);
-    setcolor(0);
-    moveto(10, 20);
-    outtext("  Enter starting letter(s): ");
-    char letters[TYPED_NAME_MAX + 1];
-    if (input_line(letters, TYPED_NAME_MAX) != 0) {
-        clear_prompt_strip();
-        set_shield_viewport();
-        return 0;
-    }
+}
+
+int locate_letters(char* letters) {
     capitalise(letters);
     copy_bounded(records.current_entry.key, sizeof records.current_entry.key, letters);
     int16_t found = index_find(&records.current_entry, &records.browse_index);
@@ -93,8 +79,6 @@ int locate_record() {
     // Every name sorts before the letters: the position is after the last
     // entry, so a following step reports the end.
     positioned(false);
-    show_message(MESSAGE_ERROR, "Unable to locate!");
-    clear_prompt_strip();
     return 0;
 }
 
@@ -136,7 +120,7 @@ int show_previous_record() {
     return show_next_record();
 }
 
-void show_random_record() {
+bool show_random_record() {
     // Each of the two letters is drawn with the generator seeded afresh from
     // the clock, so within one second both are the same: one of the 25
     // characters "<" to "T". Names start with a capital and go on in small
@@ -153,8 +137,8 @@ void show_random_record() {
     if (found == 1 || found == 0) {
         positioned(index_prev(&records.current_entry, &records.browse_index) == 1);
         show_next_record();
-    } else {
-        positioned(false);
-        console_write("Unable to locate!");
+        return true;
     }
+    positioned(false);
+    return false;
 }

@@ -15,9 +15,6 @@
 #include <vector>
 
 #include "index/index_check.h"
-#include "platform/dialog.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
 #include "platform/system.h"
 #include "records/records.h"
 
@@ -143,15 +140,15 @@ void move_torn_line(std::string& text) {
 }
 
 // Creates "ublazons.txt" empty, and its index empty beside it.
-pair_check create_user_pair(bool had_index) {
+pair_check create_user_pair(bool had_index, user_file_report& why) {
     std::FILE* empty = std::fopen(USER_TEXT, "wb");
     if (!empty || std::fclose(empty) != 0) {
-        show_message(MESSAGE_ERROR, "Can't open user file!");
+        why = {user_file_code::cannot_open_text, 0};
         return pair_check::failed;
     }
     index_handle index{};
     if (!index_create(USER_INDEX, &index, 1) || !index_close(&index)) {
-        show_message(MESSAGE_ERROR, "Can't open user index!");
+        why = {user_file_code::cannot_open_index, 0};
         return pair_check::failed;
     }
     note_pair_checked(0);
@@ -162,16 +159,16 @@ pair_check create_user_pair(bool had_index) {
     return pair_check::rebuilt;
 }
 
-pair_check check_user_pair(bool may_write) {
+pair_check check_user_pair(bool may_write, user_file_report& why) {
     records.checked_valid = false;
     if (may_write) recover_user_pair();
     std::string text, index;
     if (!read_whole(USER_TEXT, text)) {
         if (file_exists(USER_TEXT) || !may_write) {
-            show_message(MESSAGE_ERROR, "Can't open user file!");
+            why = {user_file_code::cannot_open_text, 0};
             return pair_check::failed;
         }
-        return create_user_pair(file_exists(USER_INDEX));
+        return create_user_pair(file_exists(USER_INDEX), why);
     }
     if (may_write) move_torn_line(text);
     std::vector<int32_t> starts = record_lines(text);
@@ -193,7 +190,7 @@ pair_check check_user_pair(bool may_write) {
     // silently; one that disagrees with records is worth telling.
     bool tell = !starts.empty() || !entries.empty() || file_exists(USER_INDEX);
     if (!rebuild_user_index()) {
-        show_records_message(MESSAGE_ERROR, "Can't rebuild user index:", std::strerror(errno));
+        why = {user_file_code::cannot_rebuild, errno};
         return pair_check::failed;
     }
     note_pair_checked(long(starts.size()));
@@ -248,34 +245,10 @@ void release_user_lock() {
     records.checked_valid = false;
 }
 
-pair_check prepare_user_pair() {
+pair_check prepare_user_pair(user_file_report& why) {
     bool ours = take_user_lock();
     if (ours && pair_unchanged()) return pair_check::sound;
-    return check_user_pair(ours);
-}
-
-void show_records_message(int kind, const char* first, const char* second) {
-    draw_box(STATUS_PANEL_X, STATUS_PANEL_Y, STATUS_PANEL_WIDTH, STATUS_PANEL_HEIGHT, 61);
-    setcolor(0);
-    const char* heading = kind == MESSAGE_ERROR ? "ERROR:" : "";
-    outtextxy(10, 5, heading);
-    outtextxy(10, 20, first);
-    outtextxy(10, 30, second);
-    if (dialog.echo_messages)
-        std::fprintf(stderr, "%s%s%s %s\n", heading, *heading ? " " : "", first, second);
-    outtextxy(10, 45, "  Press any key.");
-    read_char();
-    if (!dialog.status_panel_image.empty())
-        putimage(1, 1, dialog.status_panel_image.data(), COPY_PUT);
-    set_shield_viewport();
-}
-
-void show_user_file_notices() {
-    int notices = records.notices;
-    records.notices = 0;
-    if (notices & NOTICE_LINE_MOVED)
-        show_records_message(MESSAGE_PLAIN, "A torn last line was", "moved to ublazons.bad.");
-    if (notices & NOTICE_INDEX_REBUILT) show_message(MESSAGE_PLAIN, "User index was rebuilt.");
+    return check_user_pair(ours, why);
 }
 
 void record_file_step() {
@@ -320,23 +293,20 @@ open_result open_builtin_file() {
     return open_result::opened;
 }
 
-int open_user_file() {
+user_file_report open_user_pair() {
     close_browse_files();
-    if (prepare_user_pair() == pair_check::failed) return 0;
+    user_file_report why{user_file_code::done, 0};
+    if (prepare_user_pair(why) == pair_check::failed) return why;
     std::FILE* text = std::fopen(USER_TEXT, "rb");
-    if (!text) {
-        show_message(MESSAGE_ERROR, "Can't open user file!");
-        return 0;
-    }
+    if (!text) return {user_file_code::cannot_open_text, 0};
     if (!index_open(USER_INDEX, &records.browse_index, 1) || records.browse_index.damaged) {
         if (records.browse_index.file > 0) index_close(&records.browse_index);
         records.browse_index.file = 0;
         std::fclose(text);
-        show_message(MESSAGE_ERROR, "Can't open user index!");
-        return 0;
+        return {user_file_code::cannot_open_index, 0};
     }
     start_browse(text, USER_INDEX);
-    return 1;
+    return {user_file_code::done, 0};
 }
 
 bool browse_files_open() {

@@ -111,6 +111,29 @@ struct records_state {
 
 extern records_state records;
 
+// ---- what the user file's operations come to
+
+// The outcome of opening, saving into or deleting from the user pair; the
+// application tells the user each one but `done`.
+enum class user_file_code {
+    done,              // opened; nothing to tell
+    saved,             // the record was saved
+    deleted,           // the record was deleted
+    in_use,            // another program holds the pair's lock
+    cannot_write,      // a write failed (error: why, or 0 when nothing said)
+    changed,           // the pair changed since it was checked: nothing deleted
+    index_unreadable,  // the index cannot be walked whole: nothing deleted
+    not_deletable,     // the coat on screen is no record of the pair
+    cannot_open_text,  // "ublazons.txt" cannot be read or made
+    cannot_open_index, // "unames.idx" cannot be opened or made
+    cannot_rebuild,    // the index could not be built afresh (error: why)
+};
+
+struct user_file_report {
+    user_file_code code;
+    int error; // the errno value a cannot_write or cannot_rebuild names
+};
+
 // ---- the files
 
 enum class open_result { opened, no_text, no_index };
@@ -118,26 +141,21 @@ enum class open_result { opened, no_text, no_index };
 // Opens "names.idx" and "blazons.txt" as the browse pair.
 open_result open_builtin_file();
 // Opens the user pair for browsing, creating what is missing, after
-// checking the index against the text (rebuilt when they disagree). Shows
-// its own message and returns 0 when it cannot.
-int open_user_file();
+// checking the index against the text (rebuilt when they disagree); `done`
+// when it is open.
+user_file_report open_user_pair();
 enum class pair_check { sound, rebuilt, unchecked, failed };
 // Makes the user pair ready: finishes or drops a stopped deletion, creates
 // what is missing, moves a torn last line that is no record aside, checks
 // the index against the text and rebuilds it when they disagree. A pair
 // checked before and not changed since is not read again. Only the holder of
 // the lock writes anything; another program gets `unchecked` for a pair that
-// disagrees. `failed` comes after a message.
-pair_check prepare_user_pair();
+// disagrees. With `failed`, `why` says what went wrong.
+pair_check prepare_user_pair(user_file_report& why);
 // Takes the user pair's lock when it is free; false when another program
 // holds it (true also when no lock file can be made: the writes then say why).
 bool take_user_lock();
 void release_user_lock();
-// Shows, once, what the checks of the user pair did to it (records.notices).
-void show_user_file_notices();
-// A message box of two lines in the status panel, waiting for a key; kind as
-// for show_message.
-void show_records_message(int kind, const char* first, const char* second);
 // Notes the pair as it is on the disk now as checked, holding `entries`.
 void note_pair_checked(long entries);
 // The pair is as it was when last checked or written by this program.
@@ -164,19 +182,22 @@ void record_file_step();
 
 // First letter upper case, every other letter lower case (ASCII only).
 void capitalise(char* text);
-// Asks for starting letters and positions the browse index before the
-// closest name; 1 when the next show_next_record shows it, 0 when cancelled
-// or nothing matches.
-int locate_record();
+// Clears the shield and forgets the coat that was on it.
+void clear_shown_coat();
+// Positions the browse index before the closest name at or after the
+// starting letters (capitalised here); 1 when the next show_next_record
+// shows it, 0 when every name sorts before them.
+int locate_letters(char* letters);
 // Shows the next record; 1 when one was shown or skipped, 0 at the end, on a
-// damaged index, or when the pipeline rejected its blazon.
+// damaged index, or when the pipeline rejected its blazon (its syntax error
+// is then in pipeline.syntax_error for the caller to show).
 int show_next_record();
 // Steps back twice and shows the next record: the one before the record on
 // screen, or the first record again at the start.
 int show_previous_record();
 // The first record shown at start-up: the first name not before a random
-// two-letter key. Writes "Unable to locate!" when there is none.
-void show_random_record();
+// two-letter key; false when every name sorts before it.
+bool show_random_record();
 // Writes the family name letter-spaced and centred above the shield.
 void write_family_name(const char* name);
 
@@ -184,12 +205,9 @@ void write_family_name(const char* name);
 
 enum class save_result { saved, not_saved };
 
-// The F2 dialogue: name, blazon, the coat, then the offer to save it. A save
-// that cannot be made says why and leaves the coat on the screen.
-save_result enter_blazon();
-save_result save_dialog();
-// The F7 dialogue for the given browse source; 1 when a record was deleted
-// (the browse pair is then closed).
-int delete_dialog(browse_kind source);
-// Removes the record on screen from the user pair; 1 on success.
-int delete_user_record();
+// Appends the record "name blazon_text" and its key to the user pair;
+// `saved`, or why not, with the pair as it was.
+user_file_report append_user_record(const char* name, const char* blazon_text);
+// Removes the record on screen from the user pair; `deleted` (the browse
+// pair is then closed), or why not, with the pair as it was.
+user_file_report delete_shown_record();

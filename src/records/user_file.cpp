@@ -1,5 +1,6 @@
-// The user file: a typed blazon drawn and offered for saving (F2), and the
-// record on screen deleted again (F7). Saving appends a line to
+// The user file: a typed blazon saved (F2), and the record on screen
+// deleted again (F7); the dialogues around them, and what the user is told
+// of the outcome, are the application's. Saving appends a line to
 // "ublazons.txt" and a key to "unames.idx". Deleting writes a new pair,
 // "ublazons.tmp" and "tunames.idx", in key order without the record, flushes
 // both to the disk and renames each over its old file, text first; opening
@@ -17,64 +18,29 @@
 #include <string>
 #include <vector>
 
-#include "drawing/geometry.h"
 #include "interpreter/model.h"
-#include "interpreter/pipeline.h"
-#include "interpreter/text.h"
-#include "platform/console.h"
-#include "platform/dialog.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
 #include "platform/system.h"
 #include "records/records.h"
 
 namespace {
 
-void clear_prompt_strip(int top_row) {
-    clear_text_rows(0, top_row, 79, 6, SCREEN_BACKGROUND_COLOUR);
+constexpr user_file_report DONE = {user_file_code::done, 0};
+
+// That the user file could not be written, and why.
+user_file_report cannot_write(int error) {
+    return {user_file_code::cannot_write, error};
 }
 
-void question_box() {
-    draw_box(STATUS_PANEL_X, STATUS_PANEL_Y, STATUS_PANEL_WIDTH, STATUS_PANEL_HEIGHT, 61);
-    setcolor(0);
-}
-
-void restore_status_panel() {
-    question_box();
-    if (!dialog.status_panel_image.empty())
-        putimage(1, 1, dialog.status_panel_image.data(), COPY_PUT);
-    set_shield_viewport();
-}
-
-// A one-character answer at the current position: yes when it is y or Y.
-bool ask_yes() {
-    char answer[2];
-    input_line(answer, 1);
-    return answer[0] == 'y' || answer[0] == 'Y';
-}
-
-// Says that the user file could not be written, and why.
-void cannot_write(int error) {
-    show_records_message(
-        MESSAGE_ERROR, "Cannot write user file:", error ? std::strerror(error) : "a write failed.");
-}
-
-// The user pair may be written by this program now: no other program holds
-// its lock, and the files (and the directory, for the new files a deletion
-// makes) let it write. Says why not otherwise.
-bool may_write_pair(bool directory_too) {
-    if (!take_user_lock()) {
-        show_records_message(MESSAGE_ERROR, "User file in use by", "another Varloms.");
-        return false;
-    }
+// The user pair may be written by this program now (`done`): no other
+// program holds its lock, and the files (and the directory, for the new
+// files a deletion makes) let it write.
+user_file_report may_write_pair(bool directory_too) {
+    if (!take_user_lock()) return {user_file_code::in_use, 0};
     for (const char* path : {USER_TEXT, USER_INDEX, "."}) {
         if (path[0] == '.' && !directory_too) continue;
-        if (::access(path, W_OK) != 0 && errno != ENOENT) {
-            cannot_write(errno);
-            return false;
-        }
+        if (::access(path, W_OK) != 0 && errno != ENOENT) return cannot_write(errno);
     }
-    return true;
+    return DONE;
 }
 
 // The file layer while a save changes the user index in place: before a
@@ -126,20 +92,19 @@ void end_index_undo(bool put_back) {
     u.kept.clear();
 }
 
-// Appends the record "name blazon\n" and its key to the user pair, opened
-// here and closed again. Every write goes through the index file layer, so
-// that a test can make the disk full at any of them; when one fails the
-// line is cut off again and the index put back, so the pair is as it was.
-// A stop between the writes leaves a line without its entry, or a damaged
-// index, which the next opening rebuilds from the text.
-save_result append_user_record(const char* name, const char* blazon_text) {
-    if (!may_write_pair(false) || prepare_user_pair() == pair_check::failed)
-        return save_result::not_saved;
+} // namespace
+
+// The pair is opened here and closed again. Every write goes through the
+// index file layer, so that a test can make the disk full at any of them;
+// when one fails the line is cut off again and the index put back, so the
+// pair is as it was. A stop between the writes leaves a line without its
+// entry, or a damaged index, which the next opening rebuilds from the text.
+user_file_report append_user_record(const char* name, const char* blazon_text) {
+    user_file_report why = may_write_pair(false);
+    if (why.code != user_file_code::done) return why;
+    if (prepare_user_pair(why) == pair_check::failed) return why;
     int file = idx.files.open(USER_TEXT);
-    if (file <= 0) {
-        cannot_write(errno);
-        return save_result::not_saved;
-    }
+    if (file <= 0) return cannot_write(errno);
     long size = idx.files.size(file);
     // A file whose last line lost its line feed would run that line into
     // the new record.
@@ -158,8 +123,7 @@ save_result append_user_record(const char* name, const char* blazon_text) {
     if (!written) {
         if (!error) error = errno;
         if (size >= 0 && ::truncate(USER_TEXT, off_t(size)) != 0) records.checked_valid = false;
-        cannot_write(error);
-        return save_result::not_saved;
+        return cannot_write(error);
     }
     index_entry entry{};
     copy_bounded(entry.key, sizeof entry.key, name);
@@ -179,13 +143,13 @@ save_result append_user_record(const char* name, const char* blazon_text) {
     end_index_undo(!added);
     if (!added) {
         if (::truncate(USER_TEXT, off_t(size)) != 0) records.checked_valid = false;
-        cannot_write(error);
-        return save_result::not_saved;
+        return cannot_write(error);
     }
     note_pair_checked(records.checked_entries + 1);
-    show_records_message(MESSAGE_PLAIN, "Saved in user file:", name);
-    return save_result::saved;
+    return {user_file_code::saved, 0};
 }
+
+namespace {
 
 // Why a new pair could not be written.
 enum class new_pair { written, not_found, unreadable, write_failed };
@@ -285,111 +249,19 @@ new_pair write_new_pair(const index_entry& gone) {
 
 } // namespace
 
-save_result save_dialog() {
-    question_box();
-    outtextxy(10, 25, "Save this Blazon? ");
-    moveto(162, 25);
-    save_result result = save_result::not_saved;
-    if (ask_yes()) {
-        question_box();
-        result = append_user_record(pipeline.current_name, records.typed_blazon);
-    }
-    restore_status_panel();
-    return result;
-}
-
-save_result enter_blazon() {
-    clear_prompt_strip(0);
-    clearviewport();
-    blazon.coat_drawn = 0;
-    records.shown_valid = false;
-    char* name = pipeline.current_name;
-    for (;;) {
-        setviewport(0, 0, 639, geometry.shield_top, 1);
-        clear_prompt_strip(0);
-        setcolor(0);
-        moveto(10, 20);
-        outtext("  Enter name: ");
-        if (input_line(name, TYPED_NAME_MAX) != 0) {
-            clear_prompt_strip(0);
-            set_shield_viewport();
-            return save_result::not_saved;
-        }
-        // Only the first word is the name: the others would be read as the
-        // start of the blazon (and reject it) once the line is put together.
-        const char* first = name;
-        while (*first == ' ') ++first;
-        size_t length = std::strcspn(first, " ");
-        std::memmove(name, first, length);
-        name[length] = 0;
-        if (!*name) copy_bounded(name, NAME_SIZE, "unnamed");
-        capitalise(name);
-        moveto(10, 35);
-        outtext("  Enter blazon: ");
-        if (input_line(records.typed_blazon, TYPED_BLAZON_MAX) == 0) break;
-        clear_prompt_strip(2); // Esc: the name is asked again
-    }
-    if (!records.typed_blazon[0]) {
-        clear_prompt_strip(0);
-        set_shield_viewport();
-        return save_result::not_saved;
-    }
-    capitalise(records.typed_blazon);
-    std::snprintf(pipeline.record_line, RECORD_LINE_SIZE, "%.*s %.*s\n", TYPED_NAME_MAX, name,
-                  TYPED_BLAZON_MAX, records.typed_blazon);
-    set_shield_viewport();
-    if (interpret_blazon() != 0) return save_result::not_saved;
-    // The pipeline kept the letters of the first word as the name; a name
-    // typed without letters would be saved as no name at all, and its
-    // record read back with the blazon's first word as the name.
-    if (!pipeline.current_name[0]) copy_bounded(pipeline.current_name, NAME_SIZE, "Unnamed");
-    write_family_name(pipeline.current_name);
-    return save_dialog();
-}
-
-int delete_dialog(browse_kind source) {
-    question_box();
-    int deleted = 0;
-    if (source == browse_user && records.shown_valid) {
-        outtextxy(10, 25, "Delete this blazon? ");
-        moveto(178, 25);
-        if (ask_yes()) deleted = delete_user_record();
-    } else if (source == browse_builtin) {
-        outtextxy(10, 10, "Sorry, can ONLY delete");
-        outtextxy(10, 20, "from User file!");
-        outtextxy(10, 45, "  Press any key.");
-        read_key();
-    } else {
-        // Nothing browsed, or the coat on screen is not a record of the
-        // user file (the browse went past it to a record that cannot be read).
-        outtextxy(10, 20, "Sorry, no blazon selected.");
-        outtextxy(10, 45, "  Press any key.");
-        read_key();
-    }
-    restore_status_panel();
-    return deleted;
-}
-
-int delete_user_record() {
-    if (!records.shown_valid || !browse_files_open()) {
-        show_message(MESSAGE_ERROR, "Unable to delete!");
-        return 0;
-    }
-    if (!may_write_pair(true)) return 0;
+user_file_report delete_shown_record() {
+    if (!records.shown_valid || !browse_files_open()) return {user_file_code::not_deletable, 0};
+    user_file_report why = may_write_pair(true);
+    if (why.code != user_file_code::done) return why;
     // The new pair is made from the pair as it was checked when opened; one
     // changed since (by hand, or by a program that did not take the lock)
     // is opened and checked again first.
-    if (!pair_unchanged()) {
-        show_records_message(MESSAGE_ERROR, "User file has changed:", "nothing was deleted.");
-        return 0;
-    }
+    if (!pair_unchanged()) return {user_file_code::changed, 0};
     switch (write_new_pair(records.shown_entry)) {
     case new_pair::written: break;
-    case new_pair::not_found: show_message(MESSAGE_ERROR, "Unable to delete!"); return 0;
-    case new_pair::unreadable:
-        show_records_message(MESSAGE_ERROR, "User index unreadable:", "nothing was deleted.");
-        return 0;
-    case new_pair::write_failed: cannot_write(errno); return 0;
+    case new_pair::not_found: return {user_file_code::not_deletable, 0};
+    case new_pair::unreadable: return {user_file_code::index_unreadable, 0};
+    case new_pair::write_failed: return cannot_write(errno);
     }
     // The text file first: once it is in place the deletion has happened,
     // and the index flushed beside it follows even after a stop.
@@ -398,8 +270,7 @@ int delete_user_record() {
         int error = errno;
         std::remove(NEW_USER_TEXT);
         std::remove(NEW_USER_INDEX);
-        cannot_write(error);
-        return 0;
+        return cannot_write(error);
     }
     long left = records.checked_entries - 1;
     record_file_step();
@@ -411,6 +282,5 @@ int delete_user_record() {
         note_pair_checked(left);
     else
         records.checked_valid = false;
-    show_message(MESSAGE_PLAIN, "Deleted from user file.");
-    return 1;
+    return {user_file_code::deleted, 0};
 }

@@ -15,7 +15,6 @@
 #include "drawing/title_picture.h"
 #include "interpreter/model.h"
 #include "picture_files.h"
-#include "platform/dialog.h"
 #include "platform/display.h"
 #include "platform/graphics.h"
 
@@ -35,7 +34,6 @@ class ProgramPictures : public ::testing::Test {
         display_select(backend_kind::headless);
         graphics_reset();
         compute_geometry();
-        dialog = dialog_state{{}, {24, 105, 304, 345, true}, false};
         blazon = blazon_model{};
         allocate_colour_buffer();
     }

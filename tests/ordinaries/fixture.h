@@ -11,7 +11,6 @@
 #include "drawing/ordinary.h"
 #include "drawing/raster.h"
 #include "interpreter/model.h"
-#include "platform/dialog.h"
 #include "platform/graphics.h"
 
 // Colour numbers on the screen.
@@ -30,9 +29,6 @@ class Shield : public ::testing::Test {
         blazon = blazon_model{};
         raster = raster_state{};
         line_band = line_band_state{};
-        dialog.home_viewport = {geometry.shield_left, geometry.shield_top,
-                                geometry.shield_left + geometry.shield_width,
-                                geometry.shield_top + geometry.shield_height, true};
         set_shield_viewport();
         tincture(TINCTURE_GULES);
     }

@@ -1,7 +1,7 @@
 #include "coat_fixture.h"
 
+#include "app/ui.h"
 #include "drawing/geometry.h"
-#include "platform/dialog.h"
 #include "platform/graphics.h"
 
 void draw_coat_screen(const char* family_name) {

@@ -12,11 +12,13 @@
 #include <filesystem>
 #include <string>
 
+#include "app/output_ui.h"
+#include "app/ui.h"
 #include "coat_fixture.h"
 #include "output/pcx.h"
 #include "output/print.h"
-#include "platform/dialog.h"
 #include "platform/display.h"
+#include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/png.h"
 #include "platform/printer.h"
@@ -38,7 +40,6 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(argv[1]);
     std::filesystem::current_path(argv[1]);
     display_select(backend_kind::headless);
-    dialog.home_viewport = {24, 105, 304, 345, true};
     draw_coat_screen("Montgomery");
     write_screen_png("screen.png", 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
 

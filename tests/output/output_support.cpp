@@ -9,8 +9,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/ui.h"
 #include "output/print.h"
-#include "platform/dialog.h"
 #include "platform/display.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
@@ -26,7 +26,6 @@ void reset_output_test() {
     display_select(backend_kind::headless);
     keyboard = keyboard_state{{}, 0, 0, -1, false, nullptr, 0, 0, 0};
     dialog = dialog_state{};
-    dialog.home_viewport = {24, 105, 304, 345, true};
     printing = print_state{true, false, {}, {}, {}};
     printer_close();
     unsetenv(PRINTER_VARIABLE);

@@ -11,11 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "app/output_ui.h"
+#include "app/ui.h"
 #include "coat_fixture.h"
 #include "drawing/geometry.h"
 #include "output/pcx.h"
 #include "output_support.h"
-#include "platform/dialog.h"
 #include "platform/display.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"

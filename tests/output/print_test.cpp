@@ -18,10 +18,11 @@
 #include <thread>
 #include <vector>
 
+#include "app/output_ui.h"
+#include "app/ui.h"
 #include "coat_fixture.h"
 #include "output/print.h"
 #include "output_support.h"
-#include "platform/dialog.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/printer.h"

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <map>
 
+#include "app/app.h"
 #include "fixture.h"
 #include "interpreter/dictionary_source.h"
 
@@ -159,9 +160,15 @@ TEST(Dictionary, MissingFilesAreReportedAndRefused) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(open_dictionary(), 0);
     std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_NE(said.find("ERROR: Unable to open dictionary file."), std::string::npos) << said;
+    EXPECT_EQ(said, "") << "the interpreter shows nothing; its caller tells the user";
     EXPECT_FALSE(dictionary.index_open);
     EXPECT_EQ(dictionary.dict_file, nullptr);
+    // The batch tools' set-up is such a caller: it says so in an error box.
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(start_headless_session(), 0);
+    said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, std::string("ERROR: ") + DICTIONARY_MISSING + "\n");
+    EXPECT_FALSE(dictionary.index_open);
     dialog.echo_messages = false;
 }
 

@@ -1,6 +1,7 @@
 // The field parser: the words each kind of field consumes, what it sets, and
 // its four syntax errors.
 #include <string>
+#include <vector>
 
 #include "fixture.h"
 #include "interpreter/field.h"
@@ -68,6 +69,50 @@ TEST_F(Pipeline, FieldSyntaxErrors) {
         EXPECT_EQ(result, *r.message ? 1 : 0) << r.blazon;
         EXPECT_EQ(blazon.coat_drawn, 1) << "also after a syntax error: " << r.blazon;
     }
+}
+
+// The interpreter only notes a syntax error, with the word it stopped at;
+// nothing is drawn in the status panel or waits for a key until its caller
+// shows it, and then it is told once.
+TEST_F(Pipeline, ASyntaxErrorIsAValueTheCallerShowsOnce) {
+    struct row {
+        const char* blazon;
+        const char* message;
+        const char* word;
+    };
+    const row rows[] = {
+        {"Per pale or gules", "Expecting 'and'.", "gules"},
+        {"Per lion or and gules", "Partition expected.", "lion"},
+        {"Per pale or and lion", "Expecting second color.", "lion"},
+        {"Lion rampant", "Color or partition required.", "Lion"},
+    };
+    for (const row& r : rows) {
+        SetUp();
+        dialog.echo_messages = true;
+        std::vector<uint8_t> before(&gfx.screen[0][0], &gfx.screen[0][0] + sizeof gfx.screen);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(interpret(r.blazon), 1) << r.blazon;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << r.blazon;
+        EXPECT_EQ(keyboard.after_end, 0) << "no key read: " << r.blazon;
+        for (int y = STATUS_PANEL_Y; y <= STATUS_PANEL_Y + STATUS_PANEL_HEIGHT + 1; ++y)
+            for (int x = STATUS_PANEL_X; x <= STATUS_PANEL_X + STATUS_PANEL_WIDTH + 2; ++x)
+                ASSERT_EQ(gfx.screen[y][x], before[size_t(y) * SCREEN_WIDTH + size_t(x)])
+                    << "the status panel is untouched: " << r.blazon;
+        ASSERT_NE(pipeline.syntax_error, nullptr) << r.blazon;
+        EXPECT_STREQ(pipeline.syntax_error, r.message) << r.blazon;
+        EXPECT_STREQ(pipeline.syntax_word, r.word) << r.blazon;
+        testing::internal::CaptureStderr();
+        show_syntax_error();
+        show_syntax_error();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  std::string("SYNTAX ERROR: ") + r.message + "\n")
+            << r.blazon;
+    }
+    SetUp();
+    interpret("Per pale or gules");
+    interpret("Azure");
+    EXPECT_EQ(pipeline.syntax_error, nullptr) << "a field that was read leaves no error";
+    EXPECT_STREQ(pipeline.syntax_word, "");
 }
 
 TEST_F(Pipeline, PlainAndDividedFieldsArePainted) {

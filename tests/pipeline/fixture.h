@@ -8,12 +8,12 @@
 #include <cstring>
 #include <string>
 
+#include "app/ui.h"
 #include "drawing/geometry.h"
 #include "drawing/raster.h"
 #include "interpreter/dictionary.h"
 #include "interpreter/model.h"
 #include "interpreter/pipeline.h"
-#include "platform/dialog.h"
 #include "platform/display.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
@@ -25,7 +25,7 @@ class Pipeline : public ::testing::Test {
         display_select(backend_kind::headless);
         graphics_reset();
         compute_geometry();
-        dialog = dialog_state{{}, {24, 105, 304, 345, true}, false};
+        dialog = dialog_state{{}, false};
         keyboard = keyboard_state{{}, 0, 0, -1, false, nullptr, 0, 0, 0};
         blazon = blazon_model{};
         pipeline = pipeline_state{};
@@ -46,12 +46,14 @@ class Pipeline : public ::testing::Test {
     static int shield(int x, int y) {
         return gfx.screen[geometry.shield_top + y][geometry.shield_left + x];
     }
-    // Interprets a blazon and returns the messages it showed (a message box
-    // also writes its text to standard error when echo_messages is on).
+    // Interprets a blazon and returns the messages its caller shows (a
+    // message box also writes its text to standard error when echo_messages
+    // is on).
     static std::string messages_of(const std::string& blazon_text, int* result = nullptr) {
         dialog.echo_messages = true;
         testing::internal::CaptureStderr();
         int r = interpret(blazon_text);
+        show_syntax_error();
         if (result) *result = r;
         return testing::internal::GetCapturedStderr();
     }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/records_ui.h"
 #include "records/records.h"
 
 // One record as the user pair holds it: the key and the line read for it.

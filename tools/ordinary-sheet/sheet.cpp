@@ -26,7 +26,6 @@
 #include "interpreter/dictionary.h"
 #include "interpreter/model.h"
 #include "interpreter/pipeline.h"
-#include "platform/dialog.h"
 #include "platform/display.h"
 #include "platform/graphics.h"
 #include "platform/system.h"
@@ -60,6 +59,7 @@ void draw_cell(const cell& c) {
     if (!c.blazon.empty()) {
         std::snprintf(pipeline.record_line, RECORD_LINE_SIZE, "Sheet %s\n", c.blazon.c_str());
         interpret_blazon();
+        show_syntax_error();
     } else {
         clearviewport();
         blazon = blazon_model{};

@@ -131,7 +131,9 @@ const char* name_refusal(const std::string& name, const std::string& blazon) {
 int draw(const std::string& name, const std::string& blazon) {
     std::snprintf(pipeline.record_line, RECORD_LINE_SIZE, "%s %s\n", name.c_str(), blazon.c_str());
     set_shield_viewport();
-    return interpret_blazon();
+    int rejected = interpret_blazon();
+    show_syntax_error();
+    return rejected;
 }
 
 } // namespace

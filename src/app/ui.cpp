@@ -1,17 +1,34 @@
-// The dialogue services: framed boxes, the message box that waits for a
-// key, and the line editor of the prompts.
-#include "platform/dialog.h"
+// The dialogues of the status panel and the prompt strip: framed boxes,
+// the message boxes that wait for a key, the line editor of the prompts and
+// the one-letter questions.
+#include "app/ui.h"
 
+#include <cctype>
 #include <cstdio>
 
+#include "drawing/geometry.h"
+#include "interpreter/pipeline.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
 #include "platform/keyboard.h"
 
-dialog_state dialog = {{}, {0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1, true}, false};
+dialog_state dialog = {{}, false};
 
-void set_shield_viewport() {
-    const viewport_settings& v = dialog.home_viewport;
-    setviewport(v.left, v.top, v.right, v.bottom, 1);
+namespace {
+
+const char* heading_of(int kind) {
+    return kind == MESSAGE_ERROR ? "ERROR:" : kind == MESSAGE_SYNTAX ? "SYNTAX ERROR:" : "";
 }
+
+// The end of every message box: the prompt to press a key, the key, and
+// the panel put back.
+void wait_for_any_key() {
+    outtextxy(10, 45, "  Press any key.");
+    read_char();
+    restore_panel();
+}
+
+} // namespace
 
 void draw_box(int x, int y, int width, int height, int fill_colour) {
     int colour = getcolor();
@@ -25,21 +42,68 @@ void draw_box(int x, int y, int width, int height, int fill_colour) {
     setcolor(colour);
 }
 
-void show_message(int kind, const char* text) {
-    draw_box(STATUS_PANEL_X, STATUS_PANEL_Y, STATUS_PANEL_WIDTH, STATUS_PANEL_HEIGHT, 61);
+void panel_box() {
+    draw_box(STATUS_PANEL_X, STATUS_PANEL_Y, STATUS_PANEL_WIDTH, STATUS_PANEL_HEIGHT,
+             PANEL_BOX_COLOUR);
     setcolor(0);
-    const char* heading = kind == MESSAGE_ERROR    ? "ERROR:"
-                          : kind == MESSAGE_SYNTAX ? "SYNTAX ERROR:"
-                                                   : "";
+}
+
+void restore_panel() {
+    if (!dialog.status_panel_image.empty()) {
+        // The panel's viewport as its box has it, whatever came since.
+        setviewport(STATUS_PANEL_X, STATUS_PANEL_Y, STATUS_PANEL_X + STATUS_PANEL_WIDTH + 2,
+                    STATUS_PANEL_Y + STATUS_PANEL_HEIGHT + 1, 1);
+        putimage(1, 1, dialog.status_panel_image.data(), COPY_PUT);
+    }
+    set_shield_viewport();
+}
+
+void reframe_panel() {
+    panel_box();
+    restore_panel();
+}
+
+void show_message(int kind, const char* text) {
+    panel_box();
+    const char* heading = heading_of(kind);
     outtextxy(10, 5, heading);
     outtextxy(10, 25, text);
     if (dialog.echo_messages) std::fprintf(stderr, "%s%s%s\n", heading, *heading ? " " : "", text);
-    outtextxy(10, 45, "  Press any key.");
-    read_char();
-    // Before the panel's image exists (a message during set-up) the box stays.
-    if (!dialog.status_panel_image.empty())
-        putimage(1, 1, dialog.status_panel_image.data(), COPY_PUT);
-    set_shield_viewport();
+    wait_for_any_key();
+}
+
+void show_message_lines(int kind, const char* first, const char* second) {
+    panel_box();
+    const char* heading = heading_of(kind);
+    outtextxy(10, 5, heading);
+    outtextxy(10, 20, first);
+    outtextxy(10, 30, second);
+    if (dialog.echo_messages)
+        std::fprintf(stderr, "%s%s%s %s\n", heading, *heading ? " " : "", first, second);
+    wait_for_any_key();
+}
+
+void show_syntax_error() {
+    const char* text = pipeline.syntax_error;
+    // Told once: a later step that interprets nothing must not tell it again.
+    pipeline.syntax_error = nullptr;
+    if (text) show_message(MESSAGE_SYNTAX, text);
+}
+
+int ask_letter(const char* question, int x) {
+    outtextxy(10, 25, question);
+    moveto(x, 25);
+    char answer[2];
+    if (input_line(answer, 1) == 1) return 27;
+    return std::tolower(static_cast<unsigned char>(answer[0]));
+}
+
+bool ask_yes(const char* question, int x) {
+    return ask_letter(question, x) == 'y';
+}
+
+void clear_prompt_strip(int top_row) {
+    clear_text_rows(0, top_row, 79, 6, SCREEN_BACKGROUND_COLOUR);
 }
 
 int input_line(char* buffer, int max_length) {

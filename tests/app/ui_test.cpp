@@ -2,9 +2,12 @@
 // putting the status panel back, the key menu's places.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 
-#include "platform/dialog.h"
+#include "app/records_ui.h"
+#include "app/ui.h"
+#include "drawing/geometry.h"
 #include "platform/display.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
@@ -17,7 +20,7 @@ class Dialog : public ::testing::Test {
         graphics_reset();
         display_select(backend_kind::headless);
         keyboard = keyboard_state{{}, 0, 0, -1, false, nullptr, 0, 0, 0};
-        dialog = dialog_state{{}, {24, 105, 304, 345, true}, false};
+        dialog = dialog_state{{}, false};
     }
     static void keys(const std::string& text) {
         for (unsigned char c : text) queue_key(key_code_for_char(c));
@@ -137,3 +140,66 @@ TEST_F(Dialog, BoxesHaveAWhiteFrameAndABlackRightColumn) {
 }
 
 } // namespace
+
+// What the user is told of each outcome the records report: the texts and
+// headings the program has always shown, one line or two.
+TEST_F(Dialog, EveryUserFileReportIsToldInItsOwnWords) {
+    struct row {
+        user_file_code code;
+        int error;
+        const char* told;
+    };
+    using C = user_file_code;
+    const row rows[] = {
+        {C::done, 0, ""},
+        {C::saved, 0, "Saved in user file: Smith\n"},
+        {C::deleted, 0, "Deleted from user file.\n"},
+        {C::in_use, 0, "ERROR: User file in use by another Varloms.\n"},
+        {C::cannot_write, ENOSPC, "ERROR: Cannot write user file: No space left on device\n"},
+        {C::cannot_write, 0, "ERROR: Cannot write user file: a write failed.\n"},
+        {C::changed, 0, "ERROR: User file has changed: nothing was deleted.\n"},
+        {C::index_unreadable, 0, "ERROR: User index unreadable: nothing was deleted.\n"},
+        {C::not_deletable, 0, "ERROR: Unable to delete!\n"},
+        {C::cannot_open_text, 0, "ERROR: Can't open user file!\n"},
+        {C::cannot_open_index, 0, "ERROR: Can't open user index!\n"},
+        {C::cannot_rebuild, EACCES, "ERROR: Can't rebuild user index: Permission denied\n"},
+    };
+    dialog.echo_messages = true;
+    for (const row& r : rows) {
+        testing::internal::CaptureStderr();
+        show_user_file_report({r.code, r.error}, "Smith");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), r.told) << int(r.code);
+        if (*r.told) {
+            EXPECT_EQ(gfx.view.left, 24) << "the shield viewport after " << int(r.code);
+        }
+    }
+    dialog.echo_messages = false;
+}
+
+// A line longer than the box writes over its right frame. Putting the
+// title's image back leaves that; framing the panel afresh first mends it.
+TEST_F(Dialog, TheTwoWaysOfPuttingThePanelBack) {
+    draw_box(STATUS_PANEL_X, STATUS_PANEL_Y, STATUS_PANEL_WIDTH, STATUS_PANEL_HEIGHT, 59);
+    setcolor(0);
+    outtextxy(14, 16, "title");
+    dialog.status_panel_image.resize(imagesize(1, 1, 230, 60));
+    getimage(1, 1, 230, 60, dialog.status_panel_image.data());
+    set_shield_viewport();
+    const std::vector<uint8_t> before(&gfx.screen[0][0], &gfx.screen[0][0] + sizeof gfx.screen);
+    auto screen = [] {
+        return std::vector<uint8_t>(&gfx.screen[0][0], &gfx.screen[0][0] + sizeof gfx.screen);
+    };
+    auto long_line = [] {
+        panel_box();
+        outtextxy(10, 30, std::string(40, 'W').c_str());
+    };
+    long_line();
+    restore_panel();
+    EXPECT_NE(screen(), before) << "the clipped end stays on the frame";
+    EXPECT_EQ(gfx.view.left, 24);
+    long_line();
+    reframe_panel();
+    EXPECT_EQ(screen(), before);
+    EXPECT_EQ(gfx.view.left, 24);
+    EXPECT_EQ(gfx.view.bottom, 345);
+}
