@@ -154,10 +154,11 @@ namespace {
 // Why a new pair could not be written.
 enum class new_pair { written, not_found, unreadable, write_failed };
 
-// Copies the whole line at `position` of `from` to the end of `to`, ending
-// it with a line feed (a carriage return before it dropped, as a record is
-// read); false when nothing can be read there (read_ok false) or the write
-// fails.
+// Copies the whole line at `position` of `from` to the end of `to` byte for
+// byte, ending it with a line feed where it had none (the last line); false
+// when nothing can be read there (read_ok false) or the write fails. A
+// carriage return stays: the record reads as it did (dropping it here would
+// take one more off a line that ends in several each time).
 bool copy_line(std::FILE* from, int32_t position, std::FILE* to, bool& read_ok) {
     std::string line;
     read_ok = std::fseek(from, position, SEEK_SET) == 0;
@@ -167,7 +168,6 @@ bool copy_line(std::FILE* from, int32_t position, std::FILE* to, bool& read_ok) 
         read_ok = false;
         return false;
     }
-    if (!line.empty() && line.back() == '\r') line.pop_back();
     line += '\n';
     return std::fwrite(line.data(), 1, line.size(), to) == line.size();
 }

@@ -260,13 +260,14 @@ TEST_F(RecordsTest, OnlyYesSaves) {
 TEST_F(RecordsTest, ADeletionSortsTheFileAndKeepsEveryLineWithAName) {
     // "Stray" had no entry: opening gives it one, so the deletion keeps it;
     // the line without a name (it starts with a blank) and the empty one go.
+    // The lines kept are copied byte for byte, a carriage return and all.
     write_user_pair("Zed Sable a pale or\nStray Or a fess\nKent Azure a bend or\r\n no name\n\n"
                     "Adam Vert a fess argent\n",
                     {{"Zed", 0}, {"Kent", 36}, {"Adam", 68}});
     ASSERT_TRUE(show_user_record("Zed", "Zed Sable a pale or\n"));
     ASSERT_EQ(delete_shown(), 1);
     EXPECT_EQ(read_bytes(USER_TEXT),
-              "Adam Vert a fess argent\nKent Azure a bend or\nStray Or a fess\n");
+              "Adam Vert a fess argent\nKent Azure a bend or\r\nStray Or a fess\n");
     EXPECT_FALSE(fs::exists(NEW_USER_TEXT));
     EXPECT_FALSE(fs::exists(NEW_USER_INDEX));
 }
