@@ -75,18 +75,48 @@ contour clip_right_of(const contour& c, double cut) {
     return out;
 }
 
+// An open polyline (a stroke's) clipped to x >= cut: the runs of it that lie
+// there, each a polyline of its own.
+std::vector<contour> clip_line_right_of(const contour& c, double cut) {
+    std::vector<contour> out;
+    contour run;
+    for (size_t i = 0; i < c.size(); ++i) {
+        point p = c[i];
+        bool in = p.x >= cut;
+        if (i > 0) {
+            point q = c[i - 1];
+            if (in != (q.x >= cut)) {
+                point x{cut, q.y + (p.y - q.y) * (cut - q.x) / (p.x - q.x)};
+                run.push_back(x);
+                if (!in) {
+                    out.push_back(run);
+                    run.clear();
+                }
+            }
+        }
+        if (in) run.push_back(p);
+    }
+    if (run.size() >= 2) out.push_back(run);
+    return out;
+}
+
 // The drawing turned and mirrored as asked.
 art oriented(const art& in, const fit_options& o) {
     art a = in;
     if (o.has_cut)
         for (layer& l : a.layers) {
             std::vector<contour> kept;
+            bool line = l.kind == layer::STROKE || l.kind == layer::CUT_STROKE;
             for (const contour& c : l.contours) {
+                if (line) {
+                    for (const contour& k : clip_line_right_of(c, o.cut_x)) kept.push_back(k);
+                    continue;
+                }
                 contour k = clip_right_of(c, o.cut_x);
                 if (k.size() >= 3) kept.push_back(k);
             }
             l.contours = kept;
-            l.paths = clip(l.paths, half_plane{true, false, o.cut_x});
+            l.paths = clip(l.paths, half_plane{true, false, o.cut_x}, line);
         }
     for (int i = 0; i < (o.rotate & 3); ++i)
         map_points(a, [](point p) { return point{-p.y, p.x}; });
@@ -336,7 +366,7 @@ bool vector_picture(const art& in, const fit_options& o, charge_drawing& out, st
         if (o.has_crop) // what lies outside the crop is outside the picture too
             for (half_plane h : {half_plane{true, false, lo.x}, half_plane{true, true, hi.x},
                                  half_plane{false, false, lo.y}, half_plane{false, true, hi.y}})
-                paths = clip(paths, h);
+                paths = clip(paths, h, l.kind == layer::STROKE || l.kind == layer::CUT_STROKE);
         std::string d = path_text(paths, k, offset);
         if (d.empty()) continue;
         static constexpr charge_layer_kind KINDS[] = {CHARGE_FILL, CHARGE_EVEN_ODD, CHARGE_CUT,

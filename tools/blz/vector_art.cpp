@@ -130,7 +130,7 @@ std::vector<subpath> as_cubics(const std::vector<subpath>& in) {
     return out;
 }
 
-std::vector<subpath> clip(const std::vector<subpath>& paths, const half_plane& h) {
+std::vector<subpath> clip(const std::vector<subpath>& paths, const half_plane& h, bool lines) {
     std::vector<subpath> out;
     for (const subpath& sp : paths) {
         // The subpath as pieces that lie inside, in order.
@@ -180,7 +180,7 @@ std::vector<subpath> clip(const std::vector<subpath>& paths, const half_plane& h
             if (sp.segments.empty() && sp.closed && side(h, sp.start) >= 0) out.push_back(sp);
             continue;
         }
-        if (!sp.closed) {
+        if (!sp.closed || lines) {
             out.insert(out.end(), pieces.begin(), pieces.end());
             continue;
         }

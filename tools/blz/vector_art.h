@@ -40,8 +40,10 @@ struct half_plane {
 // The subpaths (lines and cubics) clipped to the half-plane, curves split
 // where they cross the line. A closed subpath stays closed, its pieces
 // joined along the line (as a polygon clipper joins them, so fills are
-// right); an open one falls into its pieces.
-std::vector<subpath> clip(const std::vector<subpath>& paths, const half_plane& h);
+// right); an open one falls into its pieces, and so does a closed one when
+// `lines` says the subpaths are stroked.
+std::vector<subpath> clip(const std::vector<subpath>& paths, const half_plane& h,
+                          bool lines = false);
 
 // SVG path data of the subpaths (lines and cubics) with p mapped to
 // p * scale + offset: absolute M, L, C and Z, two decimals at most.
