@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -26,15 +25,10 @@ using namespace blz;
 
 namespace {
 
-fs::path run_dir() {
-    const char* d = std::getenv("VARLOMS_RUN_DIR");
-    return d ? fs::path(d) : fs::path("run");
-}
-
-fs::path source_dir() {
-    const char* d = std::getenv("VARLOMS_SOURCE_DIR");
-    return d ? fs::path(d) : fs::path(".");
-}
+// Where the build put the run directory, and the sources (compile definitions
+// of every test).
+const fs::path RUN_DIR = VARLOMS_RUN_DIR;
+const fs::path SOURCE_DIR = VARLOMS_SOURCE_DIR;
 
 const char* GOOD = "# a comment\n"
                    "varloms-charges 1\n"
@@ -177,7 +171,7 @@ TEST(ChargeDrawings, AMissingFileIsNamedInItsMessage) {
     EXPECT_FALSE(charges_load("no-such-dir/charges.vec", t, error));
     EXPECT_NE(error.find("no-such-dir/charges.vec"), std::string::npos) << error;
     // A cut-off file: the built one, its last layer half there.
-    std::ifstream in(run_dir() / CHARGES_FILE, std::ios::binary);
+    std::ifstream in(RUN_DIR / CHARGES_FILE, std::ios::binary);
     std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     ASSERT_GT(text.size(), 1000u);
     size_t last = text.rfind("\nfill ");
@@ -275,9 +269,9 @@ TEST(VectorForm, ACutClosesAFillAlongTheLineAndSplitsCurves) {
 TEST(BuiltDrawings, EveryPictureHasItsDrawingAndNothingElseDoes) {
     charge_table t;
     std::string error;
-    ASSERT_TRUE(charges_load((run_dir() / CHARGES_FILE).c_str(), t, error)) << error;
+    ASSERT_TRUE(charges_load((RUN_DIR / CHARGES_FILE).c_str(), t, error)) << error;
     std::set<std::string> pictures;
-    for (const auto& d : fs::directory_iterator(run_dir() / "pics"))
+    for (const auto& d : fs::directory_iterator(RUN_DIR / "pics"))
         pictures.insert(d.path().filename().string());
     ASSERT_FALSE(pictures.empty());
     for (const std::string& p : pictures) EXPECT_NE(charge_find(t, p), nullptr) << p;
@@ -291,25 +285,25 @@ TEST(BuiltDrawings, EveryPictureHasItsDrawingAndNothingElseDoes) {
 
 TEST(BuiltDrawings, EachDrawingRenderedWhereThePictureLiesCoversWhatThePictureCovers) {
     std::string text, error;
-    ASSERT_TRUE(read_text_file((source_dir() / "data/charges/charges.txt").string(), text));
+    ASSERT_TRUE(read_text_file((SOURCE_DIR / "data/charges/charges.txt").string(), text));
     std::vector<manifest_entry> entries;
     ASSERT_TRUE(parse_manifest(text, entries, error)) << error;
     std::map<std::string, art> icons;
-    ASSERT_TRUE(read_text_file((source_dir() / "data/charges/icons.txt").string(), text));
+    ASSERT_TRUE(read_text_file((SOURCE_DIR / "data/charges/icons.txt").string(), text));
     ASSERT_TRUE(load_icons(text, icons, &error)) << error;
     charge_table t;
-    ASSERT_TRUE(charges_load((run_dir() / CHARGES_FILE).c_str(), t, error)) << error;
+    ASSERT_TRUE(charges_load((RUN_DIR / CHARGES_FILE).c_str(), t, error)) << error;
     std::vector<std::pair<double, std::string>> scores;
     for (const manifest_entry& e : entries) {
         if (e.title) continue;
         art a;
-        ASSERT_TRUE(load_source(e, (source_dir() / "data/charges/art").string(), icons, a, error))
+        ASSERT_TRUE(load_source(e, (SOURCE_DIR / "data/charges/art").string(), icons, a, error))
             << error;
         transform place;
         ASSERT_TRUE(vector_to_picture(a, e.fit, place, &error)) << e.files[0] << ": " << error;
         const charge_drawing* d = charge_find(t, e.files[0]);
         ASSERT_NE(d, nullptr) << e.files[0];
-        std::ifstream in(run_dir() / "pics" / e.files[0], std::ios::binary);
+        std::ifstream in(RUN_DIR / "pics" / e.files[0], std::ios::binary);
         std::vector<uint8_t> file{std::istreambuf_iterator<char>(in),
                                   std::istreambuf_iterator<char>()};
         bitmap picture;

@@ -179,6 +179,7 @@ bool parse_path_data(const std::string& data, std::vector<subpath>& out, std::st
             open = true;
         }
     };
+    // A subpath begins at the current point, before the segment moves it.
     auto add = [&](segment s) {
         begin_if_needed();
         out.back().segments.push_back(s);
@@ -217,18 +218,18 @@ bool parse_path_data(const std::string& data, std::vector<subpath>& out, std::st
             break;
         case 'L':
             if (!read(2)) return fail("bad lineto");
-            cur = {base.x + v[0], base.y + v[1]};
-            add({segment::LINE, {}, {}, cur});
+            add({segment::LINE, {}, {}, {base.x + v[0], base.y + v[1]}});
+            cur = out.back().segments.back().end;
             break;
         case 'H':
             if (!read(1)) return fail("bad horizontal line");
-            cur.x = base.x + v[0];
-            add({segment::LINE, {}, {}, cur});
+            add({segment::LINE, {}, {}, {base.x + v[0], cur.y}});
+            cur = out.back().segments.back().end;
             break;
         case 'V':
             if (!read(1)) return fail("bad vertical line");
-            cur.y = (rel ? cur.y : 0) + v[0];
-            add({segment::LINE, {}, {}, cur});
+            add({segment::LINE, {}, {}, {cur.x, (rel ? cur.y : 0) + v[0]}});
+            cur = out.back().segments.back().end;
             break;
         case 'C':
         case 'S': {
