@@ -283,6 +283,31 @@ TEST(BuiltDrawings, EveryPictureHasItsDrawingAndNothingElseDoes) {
     EXPECT_EQ(roundel->width, roundel->height);
 }
 
+TEST(BuiltDrawings, TheRoundelIsADiscFillingItsBox) {
+    // The program paints it as an ellipse three quarters as tall as wide
+    // in pixels, which the screen's tall pixels show round: here it is round.
+    charge_table t;
+    std::string error;
+    ASSERT_TRUE(charges_load((RUN_DIR / CHARGES_FILE).c_str(), t, error)) << error;
+    const charge_drawing* d = charge_find(t, CHARGE_ROUNDEL);
+    ASSERT_NE(d, nullptr);
+    const int n = 200;
+    transform square;
+    square.scale_x = square.scale_y = n / d->width;
+    rgba_image img;
+    ASSERT_TRUE(svg_render(svg_at(*d, square, n, n + 1), n, img, error)) << error;
+    long inside = 0, wrong = 0;
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            double dx = x + 0.5 - n / 2.0, dy = y + 0.5 - n / 2.0, r = std::hypot(dx, dy);
+            bool set = img.at(x, y)[3] >= 128;
+            inside += set;
+            if (std::fabs(r - n / 2.0) > 1.0) wrong += set != (r < n / 2.0);
+        }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_NEAR(double(inside) / (n * n), 3.14159265 / 4, 0.01);
+}
+
 TEST(BuiltDrawings, EachDrawingRenderedWhereThePictureLiesCoversWhatThePictureCovers) {
     std::string text, error;
     ASSERT_TRUE(read_text_file((SOURCE_DIR / "data/charges/charges.txt").string(), text));
