@@ -68,16 +68,6 @@ std::string svg_at(const charge_drawing& d, const transform& t, int width, int r
            "\" fill=\"#000\" mask=\"url(#m)\"/></g></g></svg>";
 }
 
-// A picture as rows of # and ., for a failure's message.
-std::string text_of(const bitmap& bm) {
-    std::string s;
-    for (int y = 0; y < bm.height; ++y) {
-        for (int x = 0; x < bm.width; ++x) s += bm.get(x, y) ? '#' : '.';
-        s += '\n';
-    }
-    return s;
-}
-
 // The vector form rasterized by the pictures' own rasterizer.
 bitmap raster_of(const charge_drawing& d, const transform& t, int width, int rows) {
     bitmap bm(width, rows);
@@ -237,9 +227,10 @@ TEST(VectorForm, TurnsMirrorsPairsCutsAndCropsAsThePictureDoes) {
         // Curves are flattened apart (the vector form holds arcs as cubics),
         // and growing is a round rim instead of a square one: a few pixels
         // on edges may differ, never a whole part.
-        EXPECT_LE(differ, r.o.grow ? painted / 10 : painted / 50 + 2) << r.name << "\n"
-                                                                      << text_of(picture) << "\n"
-                                                                      << text_of(again);
+        EXPECT_LE(differ, r.o.grow ? painted / 10 : painted / 50 + 2)
+            << r.name << "\n"
+            << bitmap_text(picture) << "\n"
+            << bitmap_text(again);
     }
 }
 

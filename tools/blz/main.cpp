@@ -260,11 +260,7 @@ int dump(const fs::path& file) {
     if (!read_bytes(file, bytes) || !decode_picture(bytes, bm)) return 1;
     std::printf("%s: %d rows, %d bytes a row, %zu bytes\n", file.c_str(), bm.height, bm.width / 8,
                 bytes.size());
-    for (int y = 0; y < bm.height; ++y) {
-        std::string row;
-        for (int x = 0; x < bm.width; ++x) row += bm.get(x, y) ? '#' : '.';
-        std::printf("%s\n", row.c_str());
-    }
+    std::fputs(bitmap_text(bm).c_str(), stdout);
     return 0;
 }
 

@@ -395,6 +395,15 @@ void stroke(bitmap& bm, const std::vector<contour>& contours, const transform& t
     }
 }
 
+std::string bitmap_text(const bitmap& bm) {
+    std::string s;
+    for (int y = 0; y < bm.height; ++y) {
+        for (int x = 0; x < bm.width; ++x) s += bm.get(x, y) ? '#' : '.';
+        s += '\n';
+    }
+    return s;
+}
+
 bool bounds(const std::vector<contour>& contours, point& min, point& max) {
     bool any = false;
     for (const contour& c : contours) {

@@ -81,6 +81,10 @@ struct bitmap {
     }
 };
 
+// A bitmap as text, a line a row: '#' set, '.' clear. For people: the dump
+// of a picture, the messages of failed tests.
+std::string bitmap_text(const bitmap& bm);
+
 // Sets every pixel whose centre the contours enclose by the nonzero rule
 // (or, when `even_odd`, by the even-odd rule) to `value` (1 fills, 0 cuts).
 void fill_nonzero(bitmap& bm, const std::vector<contour>& contours, const transform& t,
