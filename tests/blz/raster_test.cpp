@@ -20,12 +20,7 @@ bitmap fill(const std::string& d, int w, int h, transform t = {}) {
 }
 
 std::string picture(const bitmap& bm) {
-    std::string s;
-    for (int y = 0; y < bm.height; ++y) {
-        for (int x = 0; x < bm.width; ++x) s += bm.get(x, y) ? '#' : '.';
-        s += '\n';
-    }
-    return s;
+    return bitmap_text(bm);
 }
 
 int count(const bitmap& bm) {

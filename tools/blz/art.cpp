@@ -1,6 +1,8 @@
 // Reading art files and icon extracts, and fitting drawings into pictures.
 #include "art.h"
 
+#include "vector_art.h"
+
 #include <algorithm>
 #include <cmath>
 #include <sstream>
@@ -36,18 +38,23 @@ bool add_layer(art& a, layer::kind_t kind, double width, const std::string& data
     l.kind = kind;
     l.width = width;
     std::string why;
-    if (!parse_path(data, l.contours, &why)) {
+    std::vector<subpath> paths;
+    if (!parse_path_data(data, paths, &why)) {
         if (error) *error = "line " + std::to_string(line) + ": " + why;
         return false;
     }
+    l.contours = flatten(paths);
+    l.paths = as_cubics(paths);
     a.layers.push_back(std::move(l));
     return true;
 }
 
 void map_points(art& a, point (*f)(point)) {
-    for (layer& l : a.layers)
+    for (layer& l : a.layers) {
         for (contour& c : l.contours)
             for (point& p : c) p = f(p);
+        map_subpaths(l.paths, f);
+    }
     if (a.has_box) {
         point p = f(a.box_min), q = f(a.box_max);
         a.box_min = {std::min(p.x, q.x), std::min(p.y, q.y)};
@@ -68,17 +75,48 @@ contour clip_right_of(const contour& c, double cut) {
     return out;
 }
 
+// An open polyline (a stroke's) clipped to x >= cut: the runs of it that lie
+// there, each a polyline of its own.
+std::vector<contour> clip_line_right_of(const contour& c, double cut) {
+    std::vector<contour> out;
+    contour run;
+    for (size_t i = 0; i < c.size(); ++i) {
+        point p = c[i];
+        bool in = p.x >= cut;
+        if (i > 0) {
+            point q = c[i - 1];
+            if (in != (q.x >= cut)) {
+                point x{cut, q.y + (p.y - q.y) * (cut - q.x) / (p.x - q.x)};
+                run.push_back(x);
+                if (!in) {
+                    out.push_back(run);
+                    run.clear();
+                }
+            }
+        }
+        if (in) run.push_back(p);
+    }
+    if (run.size() >= 2) out.push_back(run);
+    return out;
+}
+
 // The drawing turned and mirrored as asked.
 art oriented(const art& in, const fit_options& o) {
     art a = in;
     if (o.has_cut)
         for (layer& l : a.layers) {
             std::vector<contour> kept;
+            bool line = l.kind == layer::STROKE || l.kind == layer::CUT_STROKE;
             for (const contour& c : l.contours) {
+                if (line) {
+                    for (const contour& k : clip_line_right_of(c, o.cut_x)) kept.push_back(k);
+                    continue;
+                }
                 contour k = clip_right_of(c, o.cut_x);
                 if (k.size() >= 3) kept.push_back(k);
             }
             l.contours = kept;
+            l.paths = clip(l.paths, half_plane{true, false, o.cut_x}, line);
         }
     for (int i = 0; i < (o.rotate & 3); ++i)
         map_points(a, [](point p) { return point{-p.y, p.x}; });
@@ -95,6 +133,8 @@ art oriented(const art& in, const fit_options& o) {
                 layer l = a.layers[i];
                 for (contour& c : l.contours)
                     for (point& p : c) p.x = 2 * hi.x - p.x;
+                double axis = hi.x;
+                map_subpaths(l.paths, [axis](point p) { return point{2 * axis - p.x, p.y}; });
                 a.layers.push_back(l);
             }
             a.has_box = false;
@@ -243,8 +283,7 @@ bool load_icons(const std::string& text, std::map<std::string, art>& out, std::s
     return true;
 }
 
-bool render_picture(const art& in, const fit_options& o, bitmap& out, std::string* error) {
-    art a = oriented(in, o);
+bool fit_picture(const art& a, const fit_options& o, picture_fit& out, std::string* error) {
     point min, max;
     if (!frame_of(a, o, min, max)) {
         if (error) *error = "the drawing covers nothing";
@@ -262,20 +301,102 @@ bool render_picture(const art& in, const fit_options& o, bitmap& out, std::strin
             return false;
         }
         if (rows <= 255 && row_bytes <= 255 && rows * row_bytes <= MAX_PICTURE_BYTES) {
-            transform t;
-            t.scale_x = s;
-            t.scale_y = s / PIXEL_ASPECT;
-            t.offset_x = (8 * row_bytes - cw) / 2 - min.x * s;
-            t.offset_y = g - min.y * t.scale_y;
-            bitmap bm(8 * row_bytes, rows);
-            paint(bm, a, t, true);
-            bm = grown(bm, g);
-            for (int x = 0; x < bm.width; ++x) bm.set(x, rows - 1, 0);
-            out = bm;
+            out.t.scale_x = s;
+            out.t.scale_y = s / PIXEL_ASPECT;
+            out.t.offset_x = (8 * row_bytes - cw) / 2 - min.x * s;
+            out.t.offset_y = g - min.y * out.t.scale_y;
+            out.width = 8 * row_bytes;
+            out.rows = rows;
             return true;
         }
         s *= 0.98;
     }
+}
+
+bool render_picture(const art& in, const fit_options& o, bitmap& out, std::string* error) {
+    art a = oriented(in, o);
+    picture_fit fit;
+    if (!fit_picture(a, o, fit, error)) return false;
+    bitmap bm(fit.width, fit.rows);
+    paint(bm, a, fit.t, true);
+    bm = grown(bm, std::max(0, o.grow));
+    for (int x = 0; x < bm.width; ++x) bm.set(x, fit.rows - 1, 0);
+    out = bm;
+    return true;
+}
+
+namespace {
+
+// The vector form's box in source units, and its units a source unit: the
+// frame, widened by the grow option's rim (grow pixels at the picture's
+// scale across).
+bool vector_frame(const art& a, const fit_options& o, point& min, double& k, double& rim,
+                  std::string* error) {
+    point max;
+    if (!frame_of(a, o, min, max)) {
+        if (error) *error = "the drawing covers nothing";
+        return false;
+    }
+    rim = 0;
+    if (o.grow > 0) {
+        picture_fit fit;
+        if (!fit_picture(a, o, fit, error)) return false;
+        rim = o.grow / fit.t.scale_x;
+    }
+    min = {min.x - rim, min.y - rim};
+    max = {max.x + rim, max.y + rim};
+    k = CHARGE_BOX_SIZE / std::max(max.x - min.x, max.y - min.y);
+    return true;
+}
+
+} // namespace
+
+bool vector_picture(const art& in, const fit_options& o, charge_drawing& out, std::string* error) {
+    art a = oriented(in, o);
+    point min, lo, hi; // the box's corner; the frame, without the rim
+    double k, rim;
+    if (!vector_frame(a, o, min, k, rim, error) || !frame_of(a, o, lo, hi)) return false;
+    out = charge_drawing{};
+    out.width = (hi.x - lo.x + 2 * rim) * k;
+    out.height = (hi.y - lo.y + 2 * rim) * k;
+    point offset{-min.x * k, -min.y * k};
+    std::vector<charge_layer> grown_rim;
+    for (const layer& l : a.layers) {
+        std::vector<subpath> paths = l.paths;
+        if (o.has_crop) // what lies outside the crop is outside the picture too
+            for (half_plane h : {half_plane{true, false, lo.x}, half_plane{true, true, hi.x},
+                                 half_plane{false, false, lo.y}, half_plane{false, true, hi.y}})
+                paths = clip(paths, h, l.kind == layer::STROKE || l.kind == layer::CUT_STROKE);
+        std::string d = path_text(paths, k, offset);
+        if (d.empty()) continue;
+        static constexpr charge_layer_kind KINDS[] = {CHARGE_FILL, CHARGE_EVEN_ODD, CHARGE_CUT,
+                                                      CHARGE_STROKE, CHARGE_CUT_STROKE};
+        out.layers.push_back({KINDS[l.kind], l.width * k, d});
+        // Growing thickens what is painted by the rim, over the cuts too.
+        if (rim > 0 && (l.kind == layer::FILL || l.kind == layer::EVEN_ODD))
+            grown_rim.push_back({CHARGE_STROKE, 2 * rim * k, d});
+        if (rim > 0 && l.kind == layer::STROKE)
+            grown_rim.push_back({CHARGE_STROKE, (l.width + 2 * rim) * k, d});
+    }
+    out.layers.insert(out.layers.end(), grown_rim.begin(), grown_rim.end());
+    if (out.layers.empty()) {
+        if (error) *error = "the drawing covers nothing";
+        return false;
+    }
+    return true;
+}
+
+bool vector_to_picture(const art& in, const fit_options& o, transform& out, std::string* error) {
+    art a = oriented(in, o);
+    point min;
+    double k, rim;
+    picture_fit fit;
+    if (!vector_frame(a, o, min, k, rim, error) || !fit_picture(a, o, fit, error)) return false;
+    out.scale_x = fit.t.scale_x / k;
+    out.scale_y = fit.t.scale_y / k;
+    out.offset_x = min.x * fit.t.scale_x + fit.t.offset_x;
+    out.offset_y = min.y * fit.t.scale_y + fit.t.offset_y;
+    return true;
 }
 
 bool render_colour(const art& in, const fit_options& o, int width, int height, uint8_t body,

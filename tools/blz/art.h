@@ -23,6 +23,7 @@
 
 #include "picture_files.h"
 #include "raster.h"
+#include "vector/charges.h"
 
 namespace blz {
 
@@ -32,8 +33,9 @@ constexpr double PIXEL_ASPECT = 1.37;
 
 struct layer {
     enum kind_t { FILL, EVEN_ODD, CUT, STROKE, CUT_STROKE } kind = FILL;
-    double width = 0; // of strokes, in source units
-    std::vector<contour> contours;
+    double width = 0;              // of strokes, in source units
+    std::vector<contour> contours; // flattened, for the pictures
+    std::vector<subpath> paths;    // the same as lines and cubics, for the vector form
 };
 
 struct art {
@@ -68,6 +70,26 @@ struct fit_options {
 // allow with the screen's aspect, centred in whole bytes across, with a
 // blank last row and at most MAX_PICTURE_BYTES of bitmap.
 bool render_picture(const art& a, const fit_options& o, bitmap& out, std::string* error);
+
+// Where a picture's pixels fall: source units to pixels, and the picture's
+// size. render_picture draws with it.
+struct picture_fit {
+    transform t;
+    int width = 0, rows = 0; // the bitmap, its blank last row counted
+};
+
+// How render_picture fits the drawing (turned as `o` asks) into a picture.
+bool fit_picture(const art& a, const fit_options& o, picture_fit& out, std::string* error);
+
+// The vector form of the picture render_picture makes: the same drawing,
+// turned, mirrored, paired, cut and cropped the same way, in true
+// proportions, its frame mapped onto a box whose larger side is
+// CHARGE_BOX_SIZE units. Names are left for the caller to fill.
+bool vector_picture(const art& a, const fit_options& o, charge_drawing& out, std::string* error);
+
+// The map from the vector form's units to the pixels of the picture
+// render_picture makes of the same drawing: for comparing the two.
+bool vector_to_picture(const art& a, const fit_options& o, transform& out, std::string* error);
 
 // Renders a drawing into a colour picture of exactly width x height: the
 // drawing in `body` with its cut details and a one-pixel outline in

@@ -1,22 +1,22 @@
-// varloms-blz: builds the charge pictures and the title picture from their
-// art, and draws contact sheets of the result for people to look at.
+// varloms-blz: builds the charge pictures, their vector form and the title
+// picture from their art, and draws contact sheets of the result for people
+// to look at.
 //
 //   varloms-blz build MANIFEST ART_DIR ICONS OUT_DIR
-//       makes OUT_DIR/pics/<name>.<ext> for every picture of the manifest
-//       and the title picture in OUT_DIR
+//       makes OUT_DIR/pics/<name>.<ext> for every picture of the manifest,
+//       OUT_DIR/charges.vec with the vector form of each (and of the
+//       roundel, which the program computes), and the title picture in
+//       OUT_DIR
 //   varloms-blz sheet OUT.png RUN_DIR [FILE...]
 //       a PNG of the pictures under RUN_DIR/pics (all, or the files named)
 //       and of RUN_DIR/lion.blz, each with its file name
 //   varloms-blz dump FILE
 //       a picture file as text, for a quick look in a terminal
 //
-// A manifest line names the files one drawing makes, then its source
-// ("art:NAME" for ART_DIR/NAME.art, "game-icons:NAME" or "mdi:NAME" for an
-// icon of the packages), then options: flip, pair, rot=QUARTER_TURNS, w=PIXELS,
-// h=ROWS, crop=X0,Y0,X1,Y1, grow=PIXELS, cut=X (only what lies right of X). A line "title FILE
-// SOURCE WxH [options]" makes the title picture. ICONS is the icon extract kept in the
-// repository (data/charges/icons.txt); an icon the manifest names and the extract lacks fails the
-// build like everything else that is wrong: data/charges/refresh-icons.sh makes the extract anew.
+// manifest.h tells the manifest's lines and options. ICONS is the icon
+// extract kept in the repository (data/charges/icons.txt); an icon the
+// manifest names and the extract lacks fails the build like everything else
+// that is wrong: data/charges/refresh-icons.sh makes the extract anew.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -31,7 +31,9 @@
 #include "codec/ega.h"
 #include "codec/png.h"
 #include "codec/psf.h"
+#include "manifest.h"
 #include "picture_files.h"
+#include "vector_art.h"
 
 namespace fs = std::filesystem;
 using namespace blz;
@@ -46,18 +48,9 @@ constexpr uint8_t TITLE_GROUND = 4;
 // The 8 x 8 console font of Debian's console-setup-linux, for the sheets' labels.
 constexpr const char* LABEL_FONT = "/usr/share/consolefonts/Lat38-VGA8.psf.gz";
 
-bool read_file(const fs::path& p, std::string& out) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    out = s.str();
-    return true;
-}
-
 bool read_bytes(const fs::path& p, std::vector<uint8_t>& out) {
     std::string s;
-    if (!read_file(p, s)) return false;
+    if (!read_text_file(p, s)) return false;
     out.assign(s.begin(), s.end());
     return true;
 }
@@ -76,160 +69,53 @@ bool write_bytes(const fs::path& p, const std::vector<uint8_t>& bytes) {
     return !ec;
 }
 
-struct entry {
-    int line = 0;
-    bool title = false;
-    std::vector<std::string> files;
-    std::string source;
-    fit_options fit;
-    int width = 0, height = 0; // of the title picture
-};
-
-bool parse_options(const std::vector<std::string>& words, size_t from, entry& e,
-                   std::string& error) {
-    for (size_t i = from; i < words.size(); ++i) {
-        const std::string& w = words[i];
-        auto value = [&](const char* key, int& out) {
-            size_t n = std::string(key).size();
-            if (w.compare(0, n, key) != 0) return false;
-            out = std::atoi(w.c_str() + n);
-            return true;
-        };
-        int rot = 0;
-        if (w == "flip") {
-            e.fit.flip = true;
-        } else if (w == "pair") {
-            e.fit.pair = true;
-        } else if (value("rot=", rot)) {
-            e.fit.rotate = rot & 3;
-        } else if (value("w=", e.fit.max_width) || value("h=", e.fit.max_rows) ||
-                   value("grow=", e.fit.grow)) {
-        } else if (w.compare(0, 4, "cut=") == 0) {
-            e.fit.has_cut = true;
-            e.fit.cut_x = std::atof(w.c_str() + 4);
-        } else if (w.compare(0, 5, "crop=") == 0) {
-            double v[4];
-            if (std::sscanf(w.c_str() + 5, "%lf,%lf,%lf,%lf", &v[0], &v[1], &v[2], &v[3]) != 4) {
-                error = "bad crop";
-                return false;
-            }
-            e.fit.has_crop = true;
-            e.fit.crop_min = {v[0], v[1]};
-            e.fit.crop_max = {v[2], v[3]};
-        } else {
-            error = "unknown option \"" + w + "\"";
-            return false;
-        }
-    }
-    return true;
-}
-
-bool parse_manifest(const std::string& text, std::vector<entry>& out, std::string& error) {
-    std::istringstream in(text);
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        size_t hash = line.find('#');
-        if (hash != std::string::npos) line.erase(hash);
-        std::istringstream words_in(line);
-        std::vector<std::string> words;
-        for (std::string w; words_in >> w;) words.push_back(w);
-        if (words.empty()) continue;
-        entry e;
-        e.line = number;
-        std::string why;
-        if (words[0] == "title") {
-            e.title = true;
-            if (words.size() < 4 ||
-                std::sscanf(words[3].c_str(), "%dx%d", &e.width, &e.height) != 2) {
-                error = "line " + std::to_string(number) + ": title FILE SOURCE WxH";
-                return false;
-            }
-            e.files = {words[1]};
-            e.source = words[2];
-            if (!parse_options(words, 4, e, why)) {
-                error = "line " + std::to_string(number) + ": " + why;
-                return false;
-            }
-        } else {
-            size_t i = 0;
-            while (i < words.size() && words[i].find(':') == std::string::npos)
-                e.files.push_back(words[i++]);
-            if (i == words.size() || e.files.empty()) {
-                error = "line " + std::to_string(number) + ": FILES SOURCE [options]";
-                return false;
-            }
-            e.source = words[i];
-            if (!parse_options(words, i + 1, e, why)) {
-                error = "line " + std::to_string(number) + ": " + why;
-                return false;
-            }
-        }
-        out.push_back(e);
-    }
-    return true;
-}
-
-// A picture file name as the program builds it: up to 8 characters, a dot,
-// an extension of up to 3.
-bool good_file_name(const std::string& f) {
-    size_t dot = f.find('.');
-    if (dot == std::string::npos || dot == 0 || dot > 8 || f.size() - dot - 1 < 1 ||
-        f.size() - dot - 1 > 3)
-        return false;
-    return std::all_of(f.begin(), f.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.';
-    });
+// The roundel, which the program paints as a filled ellipse that shows
+// round on the screen: in vector form a circle filling its box.
+charge_drawing roundel_drawing() {
+    const double r = CHARGE_BOX_SIZE / 2;
+    segment half{segment::ARC, {}, {}, {0, r}};
+    half.rx = half.ry = r;
+    subpath circle{{2 * r, r}, {half, half}, true};
+    circle.segments[1].end = {2 * r, r};
+    charge_drawing d;
+    d.names = {CHARGE_ROUNDEL};
+    d.width = d.height = CHARGE_BOX_SIZE;
+    d.layers.push_back({CHARGE_FILL, 0, path_text(as_cubics({circle}), 1, {0, 0})});
+    return d;
 }
 
 int build(const fs::path& manifest, const fs::path& art_dir, const fs::path& icons_file,
           const fs::path& out_dir) {
     std::string text, error;
-    if (!read_file(manifest, text)) {
+    if (!read_text_file(manifest, text)) {
         std::fprintf(stderr, "varloms-blz: cannot read %s\n", manifest.c_str());
         return 1;
     }
-    std::vector<entry> entries;
+    std::vector<manifest_entry> entries;
     if (!parse_manifest(text, entries, error)) {
         std::fprintf(stderr, "%s: %s\n", manifest.c_str(), error.c_str());
         return 1;
     }
     std::map<std::string, art> icons;
     std::string icon_text;
-    if (!read_file(icons_file, icon_text) || !load_icons(icon_text, icons, &error)) {
+    if (!read_text_file(icons_file, icon_text) || !load_icons(icon_text, icons, &error)) {
         std::fprintf(stderr, "varloms-blz: cannot read the icons of %s %s\n", icons_file.c_str(),
                      error.c_str());
         return 1;
     }
     fs::create_directories(out_dir / "pics");
     std::set<std::string> written;
+    std::vector<charge_drawing> drawings;
     int failures = 0, pictures = 0;
-    for (const entry& e : entries) {
+    for (const manifest_entry& e : entries) {
         auto complain = [&](const std::string& why) {
             std::fprintf(stderr, "%s:%d: %s\n", manifest.c_str(), e.line, why.c_str());
             ++failures;
         };
         art a;
-        if (e.source.compare(0, 4, "art:") == 0) {
-            fs::path p = art_dir / (e.source.substr(4) + ".art");
-            std::string art_text;
-            if (!read_file(p, art_text)) {
-                complain("cannot read " + p.string());
-                continue;
-            }
-            if (!parse_art(art_text, a, &error)) {
-                complain(p.string() + ": " + error);
-                continue;
-            }
-        } else {
-            auto it = icons.find(e.source);
-            if (it == icons.end()) {
-                complain("icon " + e.source + " is not in " + icons_file.string() +
-                         " (data/charges/refresh-icons.sh)");
-                continue;
-            }
-            a = it->second;
+        if (!load_source(e, art_dir.string(), icons, a, error)) {
+            complain(error);
+            continue;
         }
         for (const std::string& f : e.files) {
             if (!e.title && !good_file_name(f)) complain("bad picture file name " + f);
@@ -266,12 +152,26 @@ int build(const fs::path& manifest, const fs::path& art_dir, const fs::path& ico
             if (!write_bytes(out_dir / "pics" / f, bytes)) complain("cannot write " + f);
             ++pictures;
         }
+        charge_drawing d;
+        if (!vector_picture(a, e.fit, d, &error)) {
+            complain("vector form: " + error);
+            continue;
+        }
+        d.names = e.files;
+        drawings.push_back(std::move(d));
+    }
+    drawings.push_back(roundel_drawing());
+    std::string vec = charges_encode(drawings);
+    if (!write_bytes(out_dir / CHARGES_FILE, std::vector<uint8_t>(vec.begin(), vec.end()))) {
+        std::fprintf(stderr, "varloms-blz: cannot write %s\n", (out_dir / CHARGES_FILE).c_str());
+        ++failures;
     }
     // Pictures no longer in the manifest leave the run directory.
     std::error_code ec;
     for (const auto& d : fs::directory_iterator(out_dir / "pics", ec))
         if (!written.count(d.path().filename().string())) fs::remove(d.path(), ec);
-    std::printf("varloms-blz: %d picture files written\n", pictures);
+    std::printf("varloms-blz: %d picture files and %zu vector drawings written\n", pictures,
+                drawings.size());
     return failures ? 1 : 0;
 }
 
@@ -360,11 +260,7 @@ int dump(const fs::path& file) {
     if (!read_bytes(file, bytes) || !decode_picture(bytes, bm)) return 1;
     std::printf("%s: %d rows, %d bytes a row, %zu bytes\n", file.c_str(), bm.height, bm.width / 8,
                 bytes.size());
-    for (int y = 0; y < bm.height; ++y) {
-        std::string row;
-        for (int x = 0; x < bm.width; ++x) row += bm.get(x, y) ? '#' : '.';
-        std::printf("%s\n", row.c_str());
-    }
+    std::fputs(bitmap_text(bm).c_str(), stdout);
     return 0;
 }
 

@@ -90,18 +90,14 @@ void add_quadratic(contour& c, point p0, point p1, point p2) {
     }
 }
 
-// An elliptical arc from p0 to p1 in end-point form, turned into its centre
-// form and flattened.
-void add_arc(contour& c, point p0, double rx, double ry, double rotation_deg, bool large,
-             bool sweep, point p1) {
-    if (p0.x == p1.x && p0.y == p1.y) return;
-    rx = std::fabs(rx);
-    ry = std::fabs(ry);
-    if (rx == 0 || ry == 0) {
-        c.push_back(p1);
-        return;
-    }
-    double phi = rotation_deg * PI / 180.0, cs = std::cos(phi), sn = std::sin(phi);
+} // namespace
+
+bool arc_centre_form(point p0, const segment& s, arc_centre& out) {
+    point p1 = s.end;
+    if (p0.x == p1.x && p0.y == p1.y) return false;
+    double rx = std::fabs(s.rx), ry = std::fabs(s.ry);
+    if (rx == 0 || ry == 0) return false;
+    double phi = s.rotation * PI / 180.0, cs = std::cos(phi), sn = std::sin(phi);
     double dx = (p0.x - p1.x) / 2, dy = (p0.y - p1.y) / 2;
     double x1 = cs * dx + sn * dy, y1 = -sn * dx + cs * dy;
     double lambda = (x1 * x1) / (rx * rx) + (y1 * y1) / (ry * ry);
@@ -113,21 +109,41 @@ void add_arc(contour& c, point p0, double rx, double ry, double rotation_deg, bo
     double num = rx * rx * ry * ry - rx * rx * y1 * y1 - ry * ry * x1 * x1;
     double den = rx * rx * y1 * y1 + ry * ry * x1 * x1;
     double coef = den == 0 ? 0 : std::sqrt(std::max(0.0, num / den));
-    if (large == sweep) coef = -coef;
+    if (s.large == s.sweep) coef = -coef;
     double cx1 = coef * rx * y1 / ry, cy1 = -coef * ry * x1 / rx;
-    double cx = cs * cx1 - sn * cy1 + (p0.x + p1.x) / 2;
-    double cy = sn * cx1 + cs * cy1 + (p0.y + p1.y) / 2;
-    double theta1 = std::atan2((y1 - cy1) / ry, (x1 - cx1) / rx);
+    out.centre = {cs * cx1 - sn * cy1 + (p0.x + p1.x) / 2, sn * cx1 + cs * cy1 + (p0.y + p1.y) / 2};
+    out.rx = rx;
+    out.ry = ry;
+    out.cos_phi = cs;
+    out.sin_phi = sn;
+    out.theta1 = std::atan2((y1 - cy1) / ry, (x1 - cx1) / rx);
     double theta2 = std::atan2((-y1 - cy1) / ry, (-x1 - cx1) / rx);
-    double delta = theta2 - theta1;
-    if (sweep && delta < 0) delta += 2 * PI;
-    if (!sweep && delta > 0) delta -= 2 * PI;
-    int steps = std::max(2, int(std::ceil(std::fabs(delta) / ARC_STEP)));
-    for (int i = 1; i < steps; ++i) {
-        double a = theta1 + delta * i / steps;
-        double ex = rx * std::cos(a), ey = ry * std::sin(a);
-        c.push_back({cs * ex - sn * ey + cx, sn * ex + cs * ey + cy});
+    double delta = theta2 - out.theta1;
+    if (s.sweep && delta < 0) delta += 2 * PI;
+    if (!s.sweep && delta > 0) delta -= 2 * PI;
+    out.delta = delta;
+    return true;
+}
+
+point arc_centre::at(double angle) const {
+    double ex = rx * std::cos(angle), ey = ry * std::sin(angle);
+    return {cos_phi * ex - sin_phi * ey + centre.x, sin_phi * ex + cos_phi * ey + centre.y};
+}
+
+namespace {
+
+// An elliptical arc from p0 to its end point, flattened through its centre
+// form.
+void add_arc(contour& c, point p0, const segment& s) {
+    point p1 = s.end;
+    if (p0.x == p1.x && p0.y == p1.y) return;
+    arc_centre a;
+    if (!arc_centre_form(p0, s, a)) {
+        c.push_back(p1); // a radius of 0: the straight line
+        return;
     }
+    int steps = std::max(2, int(std::ceil(std::fabs(a.delta) / ARC_STEP)));
+    for (int i = 1; i < steps; ++i) c.push_back(a.at(a.theta1 + a.delta * i / steps));
     c.push_back(p1); // exactly the end point, whatever rounding did
 }
 
@@ -144,23 +160,29 @@ double distance2(point p, point a, point b) {
 
 } // namespace
 
-bool parse_path(const std::string& data, std::vector<contour>& out, std::string* error) {
+bool parse_path_data(const std::string& data, std::vector<subpath>& out, std::string* error) {
     path_reader r{data};
     point cur{0, 0}, start{0, 0};
     point last_control{0, 0}; // second control point of the last C/S, or of the last Q/T
     char last_cmd = 0;
     char cmd = 0;
-    contour current;
+    bool open = false; // out.back() is the subpath being drawn
     auto fail = [&](const char* why) {
         if (error) *error = std::string(why) + " at offset " + std::to_string(r.pos);
         return false;
     };
-    auto flush = [&]() {
-        if (current.size() > 1) out.push_back(current);
-        current.clear();
-    };
+    // A drawing command after Z goes on from the start point in a subpath of
+    // its own.
     auto begin_if_needed = [&]() {
-        if (current.empty()) current.push_back(cur);
+        if (!open) {
+            out.push_back(subpath{cur, {}, false});
+            open = true;
+        }
+    };
+    // A subpath begins at the current point, before the segment moves it.
+    auto add = [&](segment s) {
+        begin_if_needed();
+        out.back().segments.push_back(s);
     };
     while (!r.at_end()) {
         if (std::isalpha(uint8_t(data[r.pos]))) {
@@ -182,35 +204,32 @@ bool parse_path(const std::string& data, std::vector<contour>& out, std::string*
         };
         switch (up) {
         case 'Z':
-            if (!current.empty()) current.push_back(start);
-            flush();
+            if (open) out.back().closed = true;
+            open = false;
             cur = start;
             break;
         case 'M':
             if (!read(2)) return fail("bad moveto");
-            flush();
             cur = {base.x + v[0], base.y + v[1]};
             start = cur;
-            current.push_back(cur);
+            out.push_back(subpath{cur, {}, false});
+            open = true;
             cmd = rel ? 'l' : 'L'; // further pairs are line-tos
             break;
         case 'L':
             if (!read(2)) return fail("bad lineto");
-            begin_if_needed();
-            cur = {base.x + v[0], base.y + v[1]};
-            current.push_back(cur);
+            add({segment::LINE, {}, {}, {base.x + v[0], base.y + v[1]}});
+            cur = out.back().segments.back().end;
             break;
         case 'H':
             if (!read(1)) return fail("bad horizontal line");
-            begin_if_needed();
-            cur.x = base.x + v[0];
-            current.push_back(cur);
+            add({segment::LINE, {}, {}, {base.x + v[0], cur.y}});
+            cur = out.back().segments.back().end;
             break;
         case 'V':
             if (!read(1)) return fail("bad vertical line");
-            begin_if_needed();
-            cur.y = (rel ? cur.y : 0) + v[0];
-            current.push_back(cur);
+            add({segment::LINE, {}, {}, {cur.x, (rel ? cur.y : 0) + v[0]}});
+            cur = out.back().segments.back().end;
             break;
         case 'C':
         case 'S': {
@@ -227,8 +246,7 @@ bool parse_path(const std::string& data, std::vector<contour>& out, std::string*
                          : cur;
             }
             point c2{base.x + v[0], base.y + v[1]}, p{base.x + v[2], base.y + v[3]};
-            begin_if_needed();
-            add_cubic(current, cur, c1, c2, p);
+            add({segment::CUBIC, c1, c2, p});
             last_control = c2;
             cur = p;
             break;
@@ -248,8 +266,7 @@ bool parse_path(const std::string& data, std::vector<contour>& out, std::string*
                          : cur;
             }
             point p{base.x + v[0], base.y + v[1]};
-            begin_if_needed();
-            add_quadratic(current, cur, c1, p);
+            add({segment::QUADRATIC, c1, {}, p});
             last_control = c1;
             cur = p;
             break;
@@ -260,8 +277,13 @@ bool parse_path(const std::string& data, std::vector<contour>& out, std::string*
                 !r.flag(sweep) || !r.number(v[3]) || !r.number(v[4]))
                 return fail("bad arc");
             point p{base.x + v[3], base.y + v[4]};
-            begin_if_needed();
-            add_arc(current, cur, v[0], v[1], v[2], large, sweep, p);
+            segment s{segment::ARC, {}, {}, p};
+            s.rx = v[0];
+            s.ry = v[1];
+            s.rotation = v[2];
+            s.large = large;
+            s.sweep = sweep;
+            add(s);
             cur = p;
             break;
         }
@@ -270,7 +292,35 @@ bool parse_path(const std::string& data, std::vector<contour>& out, std::string*
         // After Z a new subpath starts at the old start point, without a number.
         if (up == 'Z') last_cmd = 'Z';
     }
-    flush();
+    return true;
+}
+
+std::vector<contour> flatten(const std::vector<subpath>& paths) {
+    std::vector<contour> out;
+    for (const subpath& sp : paths) {
+        contour c{sp.start};
+        point cur = sp.start;
+        for (const segment& s : sp.segments) {
+            switch (s.kind) {
+            case segment::LINE: c.push_back(s.end); break;
+            case segment::QUADRATIC: add_quadratic(c, cur, s.c1, s.end); break;
+            case segment::CUBIC: add_cubic(c, cur, s.c1, s.c2, s.end); break;
+            case segment::ARC: add_arc(c, cur, s); break;
+            }
+            cur = s.end;
+        }
+        if (sp.closed) c.push_back(sp.start);
+        // A lone move draws nothing; a closed one is a dot for a stroke.
+        if (c.size() > 1) out.push_back(std::move(c));
+    }
+    return out;
+}
+
+bool parse_path(const std::string& data, std::vector<contour>& out, std::string* error) {
+    std::vector<subpath> paths;
+    if (!parse_path_data(data, paths, error)) return false;
+    std::vector<contour> flat = flatten(paths);
+    out.insert(out.end(), flat.begin(), flat.end());
     return true;
 }
 
@@ -343,6 +393,15 @@ void stroke(bitmap& bm, const std::vector<contour>& contours, const transform& t
             }
         }
     }
+}
+
+std::string bitmap_text(const bitmap& bm) {
+    std::string s;
+    for (int y = 0; y < bm.height; ++y) {
+        for (int x = 0; x < bm.width; ++x) s += bm.get(x, y) ? '#' : '.';
+        s += '\n';
+    }
+    return s;
 }
 
 bool bounds(const std::vector<contour>& contours, point& min, point& max) {

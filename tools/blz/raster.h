@@ -18,10 +18,47 @@ struct point {
 // One subpath after flattening: a polyline, closed for filling.
 using contour = std::vector<point>;
 
-// Parses path data into contours (curves and arcs flattened finely enough
-// for pictures of a few hundred pixels). Returns false, with a message, when
-// the data does not parse; a path that does parse but draws nothing is fine.
+// One piece of a subpath as the path data gave it, its points absolute
+// (relative and smooth forms resolved).
+struct segment {
+    enum kind_t : uint8_t { LINE, QUADRATIC, CUBIC, ARC } kind = LINE;
+    point c1{0, 0}, c2{0, 0}; // control points: c1 of a quadratic, c1 and c2 of a cubic
+    point end{0, 0};
+    double rx = 0, ry = 0, rotation = 0; // of an arc: radii, x-axis rotation in degrees
+    bool large = false, sweep = false;   // of an arc: its flags
+};
+
+// A subpath: where it starts, its pieces, and whether Z closed it.
+struct subpath {
+    point start{0, 0};
+    std::vector<segment> segments;
+    bool closed = false;
+};
+
+// Parses path data into subpaths. Returns false, with a message, when the
+// data does not parse; a path that does parse but draws nothing is fine.
+bool parse_path_data(const std::string& data, std::vector<subpath>& out, std::string* error);
+
+// Subpaths as contours: curves and arcs flattened finely enough for
+// pictures of a few hundred pixels. A subpath of a lone move is dropped.
+std::vector<contour> flatten(const std::vector<subpath>& paths);
+
+// parse_path_data and flatten in one, the contours added to `out`.
 bool parse_path(const std::string& data, std::vector<contour>& out, std::string* error);
+
+// An arc of a subpath in centre form: point(angle) for angles from theta1
+// through theta1 + delta (radians, delta signed by the sweep).
+struct arc_centre {
+    point centre{0, 0};
+    double rx = 0, ry = 0, cos_phi = 1, sin_phi = 0;
+    double theta1 = 0, delta = 0;
+    point at(double angle) const;
+};
+
+// The centre form of the arc `s` drawn from p0, radii grown as SVG grows
+// them when too small; false when the arc is no arc (it ends where it
+// starts, or a radius is 0).
+bool arc_centre_form(point p0, const segment& s, arc_centre& out);
 
 // Source units to pixels: pixel = source * scale + offset, per axis.
 struct transform {
@@ -43,6 +80,10 @@ struct bitmap {
         if (x >= 0 && y >= 0 && x < width && y < height) pixels[size_t(y) * width + x] = v;
     }
 };
+
+// A bitmap as text, a line a row: '#' set, '.' clear. For people: the dump
+// of a picture, the messages of failed tests.
+std::string bitmap_text(const bitmap& bm);
 
 // Sets every pixel whose centre the contours enclose by the nonzero rule
 // (or, when `even_odd`, by the even-odd rule) to `value` (1 fills, 0 cuts).
