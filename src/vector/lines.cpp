@@ -118,7 +118,7 @@ line_spec line_for(int style, box b) {
     const style_row* row = row_of(style);
     if (!row) return {style, 0, 0, false};
     double period = row->period * b.w;
-    return {style, row->amplitude * period, period, row->inverted};
+    return {style, row->amplitude * period, period, false}; // invected turns itself over
 }
 
 void line_path(path& p, point from, point to, const line_spec& line) {

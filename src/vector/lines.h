@@ -24,7 +24,7 @@ struct line_spec {
     int style = -1;        // a LINE_* code of the blazon model; -1 plain
     double amplitude = 0;  // the greatest distance from the straight line
     double period = 0;     // the length of one repeat (before fitting)
-    bool inverted = false; // the shape on the other side
+    bool inverted = false; // turned over once more (invected turns itself over already)
 };
 
 // The style with the amplitude and period a herald draws it at on a shield

@@ -413,13 +413,13 @@ void line_along(path& p, const std::vector<point>& polyline, const line_spec& li
 
 std::vector<piece> ordinary_shape(const shape_request& r, box b) {
     line_spec line = line_for(r.line, b);
-    line_spec plain = line_for(LINE_PLAIN, b);
     std::vector<piece> out;
     path main = body(r, b, line, 0);
     if (main.segs.empty()) return out;
     if (r.variant == VARIANT_FIMBRIATED)
         out.push_back({body(r, b, line, FIMBRIATION * b.w), PIECE_EDGE});
-    if (r.variant == VARIANT_VOIDED) { append(main, reversed(body(r, b, plain, -VOID_RIM * b.w))); }
+    // The hole follows the line, so that the rim is even all round.
+    if (r.variant == VARIANT_VOIDED) append(main, reversed(body(r, b, line, -VOID_RIM * b.w)));
     out.push_back({main, PIECE_BODY});
     return out;
 }
@@ -563,7 +563,9 @@ path division_shape(const shape_request& r, box b) {
         // Pieces of equal breadth across the box, parallel to the bend.
         int n = count(6);
         bool sinister = r.type == SHAPE_BENDY_SINISTER;
-        point t = sinister ? unit(b.at(0, 1) - b.at(1, 0)) : unit(b.at(1, 1) - b.at(0, 0));
+        // Drawn upwards for bendy sinister, so that its pieces are counted
+        // from the dexter chief, bendy's mirror image.
+        point t = sinister ? unit(b.at(1, 0) - b.at(0, 1)) : unit(b.at(1, 1) - b.at(0, 0));
         point nrm = left_normal(t);
         double lo = 1e18, hi = -1e18;
         for (point q : {b.at(0, 0), b.at(1, 0), b.at(1, 1), b.at(0, 1)}) {

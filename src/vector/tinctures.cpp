@@ -85,13 +85,13 @@ svg_element* new_pattern(svg_element& defs, const std::string& id, const box& fi
     svg_element& r = add(p, "rect");
     set(r, "width", tw);
     set(r, "height", th);
-    set(r, "fill", tincture_colour(ground));
+    set(r, "fill", heraldic_colour(ground));
     return &p;
 }
 
 void add_shape(svg_element& pattern, const path& shape, int tincture) {
     svg_element& e = add(pattern, svg_path(shape));
-    set(e, "fill", tincture_colour(tincture));
+    set(e, "fill", heraldic_colour(tincture));
 }
 
 // The same motif at the two places of a quincunx in a tile tw x th: a
@@ -128,10 +128,10 @@ path vair_bell(point c, double half, double h) {
 
 } // namespace
 
-std::string tincture_colour(int tincture) {
+std::string heraldic_colour(int tincture) {
     for (const colour_row& c : COLOURS)
         if (c.code == tincture) return c.colour;
-    return tincture_colour(ground_of(tincture));
+    return heraldic_colour(ground_of(tincture));
 }
 
 std::string tincture_label(int tincture) {
@@ -161,7 +161,7 @@ path ermine_spot(point c, double s) {
 }
 
 std::string tincture_fill(svg_element& defs, int tincture, const fill_context& context) {
-    if (plain(tincture)) return tincture_colour(tincture);
+    if (plain(tincture)) return heraldic_colour(tincture);
     const box& f = context.field;
     const double u = f.w / SHIELD_WIDTH; // the patterns' scale
     const int first = ground_of(context.first), second = ground_of(context.second);
@@ -249,7 +249,7 @@ std::string tincture_fill(svg_element& defs, int tincture, const fill_context& c
         }
         break;
     }
-    default: return tincture_colour(TINCTURE_OR);
+    default: return heraldic_colour(TINCTURE_OR);
     }
     return "url(#" + id + ")";
 }

@@ -32,7 +32,7 @@ struct fill_context {
 // purpure, and brown for "proper" browns), as heraldic artists paint them.
 // A fur or a pattern gives its ground's colour; a code outside the tables
 // (-1 when none was named) gives Or, as the screen shows it.
-std::string tincture_colour(int tincture);
+std::string heraldic_colour(int tincture);
 
 // The tincture's name for ids and labels ("or", "ermine", "vaire", "brown").
 std::string tincture_label(int tincture);
