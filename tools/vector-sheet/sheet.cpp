@@ -46,24 +46,27 @@ struct cell {
     shield_shape shape = SHIELD_HEATER;
 };
 
+// A cell of an ordinary (or none, -1) on a plain field.
+cell on_field(const std::string& label, int field, int ordinary, int line, int tincture,
+              shield_shape shape = SHIELD_HEATER) {
+    cell c;
+    c.label = label;
+    c.field = field;
+    c.ordinary = ordinary;
+    c.line = line;
+    c.tincture = tincture;
+    c.shape = shape;
+    return c;
+}
+
 std::vector<cell> cells() {
     std::vector<cell> out;
     // The lines, each on a fess and on a bend.
     for (int style = LINE_PLAIN; style < LINE_COUNT; ++style) {
         std::string name = style == LINE_PLAIN ? "Plain" : line_names[style];
-        cell fess;
-        fess.label = "Fess " + name;
-        fess.ordinary = ORDINARY_FESS;
-        fess.line = style;
-        fess.field = TINCTURE_AZURE;
-        fess.tincture = TINCTURE_ARGENT;
-        out.push_back(fess);
-        cell bend = fess;
-        bend.label = "Bend " + name;
-        bend.ordinary = ORDINARY_BEND;
-        bend.field = TINCTURE_OR;
-        bend.tincture = TINCTURE_GULES;
-        out.push_back(bend);
+        out.push_back(
+            on_field("Fess " + name, TINCTURE_AZURE, ORDINARY_FESS, style, TINCTURE_ARGENT));
+        out.push_back(on_field("Bend " + name, TINCTURE_OR, ORDINARY_BEND, style, TINCTURE_GULES));
     }
     // The ordinaries.
     struct named {
@@ -113,31 +116,28 @@ std::vector<cell> cells() {
         {"Flaunches wavy", ORDINARY_FLAUNCHES, 0, LINE_WAVY},
         {"Two bars wavy", ORDINARY_BARS, 2, LINE_WAVY},
     };
-    int k = 0;
-    const int palette[][2] = {{TINCTURE_ARGENT, TINCTURE_GULES},
-                              {TINCTURE_OR, TINCTURE_AZURE},
-                              {TINCTURE_GULES, TINCTURE_ARGENT},
-                              {TINCTURE_VERT, TINCTURE_OR}};
-    for (const named& n : ordinaries) {
+    // An ordinary, or a division, in tinctures that change from cell to cell.
+    auto add_named = [&](const named& n, int k, bool division) {
+        const int palette[][2] = {{TINCTURE_ARGENT, TINCTURE_GULES},
+                                  {TINCTURE_OR, TINCTURE_AZURE},
+                                  {TINCTURE_GULES, TINCTURE_ARGENT},
+                                  {TINCTURE_VERT, TINCTURE_OR}};
         cell c;
         c.label = n.label;
-        c.ordinary = n.type;
-        c.count = n.count;
-        c.line = n.line;
+        (division ? c.division : c.ordinary) = n.type;
+        (division ? c.division_count : c.count) = n.count;
+        (division ? c.division_line : c.line) = n.line;
         c.field = palette[k % 4][0];
-        c.tincture = palette[k % 4][1];
-        ++k;
+        (division ? c.second : c.tincture) = palette[k % 4][1];
         out.push_back(c);
-    }
+    };
+    int k = 0;
+    for (const named& n : ordinaries) add_named(n, k++, false);
     // Cotises and the outlined forms.
     auto special = [&](const char* label, int type, int variant, int cotises) {
-        cell c;
-        c.label = label;
-        c.ordinary = type;
+        cell c = on_field(label, TINCTURE_ARGENT, type, LINE_PLAIN, TINCTURE_AZURE);
         c.variant = variant;
         c.cotises = cotises;
-        c.field = TINCTURE_ARGENT;
-        c.tincture = TINCTURE_AZURE;
         c.edge = TINCTURE_OR;
         out.push_back(c);
     };
@@ -183,17 +183,7 @@ std::vector<cell> cells() {
         {"Gyronny wavy", ORDINARY_GYRONNY, 8, LINE_WAVY},
     };
     k = 0;
-    for (const named& n : divisions) {
-        cell c;
-        c.label = n.label;
-        c.division = n.type;
-        c.division_count = n.count;
-        c.division_line = n.line;
-        c.field = palette[k % 4][0];
-        c.second = palette[k % 4][1];
-        ++k;
-        out.push_back(c);
-    }
+    for (const named& n : divisions) add_named(n, k++, true);
     // Every tincture code, as a field; the patterns of two tinctures in a pair.
     for (int code = 0; code <= TINCTURE_BROWN; ++code) {
         if (code >= TINCTURE_COUNT && code != TINCTURE_BROWN) continue;
@@ -218,30 +208,17 @@ std::vector<cell> cells() {
         out.push_back(c);
     }
     // The two shapes of the shield.
-    cell rect;
-    rect.label = "Rectangle: quarterly";
-    rect.shape = SHIELD_RECTANGLE;
-    rect.division = ORDINARY_CROSS;
-    rect.field = TINCTURE_OR;
-    rect.second = TINCTURE_GULES;
-    out.push_back(rect);
-    rect.label = "Rectangle: bordure engrailed";
-    rect.division = -1;
-    rect.ordinary = ORDINARY_BORDURE;
-    rect.line = LINE_ENGRAILED;
-    rect.field = TINCTURE_ARGENT;
-    rect.tincture = TINCTURE_VERT;
-    out.push_back(rect);
-    rect.label = "Rectangle: ermine, chief gules";
-    rect.ordinary = ORDINARY_CHIEF;
-    rect.line = LINE_PLAIN;
-    rect.field = TINCTURE_ERMINE;
-    rect.tincture = TINCTURE_GULES;
-    out.push_back(rect);
-    cell heater = rect;
-    heater.label = "Heater: ermine, chief gules";
-    heater.shape = SHIELD_HEATER;
-    out.push_back(heater);
+    cell quarterly = on_field("Rectangle: quarterly", TINCTURE_OR, -1, LINE_PLAIN, TINCTURE_OR,
+                              SHIELD_RECTANGLE);
+    quarterly.division = ORDINARY_CROSS;
+    quarterly.second = TINCTURE_GULES;
+    out.push_back(quarterly);
+    out.push_back(on_field("Rectangle: bordure engrailed", TINCTURE_ARGENT, ORDINARY_BORDURE,
+                           LINE_ENGRAILED, TINCTURE_VERT, SHIELD_RECTANGLE));
+    out.push_back(on_field("Rectangle: ermine, chief gules", TINCTURE_ERMINE, ORDINARY_CHIEF,
+                           LINE_PLAIN, TINCTURE_GULES, SHIELD_RECTANGLE));
+    out.push_back(on_field("Heater: ermine, chief gules", TINCTURE_ERMINE, ORDINARY_CHIEF,
+                           LINE_PLAIN, TINCTURE_GULES));
     return out;
 }
 
