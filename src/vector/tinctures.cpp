@@ -213,7 +213,7 @@ std::string tincture_fill(svg_element& defs, int tincture, const fill_context& c
     case TINCTURE_GUTTEE:
     case TINCTURE_BILLETTEE:
     case TINCTURE_BEZANTEE: {
-        // Strewn in a quincunx, five across the shield a row.
+        // Strewn in a quincunx, five across the shield in two rows.
         int strewn = tincture == TINCTURE_BEZANTEE ? TINCTURE_OR : second;
         id = tincture_label(tincture) +
              (tincture == TINCTURE_BEZANTEE ? part(tincture_label(first)) : pair) + scale;

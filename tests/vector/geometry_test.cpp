@@ -497,3 +497,22 @@ TEST(Geometry, ReversedGoesTheOtherWayRound) {
     EXPECT_FALSE(covers(ring, {500, 500}));
     EXPECT_TRUE(covers(ring, {500, 650}));
 }
+
+TEST(Regions, AnyCountAndAnyBoxGiveClosedShapes) {
+    // Counts from the blazon are whatever a user wrote; boxes as small as a
+    // quartering of a quartering.
+    for (box b : {SHIELD, box{10, 20, 1, 1.175}, box{0, 0, 300, 100}})
+        for (int type = 0; type <= SHAPE_LOZENGY; ++type)
+            for (int count : {-5, 0, 1, 2, 3, 7, 24, 1000}) {
+                shape_request req;
+                req.type = type;
+                req.count = count;
+                req.line = LINE_NEBULY;
+                std::string what = "shape " + std::to_string(type) + " count " +
+                                   std::to_string(count) + " in a box " + std::to_string(b.w);
+                for (const piece& p : ordinary_shape(req, b)) expect_closed(p.shape, what);
+                path d = division_shape(req, b);
+                if (!d.segs.empty()) expect_closed(d, what + " as a division");
+                EXPECT_LT(d.segs.size(), 200000u) << what;
+            }
+}
