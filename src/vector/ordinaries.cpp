@@ -189,6 +189,77 @@ line_spec fitted(line_spec line, double breadth) {
     return line;
 }
 
+// The fret's mascle: its sides' middle lines make a lozenge `middle` from
+// the centre to each corner; its sides and the saltire's limbs are `half`
+// each side of their middle lines.
+struct fret {
+    point c;
+    double middle;
+    double half;
+};
+
+fret fret_of(box b, double grow) {
+    return {b.centre(), 0.3 * b.w + 0.05 * b.w * std::sqrt(2.0), 0.05 * b.w + grow};
+}
+
+// A lozenge standing on its point, `d` from the centre to each corner,
+// clockwise.
+path lozenge(point c, double d) {
+    return polygon({c + point{0, -d}, c + point{d, 0}, c + point{0, d}, c + point{-d, 0}});
+}
+
+// Where a band (through `o` along `d`, `half` each side) lies over another:
+// the square where they meet, drawn a little longer along the upper band so
+// that it hides the lower band's outline, and outlined along the upper
+// band's edges only.
+piece crossing(point o, point d, double half, point u, point e, double under_half, double margin) {
+    point no = left_normal(d) * half, nu = left_normal(e) * under_half;
+    point q[2][2];
+    for (int s = 0; s < 2; ++s) {
+        for (int t = 0; t < 2; ++t)
+            q[s][t] = meet(o + no * (s ? -1 : 1), d, u + nu * (t ? -1 : 1), e);
+        auto along = [&](point a) { return (a.x - o.x) * d.x + (a.y - o.y) * d.y; };
+        if (along(q[s][0]) > along(q[s][1])) std::swap(q[s][0], q[s][1]);
+        q[s][0] = q[s][0] - d * margin;
+        q[s][1] = q[s][1] + d * margin;
+    }
+    std::vector<point> corners = {q[0][0], q[0][1], q[1][1], q[1][0]};
+    double area = 0;
+    for (int i = 0; i < 4; ++i)
+        area += corners[i].x * corners[(i + 1) % 4].y - corners[(i + 1) % 4].x * corners[i].y;
+    if (area < 0) std::reverse(corners.begin(), corners.end());
+    piece p;
+    p.shape = polygon(corners);
+    move_to(p.edges, q[0][0]);
+    line_to(p.edges, q[0][1]);
+    move_to(p.edges, q[1][0]);
+    line_to(p.edges, q[1][1]);
+    return p;
+}
+
+// The fret interlaced: going round the mascle it lies over the saltire at
+// the dexter chief and the sinister base and under it at the other two;
+// the bend's limb of the saltire lies over the other at the middle. So
+// every band goes over and under in turn.
+std::vector<piece> fret_crossings(box b) {
+    fret f = fret_of(b, 0);
+    const double margin = 0.01 * b.w;
+    const point corner_dir[4] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}}; // the mascle's corners
+    const point limb_end[4] = {b.at(1, 0), b.at(1, 1), b.at(0, 1), b.at(0, 0)};
+    std::vector<piece> out;
+    for (int k = 0; k < 4; ++k) { // the side from corner k to corner k + 1, and its limb
+        point side = unit(corner_dir[(k + 1) % 4] - corner_dir[k]);
+        point on_side = f.c + corner_dir[k] * f.middle;
+        point limb = unit(limb_end[k] - f.c);
+        bool mascle_over = k == 1 || k == 3;
+        out.push_back(mascle_over ? crossing(on_side, side, f.half, f.c, limb, f.half, margin)
+                                  : crossing(f.c, limb, f.half, on_side, side, f.half, margin));
+    }
+    out.push_back(crossing(f.c, unit(b.at(1, 1) - b.at(0, 0)), f.half, f.c,
+                           unit(b.at(1, 0) - b.at(0, 1)), f.half, margin));
+    return out;
+}
+
 // The ordinary's region, grown on every side by `grow`.
 path body(const shape_request& r, box b, const line_spec& full_line, double grow) {
     line_spec line = full_line;
@@ -358,21 +429,17 @@ path body(const shape_request& r, box b, const line_spec& full_line, double grow
         });
     }
     case SHAPE_FRET: {
-        // A mascle (a lozenge voided) interlaced with a saltire: the
-        // saltire's arms cross over the mascle's sides; both narrow.
-        double h = 0.05 * W + grow, rx = 0.3 * W, ry = 0.3 * W;
-        point top = c + point{0, -ry}, rt = c + point{rx, 0}, bot = c + point{0, ry},
-              lf = c + point{-rx, 0};
-        path p = polygon({top + point{0, -2 * h * 1.41}, rt + point{2 * h * 1.41, 0},
-                          bot + point{0, 2 * h * 1.41}, lf + point{-2 * h * 1.41, 0}});
-        append(p, polygon({top, lf, bot, rt})); // the hole, against the lozenge
+        // A mascle (a lozenge voided) and a saltire, both narrow; where
+        // they cross see fret_crossings.
+        fret f = fret_of(b, grow);
+        path p = lozenge(f.c, f.middle + f.half * std::sqrt(2.0));
+        append(p, reversed(lozenge(f.c, f.middle - f.half * std::sqrt(2.0))));
         std::vector<arm> list;
         for (point corner : {b.at(0, 0), b.at(1, 0), b.at(1, 1), b.at(0, 1)}) {
             point t = unit(corner - c);
-            list.push_back({t, reach(b, c, t, 0.2 * W), h});
+            list.push_back({t, reach(b, c, t, 0.2 * W), f.half});
         }
-        path cross = arms(c, list, fitted(line, 2 * h));
-        append(p, cross);
+        append(p, arms(c, list, fitted(line, 2 * f.half)));
         return p;
     }
     default: return {};
@@ -417,10 +484,12 @@ std::vector<piece> ordinary_shape(const shape_request& r, box b) {
     path main = body(r, b, line, 0);
     if (main.segs.empty()) return out;
     if (r.variant == VARIANT_FIMBRIATED)
-        out.push_back({body(r, b, line, FIMBRIATION * b.w), PIECE_EDGE});
+        out.push_back({body(r, b, line, FIMBRIATION * b.w), PIECE_EDGE, {}});
     // The hole follows the line, so that the rim is even all round.
     if (r.variant == VARIANT_VOIDED) append(main, reversed(body(r, b, line, -VOID_RIM * b.w)));
-    out.push_back({main, PIECE_BODY});
+    out.push_back({main, PIECE_BODY, {}});
+    if (r.type == SHAPE_FRET && r.variant != VARIANT_VOIDED)
+        for (const piece& crossing : fret_crossings(b)) out.push_back(crossing);
     return out;
 }
 

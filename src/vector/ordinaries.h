@@ -52,9 +52,15 @@ enum piece_role { PIECE_BODY, PIECE_EDGE };
 struct piece {
     path shape;
     piece_role role = PIECE_BODY;
+    // When not empty, the lines to outline in place of the shape's own
+    // outline: a crossing of the fret shows the edges of the band that lies
+    // over and hides those of the band under it.
+    path edges;
 };
 
-// The ordinary in its tincture (and its fimbriation). A code with no shape
+// The ordinary in its tincture (and its fimbriation), in the order drawn
+// (a fret ends with its crossings, drawn over it, so that its bands are
+// interlaced, over and under in turn). A code with no shape
 // of its own (a field of pieces, a fusil, which is a charge) gives nothing.
 std::vector<piece> ordinary_shape(const shape_request& request, box b);
 

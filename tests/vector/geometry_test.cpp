@@ -516,3 +516,28 @@ TEST(Regions, AnyCountAndAnyBoxGiveClosedShapes) {
                 EXPECT_LT(d.segs.size(), 200000u) << what;
             }
 }
+
+TEST(Ordinaries, TheFretIsInterlaced) {
+    shape_request fret;
+    fret.type = SHAPE_FRET;
+    std::vector<piece> pieces = ordinary_shape(fret, SHIELD);
+    ASSERT_EQ(pieces.size(), 6u) << "the fret and its five crossings";
+    EXPECT_TRUE(pieces[0].edges.segs.empty()) << "the fret is outlined whole";
+    // Each crossing covers where its bands meet and outlines two edges.
+    point middle = SHIELD.centre();
+    int covering_middle = 0;
+    for (size_t i = 1; i < pieces.size(); ++i) {
+        EXPECT_EQ(flatten(pieces[i].edges).size(), 2u) << i;
+        if (covers(pieces[i].shape, middle)) ++covering_middle;
+    }
+    EXPECT_EQ(covering_middle, 1) << "one crossing at the saltire's middle";
+    // Over the saltire at the dexter chief: the mascle's edges run across
+    // the limb there, so the crossing's outline runs along the mascle's side.
+    std::vector<std::vector<point>> dexter = flatten(pieces[4].edges);
+    point along = unit(dexter[0].back() - dexter[0].front());
+    EXPECT_NEAR(std::fabs(along.x), std::sqrt(0.5), 1e-9) << "the mascle's sides lie at 45 degrees";
+    EXPECT_LT(along.x * along.y, 0) << "the upper left side rises to the right";
+    // Voided, a fret has no crossings to draw.
+    fret.variant = VARIANT_VOIDED;
+    EXPECT_EQ(ordinary_shape(fret, SHIELD).size(), 1u);
+}

@@ -282,7 +282,8 @@ void draw_cell(svg_element& sheet, svg_element& defs, const cell& c, int index) 
         fill_context octx{shield, c.field, c.second, c.division >= 0 ? &division : nullptr};
         for (const piece& p : ordinary_shape(r, shield)) {
             int t = p.role == PIECE_EDGE ? c.edge : c.tincture;
-            filled(coat, p.shape, tincture_fill(defs, t, octx), "ordinary-1", true);
+            filled(coat, p.shape, tincture_fill(defs, t, octx), "ordinary-1", p.edges.segs.empty());
+            if (!p.edges.segs.empty()) filled(coat, p.edges, "none", "ordinary-1", true);
         }
         if (c.cotises > 0)
             filled(coat, cotise_shape(c.ordinary, c.cotises, LINE_PLAIN, shield),
