@@ -12,8 +12,8 @@
 // Rompu, cotised and gamel are words the program keeps with the lines but
 // they are no lines of partition: a chevron rompu is broken, a cotised
 // ordinary has cotises beside it and a bar gemel is a pair of bars. Their
-// lines are drawn plain; the ordinaries draw the cotises and the gemel pair
-// themselves (see ordinaries.h).
+// lines are drawn plain; the ordinaries draw the cotises (cotise_shape) and
+// a fess or bars gemel as pairs of narrow bars themselves (see ordinaries.h).
 #pragma once
 
 #include "vector/geometry.h"

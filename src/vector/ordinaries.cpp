@@ -170,6 +170,15 @@ path ring(shield_shape shape, box b, double outer, double inner, const line_spec
     return p;
 }
 
+// A band across the box at height y; gemel, a pair of narrow bands in its
+// place with the field between them (the bar gemel), each a third of it.
+path across(box b, double y, double half, const line_spec& line, bool gemel) {
+    if (!gemel) return band({b.x, y}, {b.right(), y}, half, line);
+    path p = band({b.x, y - 2 * half / 3}, {b.right(), y - 2 * half / 3}, half / 3, line);
+    append(p, band({b.x, y + 2 * half / 3}, {b.right(), y + 2 * half / 3}, half / 3, line));
+    return p;
+}
+
 // n bands across a span, the field between them as wide as they are.
 template <typename F> path bands(int n, F one) {
     path p;
@@ -268,7 +277,7 @@ path body(const shape_request& r, box b, const line_spec& full_line, double grow
     const point c = m.centre;
     auto count = [&](int usual) { return r.count > 0 ? r.count : usual; };
     switch (r.type) {
-    case ORDINARY_FESS: return band({b.x, c.y}, {b.right(), c.y}, 0.15 * W + grow, line);
+    case ORDINARY_FESS: return across(b, c.y, 0.15 * W + grow, line, r.line == LINE_GAMEL);
     case ORDINARY_PALE: return band({c.x, b.y}, {c.x, b.bottom()}, 0.15 * W + grow, line);
     case ORDINARY_BEND:
     case ORDINARY_BEND_SINISTER: {
@@ -398,7 +407,7 @@ path body(const shape_request& r, box b, const line_spec& full_line, double grow
         double span = 0.7 * H, step = span / n, top = c.y - span / 2;
         return bands(n, [&](int i) {
             double y = top + (i + 0.5) * step;
-            return band({b.x, y}, {b.right(), y}, step / 4 + grow, fitted(line, step / 2));
+            return across(b, y, step / 4 + grow, fitted(line, step / 2), r.line == LINE_GAMEL);
         });
     }
     case SHAPE_PALLETS: {

@@ -32,7 +32,8 @@ constexpr int SHAPE_BENDY_SINISTER = 29;
 constexpr int SHAPE_LOZENGY = 30;
 
 // What to build. `type` is an ORDINARY_* code or one of the SHAPE_* above;
-// `line` a LINE_* code; `count` the number of bars, pallets, bendlets,
+// `line` a LINE_* code (gamel makes a fess or each bar a pair of narrow
+// bars, a bar gemel); `count` the number of bars, pallets, bendlets,
 // chevronels or label points, of pieces of a field (barry of 6), or 1 and 2
 // for cotised and double cotised; `variant` VARIANT_PLAIN, VARIANT_VOIDED
 // (only the outline, as a region with a hole) or VARIANT_FIMBRIATED (a

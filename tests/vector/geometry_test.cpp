@@ -541,3 +541,19 @@ TEST(Ordinaries, TheFretIsInterlaced) {
     fret.variant = VARIANT_VOIDED;
     EXPECT_EQ(ordinary_shape(fret, SHIELD).size(), 1u);
 }
+
+TEST(Ordinaries, GamelMakesEachBarAPair) {
+    shape_request fess;
+    fess.type = ORDINARY_FESS;
+    fess.line = LINE_GAMEL;
+    path p = body_of(ordinary_shape(fess, SHIELD));
+    double y = SHIELD.centre().y, half = 150;
+    EXPECT_FALSE(covers(p, {500, y})) << "the field between the pair";
+    EXPECT_TRUE(covers(p, {500, y - 2 * half / 3}));
+    EXPECT_TRUE(covers(p, {500, y + 2 * half / 3}));
+    EXPECT_FALSE(covers(p, {500, y - half - 5})) << "no wider than the fess";
+    shape_request bars = fess;
+    bars.type = ORDINARY_BARS;
+    bars.count = 2;
+    EXPECT_EQ(flatten(body_of(ordinary_shape(bars, SHIELD))).size(), 4u) << "two pairs";
+}
