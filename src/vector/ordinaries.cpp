@@ -1,0 +1,770 @@
+// The shapes of the ordinaries and divisions. Every region goes round
+// clockwise on the screen, so that the lines of partition put their
+// outside (the left of the direction of drawing) outside the region.
+//
+// Most shapes are one of three kinds: a band along a straight axis (fess,
+// pale, bend, bars, bendy's pieces), arms from a centre (cross, saltire,
+// chevron: the outline visits each arm and the corners between them), or a
+// polygon (chief, canton, pile). Each builder takes `grow`, a distance added
+// to the shape on every side, so that the fimbriation (grown) and the hole
+// of a voided ordinary (shrunk) are the same shape again.
+#include "vector/ordinaries.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "interpreter/model.h"
+
+namespace vec {
+
+namespace {
+
+constexpr double VOID_RIM = 1.0 / 40;    // of W: what is left of a voided ordinary
+constexpr double FIMBRIATION = 1.0 / 40; // of W: the narrow edge of a fimbriated one
+
+point left_normal(point t) {
+    return {t.y, -t.x};
+}
+
+// An edge of an ordinary: the line of partition, except that embattled
+// shapes only the edges that face upwards or sideways (an embattled fess
+// has battlements above and a plain edge below); counter-embattled shapes
+// them all.
+void edge(path& p, point from, point to, const line_spec& line, bool lined = true) {
+    if (p.segs.empty()) move_to(p, from);
+    bool shaped = lined;
+    if (line.style == LINE_EMBATTLED && left_normal(unit(to - from)).y > 0.3) shaped = false;
+    if (shaped)
+        line_path(p, from, to, line);
+    else
+        line_to(p, to);
+}
+
+// A band `half` wide each side of the axis a-b, both long edges lined; the
+// ends are plain.
+path band(point a, point b, double half, const line_spec& line) {
+    point n = left_normal(unit(b - a)) * half;
+    path p;
+    edge(p, a + n, b + n, line);
+    line_to(p, b - n);
+    edge(p, b - n, a - n, line);
+    close_path(p);
+    return p;
+}
+
+// The axis through `through` in direction t, from where it enters the box
+// (grown by `margin`) to where it leaves it.
+void axis_across(box b, point through, point t, double margin, point& a, point& z) {
+    double lo = -1e18, hi = 1e18;
+    double mins[2] = {b.x - margin, b.y - margin},
+           maxs[2] = {b.right() + margin, b.bottom() + margin};
+    double o[2] = {through.x, through.y}, d[2] = {t.x, t.y};
+    for (int k = 0; k < 2; ++k) {
+        if (std::fabs(d[k]) < 1e-12) continue;
+        double s0 = (mins[k] - o[k]) / d[k], s1 = (maxs[k] - o[k]) / d[k];
+        lo = std::max(lo, std::min(s0, s1));
+        hi = std::min(hi, std::max(s0, s1));
+    }
+    a = through + t * lo;
+    z = through + t * hi;
+}
+
+// The point where the line through p along d meets the line through q along e.
+point meet(point p, point d, point q, point e) {
+    double den = d.x * e.y - d.y * e.x;
+    if (std::fabs(den) < 1e-12) return lerp(p, q, 0.5);
+    double s = ((q.x - p.x) * e.y - (q.y - p.y) * e.x) / den;
+    return p + d * s;
+}
+
+struct arm {
+    point dir;     // unit, from the centre outwards
+    double length; // from the centre to the arm's end
+    double half;   // half its breadth
+};
+
+// Arms from a centre, in clockwise order: out along each arm's
+// anticlockwise side, across its end, back along its clockwise side to the
+// corner it makes with the next arm.
+path arms(point c, const std::vector<arm>& list, const line_spec& line) {
+    size_t n = list.size();
+    auto ccw = [&](size_t k) { return left_normal(list[k].dir) * list[k].half; };
+    auto corner = [&](size_t k) { // between arm k and arm k + 1
+        size_t j = (k + 1) % n;
+        return meet(c - ccw(k), list[k].dir, c + ccw(j), list[j].dir);
+    };
+    path p;
+    move_to(p, corner(n - 1));
+    for (size_t k = 0; k < n; ++k) {
+        point end = c + list[k].dir * list[k].length;
+        point start = current_point(p);
+        point out = end + ccw(k);
+        // The corner lies on the anticlockwise side's line; go out along it.
+        edge(p, start, out, line);
+        line_to(p, end - ccw(k));
+        edge(p, end - ccw(k), corner(k), line);
+    }
+    close_path(p);
+    return p;
+}
+
+// The distance from the centre along t to beyond the box's edge.
+double reach(box b, point c, point t, double margin) {
+    point a, z;
+    axis_across(b, c, t, margin, a, z);
+    return length(z - c);
+}
+
+struct metrics {
+    double W, H;
+    point centre;
+};
+
+metrics measure(box b) {
+    return {b.w, b.h, b.centre()};
+}
+
+// The chevron's arms: from its apex down to either side at 45 degrees on
+// the true shield.
+const double CHEVRON_APEX = 0.42; // of the height: the centre line's apex
+point chevron_dir(bool sinister) {
+    return unit(point{sinister ? 1.0 : -1.0, 1.0});
+}
+
+path chevron_at(box b, point apex, double half, const line_spec& line) {
+    double m = half * 2;
+    std::vector<arm> list = {
+        {chevron_dir(true), reach(b, apex, chevron_dir(true), m), half},
+        {chevron_dir(false), reach(b, apex, chevron_dir(false), m), half},
+    };
+    return arms(apex, list, line);
+}
+
+// The inner edges of a shield of the given outline, `inset` in from it: the
+// heater keeps its shape, narrower by twice the inset.
+path inset_outline(shield_shape shape, box b, double inset) {
+    box in{b.x + inset, b.y + inset, b.w - 2 * inset, b.h - 2 * inset};
+    if (shape == SHIELD_HEATER) in.h = in.w * b.h / b.w;
+    return shield_outline(shape, in);
+}
+
+// A ring between two insets of the shield's outline, the inner edge lined
+// (its outside, as the ring sees it, the middle of the shield).
+path ring(shield_shape shape, box b, double outer, double inner, const line_spec& line,
+          bool outer_lined) {
+    path p;
+    auto add_loop = [&](double inset, bool reversed, bool lined) {
+        std::vector<point> loop = flatten(inset_outline(shape, b, inset), 0.5)[0];
+        if (reversed) std::reverse(loop.begin(), loop.end());
+        loop.push_back(loop.front());
+        path part;
+        if (lined)
+            line_along(part, loop, line);
+        else
+            part = polygon(loop);
+        if (lined) close_path(part);
+        append(p, part);
+    };
+    add_loop(outer, false, outer_lined);
+    add_loop(inner, true, true); // against the outer loop: the hole
+    return p;
+}
+
+// A band across the box at height y; gemel, a pair of narrow bands in its
+// place with the field between them (the bar gemel), each a third of it.
+path across(box b, double y, double half, const line_spec& line, bool gemel) {
+    if (!gemel) return band({b.x, y}, {b.right(), y}, half, line);
+    path p = band({b.x, y - 2 * half / 3}, {b.right(), y - 2 * half / 3}, half / 3, line);
+    append(p, band({b.x, y + 2 * half / 3}, {b.right(), y + 2 * half / 3}, half / 3, line));
+    return p;
+}
+
+// n bands across a span, the field between them as wide as they are.
+template <typename F> path bands(int n, F one) {
+    path p;
+    for (int i = 0; i < n; ++i) append(p, one(i));
+    return p;
+}
+
+// The line made smaller, period and amplitude alike, where the shape is too
+// narrow for it: a line's teeth take at most a fifth of the breadth from
+// each edge, so that an orle or a bar keeps its middle.
+line_spec fitted(line_spec line, double breadth) {
+    double most = 0.2 * breadth;
+    if (line.amplitude > most) {
+        line.period *= most / line.amplitude;
+        line.amplitude = most;
+    }
+    return line;
+}
+
+// The fret's mascle: its sides' middle lines make a lozenge `middle` from
+// the centre to each corner; its sides and the saltire's limbs are `half`
+// each side of their middle lines.
+struct fret {
+    point c;
+    double middle;
+    double half;
+};
+
+fret fret_of(box b, double grow) {
+    return {b.centre(), 0.3 * b.w + 0.05 * b.w * std::sqrt(2.0), 0.05 * b.w + grow};
+}
+
+// A lozenge standing on its point, `d` from the centre to each corner,
+// clockwise.
+path lozenge(point c, double d) {
+    return polygon({c + point{0, -d}, c + point{d, 0}, c + point{0, d}, c + point{-d, 0}});
+}
+
+// Where a band (through `o` along `d`, `half` each side) lies over another:
+// the square where they meet, drawn a little longer along the upper band so
+// that it hides the lower band's outline, and outlined along the upper
+// band's edges only.
+piece crossing(point o, point d, double half, point u, point e, double under_half, double margin) {
+    point no = left_normal(d) * half, nu = left_normal(e) * under_half;
+    point q[2][2];
+    for (int s = 0; s < 2; ++s) {
+        for (int t = 0; t < 2; ++t)
+            q[s][t] = meet(o + no * (s ? -1 : 1), d, u + nu * (t ? -1 : 1), e);
+        auto along = [&](point a) { return (a.x - o.x) * d.x + (a.y - o.y) * d.y; };
+        if (along(q[s][0]) > along(q[s][1])) std::swap(q[s][0], q[s][1]);
+        q[s][0] = q[s][0] - d * margin;
+        q[s][1] = q[s][1] + d * margin;
+    }
+    std::vector<point> corners = {q[0][0], q[0][1], q[1][1], q[1][0]};
+    double area = 0;
+    for (int i = 0; i < 4; ++i)
+        area += corners[i].x * corners[(i + 1) % 4].y - corners[(i + 1) % 4].x * corners[i].y;
+    if (area < 0) std::reverse(corners.begin(), corners.end());
+    piece p;
+    p.shape = polygon(corners);
+    move_to(p.edges, q[0][0]);
+    line_to(p.edges, q[0][1]);
+    move_to(p.edges, q[1][0]);
+    line_to(p.edges, q[1][1]);
+    return p;
+}
+
+// The fret interlaced: going round the mascle it lies over the saltire at
+// the dexter chief and the sinister base and under it at the other two;
+// the bend's limb of the saltire lies over the other at the middle. So
+// every band goes over and under in turn.
+std::vector<piece> fret_crossings(box b) {
+    fret f = fret_of(b, 0);
+    const double margin = 0.01 * b.w;
+    const point corner_dir[4] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}}; // the mascle's corners
+    const point limb_end[4] = {b.at(1, 0), b.at(1, 1), b.at(0, 1), b.at(0, 0)};
+    std::vector<piece> out;
+    for (int k = 0; k < 4; ++k) { // the side from corner k to corner k + 1, and its limb
+        point side = unit(corner_dir[(k + 1) % 4] - corner_dir[k]);
+        point on_side = f.c + corner_dir[k] * f.middle;
+        point limb = unit(limb_end[k] - f.c);
+        bool mascle_over = k == 1 || k == 3;
+        out.push_back(mascle_over ? crossing(on_side, side, f.half, f.c, limb, f.half, margin)
+                                  : crossing(f.c, limb, f.half, on_side, side, f.half, margin));
+    }
+    out.push_back(crossing(f.c, unit(b.at(1, 1) - b.at(0, 0)), f.half, f.c,
+                           unit(b.at(1, 0) - b.at(0, 1)), f.half, margin));
+    return out;
+}
+
+// The ordinary's region, grown on every side by `grow`.
+path body(const shape_request& r, box b, const line_spec& full_line, double grow) {
+    line_spec line = full_line;
+    metrics m = measure(b);
+    const double W = m.W, H = m.H;
+    const point c = m.centre;
+    auto count = [&](int usual) { return r.count > 0 ? r.count : usual; };
+    switch (r.type) {
+    case ORDINARY_FESS: return across(b, c.y, 0.15 * W + grow, line, r.line == LINE_GAMEL);
+    case ORDINARY_PALE: return band({c.x, b.y}, {c.x, b.bottom()}, 0.15 * W + grow, line);
+    case ORDINARY_BEND:
+    case ORDINARY_BEND_SINISTER: {
+        bool sinister = r.type == ORDINARY_BEND_SINISTER;
+        point from = sinister ? b.at(1, 0) : b.at(0, 0), to = sinister ? b.at(0, 1) : b.at(1, 1);
+        point a, z;
+        axis_across(b, from, unit(to - from), 0.2 * W, a, z);
+        return band(a, z, 0.15 * W + grow, line);
+    }
+    case ORDINARY_CROSS: {
+        double h = 0.125 * W + grow;
+        return arms(c,
+                    {{{0, -1}, c.y - b.y, h},
+                     {{1, 0}, b.right() - c.x, h},
+                     {{0, 1}, b.bottom() - c.y, h},
+                     {{-1, 0}, c.x - b.x, h}},
+                    line);
+    }
+    case ORDINARY_SALTIRE: {
+        double h = 0.125 * W + grow;
+        std::vector<arm> list;
+        for (point corner : {b.at(0, 0), b.at(1, 0), b.at(1, 1), b.at(0, 1)}) {
+            point t = unit(corner - c);
+            list.push_back({t, reach(b, c, t, 0.2 * W), h});
+        }
+        return arms(c, list, line);
+    }
+    case ORDINARY_CHEVRON:
+        return chevron_at(b, {c.x, b.y + CHEVRON_APEX * H}, 0.125 * W + grow, line);
+    case ORDINARY_CHIEF: {
+        double d = W / 3 + grow;
+        path p;
+        move_to(p, {b.x - 1, b.y - 1});
+        line_to(p, {b.right() + 1, b.y - 1});
+        line_to(p, {b.right() + 1, b.y + d});
+        edge(p, {b.right() + 1, b.y + d}, {b.x - 1, b.y + d}, line);
+        close_path(p);
+        return p;
+    }
+    case ORDINARY_BASE: {
+        double top = b.bottom() - 0.3 * W - grow;
+        path p;
+        move_to(p, {b.x - 1, top});
+        edge(p, {b.x - 1, top}, {b.right() + 1, top}, line);
+        line_to(p, {b.right() + 1, b.bottom() + 1});
+        line_to(p, {b.x - 1, b.bottom() + 1});
+        close_path(p);
+        return p;
+    }
+    case ORDINARY_BORDURE:
+        return ring(r.shield, b, -grow - 1, W / 8 + grow, fitted(line, W / 8), false);
+    case ORDINARY_ORLE:
+        return ring(r.shield, b, W / 8 - grow, W / 8 + W / 16 + grow, fitted(line, W / 16), true);
+    case ORDINARY_CANTON:
+    case SHAPE_QUARTER: {
+        double w = r.type == ORDINARY_CANTON ? W / 3 : W / 2;
+        double h = r.type == ORDINARY_CANTON ? W / 3 : H / 2;
+        path p;
+        move_to(p, {b.x - 1, b.y - 1});
+        line_to(p, {b.x + w + grow, b.y - 1});
+        edge(p, {b.x + w + grow, b.y - 1}, {b.x + w + grow, b.y + h + grow}, line);
+        edge(p, {b.x + w + grow, b.y + h + grow}, {b.x - 1, b.y + h + grow}, line);
+        close_path(p);
+        return p;
+    }
+    case ORDINARY_PILE: {
+        // From a third of the chief to a point near the base.
+        point tl{c.x - 0.2 * W, b.y - 1}, tr{c.x + 0.2 * W, b.y - 1}, tip{c.x, b.y + 0.88 * H};
+        // Grown: each side moved out along its own normal.
+        point nr = left_normal(unit(tip - tr)) * grow, nl = left_normal(unit(tl - tip)) * grow;
+        point tip_g = meet(tr + nr, unit(tip - tr), tip + nl, unit(tl - tip));
+        path p;
+        move_to(p, tl + point{-grow, 0});
+        line_to(p, tr + point{grow, 0});
+        edge(p, tr + point{grow, 0}, tip_g, line);
+        edge(p, tip_g, tl + point{-grow, 0}, line);
+        close_path(p);
+        return p;
+    }
+    case ORDINARY_FLAUNCHES: {
+        // Each a curve from the chief corner to the base, bulging a quarter
+        // of the width into the field at mid height.
+        auto side = [&](bool sinister) {
+            double x0 = sinister ? b.right() : b.x, s = sinister ? -1 : 1;
+            path curve;
+            move_to(curve, {x0, b.y - 1});
+            cubic_to(curve, {x0 + s * (W / 3 + 4 * grow / 3), b.y + 0.2 * H},
+                     {x0 + s * (W / 3 + 4 * grow / 3), b.y + 0.8 * H}, {x0, b.bottom() + 1});
+            std::vector<point> pts = flatten(curve, 0.5)[0];
+            if (sinister) std::reverse(pts.begin(), pts.end());
+            path p;
+            line_along(p, pts, line);
+            line_to(p, {sinister ? x0 + 1 : x0 - 1, sinister ? b.y - 1 : b.bottom() + 1});
+            line_to(p, {sinister ? x0 + 1 : x0 - 1, sinister ? b.bottom() + 1 : b.y - 1});
+            close_path(p);
+            return p;
+        };
+        path p = side(false);
+        append(p, side(true));
+        return p;
+    }
+    case ORDINARY_LABEL: {
+        // A bar couped across the chief with its points hanging from it,
+        // each wider at its foot; one outline.
+        int n = std::clamp(count(3), 1, 9);
+        double left = b.x + 0.12 * W, right = b.right() - 0.12 * W;
+        double top = b.y + 0.07 * W - grow, bottom = b.y + 0.13 * W + grow;
+        double foot = bottom + 0.16 * W + grow, step = (right - left) / n;
+        path p;
+        move_to(p, {left - grow, top});
+        line_to(p, {right + grow, top});
+        line_to(p, {right + grow, bottom});
+        for (int i = n - 1; i >= 0; --i) {
+            double mid = left + (i + 0.5) * step;
+            double neck = 0.03 * W + grow, spread = 0.05 * W + grow;
+            line_to(p, {mid + neck, bottom});
+            line_to(p, {mid + spread, foot});
+            line_to(p, {mid - spread, foot});
+            line_to(p, {mid - neck, bottom});
+        }
+        line_to(p, {left - grow, bottom});
+        close_path(p);
+        return p;
+    }
+    case ORDINARY_BARS: {
+        int n = std::clamp(count(2), 1, 8);
+        double span = 0.7 * H, step = span / n, top = c.y - span / 2;
+        return bands(n, [&](int i) {
+            double y = top + (i + 0.5) * step;
+            return across(b, y, step / 4 + grow, fitted(line, step / 2), r.line == LINE_GAMEL);
+        });
+    }
+    case SHAPE_PALLETS: {
+        int n = std::clamp(count(2), 1, 8);
+        double span = 0.7 * W, step = span / n, left = c.x - span / 2;
+        return bands(n, [&](int i) {
+            double x = left + (i + 0.5) * step;
+            return band({x, b.y}, {x, b.bottom()}, step / 4 + grow, fitted(line, step / 2));
+        });
+    }
+    case ORDINARY_BENDLET: {
+        int n = std::clamp(count(2), 1, 8);
+        point t = unit(b.at(1, 1) - b.at(0, 0)), nrm = left_normal(t);
+        double span = 0.6 * W, step = span / n;
+        return bands(n, [&](int i) {
+            point a, z;
+            axis_across(b, c + nrm * ((i + 0.5) * step - span / 2), t, 0.2 * W, a, z);
+            return band(a, z, step / 4 + grow, fitted(line, step / 2));
+        });
+    }
+    case ORDINARY_CHEVRONNELS: {
+        int n = std::clamp(count(2), 1, 6);
+        double step = 0.5 * W / n, dy = step / std::cos(PI / 4); // across the arms, then upright
+        point apex{c.x, b.y + CHEVRON_APEX * H + 0.1 * H};
+        return bands(n, [&](int i) {
+            point at = apex + point{0, ((i + 0.5) - n / 2.0) * dy};
+            return chevron_at(b, at, step / 4 + grow, fitted(line, step / 2));
+        });
+    }
+    case SHAPE_FRET: {
+        // A mascle (a lozenge voided) and a saltire, both narrow; where
+        // they cross see fret_crossings.
+        fret f = fret_of(b, grow);
+        path p = lozenge(f.c, f.middle + f.half * std::sqrt(2.0));
+        append(p, reversed(lozenge(f.c, f.middle - f.half * std::sqrt(2.0))));
+        std::vector<arm> list;
+        for (point corner : {b.at(0, 0), b.at(1, 0), b.at(1, 1), b.at(0, 1)}) {
+            point t = unit(corner - c);
+            list.push_back({t, reach(b, c, t, 0.2 * W), f.half});
+        }
+        append(p, arms(c, list, fitted(line, 2 * f.half)));
+        return p;
+    }
+    default: return {};
+    }
+}
+
+} // namespace
+
+void line_along(path& p, const std::vector<point>& polyline, const line_spec& line) {
+    if (polyline.empty()) return;
+    if (p.segs.empty()) move_to(p, polyline.front());
+    // The arc length at each vertex.
+    std::vector<double> at(polyline.size(), 0);
+    for (size_t i = 1; i < polyline.size(); ++i)
+        at[i] = at[i - 1] + length(polyline[i] - polyline[i - 1]);
+    double total = at.back();
+    if (!line_is_shaped(line.style) || total <= 0) {
+        for (size_t i = 1; i < polyline.size(); ++i) line_to(p, polyline[i]);
+        return;
+    }
+    // The line drawn straight along the x axis, flattened finely, then bent
+    // along the polyline: x is the arc length, -y the distance to the left.
+    path straight;
+    line_path(straight, {0, 0}, {total, 0}, line);
+    std::vector<point> pts = flatten(straight, 0.2)[0];
+    size_t k = 0;
+    for (size_t i = 1; i < pts.size(); ++i) {
+        double s = std::clamp(pts[i].x, 0.0, total);
+        while (k + 2 < polyline.size() && at[k + 1] < s) ++k;
+        while (k > 0 && at[k] > s) --k;
+        double seg = at[k + 1] - at[k];
+        point t = unit(polyline[k + 1] - polyline[k]);
+        point on = lerp(polyline[k], polyline[k + 1], seg > 0 ? (s - at[k]) / seg : 0);
+        line_to(p, on + left_normal(t) * (-pts[i].y));
+    }
+    p.segs.back().to = polyline.back();
+}
+
+std::vector<piece> ordinary_shape(const shape_request& r, box b) {
+    line_spec line = line_for(r.line, b);
+    std::vector<piece> out;
+    path main = body(r, b, line, 0);
+    if (main.segs.empty()) return out;
+    if (r.variant == VARIANT_FIMBRIATED)
+        out.push_back({body(r, b, line, FIMBRIATION * b.w), PIECE_EDGE, {}});
+    // The hole follows the line, so that the rim is even all round.
+    if (r.variant == VARIANT_VOIDED) append(main, reversed(body(r, b, line, -VOID_RIM * b.w)));
+    out.push_back({main, PIECE_BODY, {}});
+    if (r.type == SHAPE_FRET && r.variant != VARIANT_VOIDED)
+        for (const piece& crossing : fret_crossings(b)) out.push_back(crossing);
+    return out;
+}
+
+path division_shape(const shape_request& r, box b) {
+    metrics m = measure(b);
+    const double W = m.W, H = m.H;
+    const point c = m.centre;
+    const line_spec line = line_for(r.line, b);
+    const double M = 0.2 * W; // how far the regions reach past the box
+    auto count = [&](int usual) { return std::clamp(r.count > 0 ? r.count : usual, 1, 24); };
+    path p;
+    switch (r.type) {
+    case ORDINARY_PALE: // per pale: the sinister half
+        move_to(p, {c.x, b.y - M});
+        line_to(p, {b.right() + M, b.y - M});
+        line_to(p, {b.right() + M, b.bottom() + M});
+        line_to(p, {c.x, b.bottom() + M});
+        line_path(p, {c.x, b.bottom() + M}, {c.x, b.y - M}, line);
+        close_path(p);
+        return p;
+    case ORDINARY_FESS: // per fess: the base half
+        move_to(p, {b.x, c.y});
+        line_path(p, {b.x, c.y}, {b.right(), c.y}, line);
+        line_to(p, {b.right() + M, c.y});
+        line_to(p, {b.right() + M, b.bottom() + M});
+        line_to(p, {b.x - M, b.bottom() + M});
+        line_to(p, {b.x - M, c.y});
+        close_path(p);
+        return p;
+    case ORDINARY_BEND:
+    case ORDINARY_BEND_SINISTER: {
+        // The part below the line, drawn with the region on its right.
+        bool sinister = r.type == ORDINARY_BEND_SINISTER;
+        point a, z;
+        point t = sinister ? unit(b.at(1, 0) - b.at(0, 1)) : unit(b.at(1, 1) - b.at(0, 0));
+        axis_across(b, c, t, M / 2, a, z);
+        move_to(p, a);
+        line_path(p, a, z, line);
+        if (sinister)
+            line_to(p, {b.right() + M, b.bottom() + M});
+        else
+            line_to(p, {b.x - M, b.bottom() + M});
+        close_path(p);
+        return p;
+    }
+    case ORDINARY_CHEVRON: { // per chevron: below the chevron's line
+        point apex{c.x, b.y + CHEVRON_APEX * H};
+        point l = apex + chevron_dir(false) * reach(b, apex, chevron_dir(false), M / 2);
+        point rt = apex + chevron_dir(true) * reach(b, apex, chevron_dir(true), M / 2);
+        move_to(p, l);
+        line_path(p, l, apex, line);
+        line_path(p, apex, rt, line);
+        line_to(p, {b.right() + M, b.bottom() + M});
+        line_to(p, {b.x - M, b.bottom() + M});
+        close_path(p);
+        return p;
+    }
+    case ORDINARY_CROSS: { // quarterly: the second and third quarters
+        path q2, q3;
+        move_to(q2, c);
+        line_path(q2, c, {c.x, b.y - M}, line);
+        line_to(q2, {b.right() + M, b.y - M});
+        line_to(q2, {b.right() + M, c.y});
+        line_path(q2, {b.right() + M, c.y}, c, line);
+        close_path(q2);
+        move_to(q3, c);
+        line_path(q3, c, {c.x, b.bottom() + M}, line);
+        line_to(q3, {b.x - M, b.bottom() + M});
+        line_to(q3, {b.x - M, c.y});
+        line_path(q3, {b.x - M, c.y}, c, line);
+        close_path(q3);
+        append(p, q2);
+        append(p, q3);
+        return p;
+    }
+    case ORDINARY_SALTIRE: { // per saltire: the dexter and sinister flanks
+        auto far = [&](double fx, double fy) {
+            point t = unit(b.at(fx, fy) - c);
+            return c + t * reach(b, c, t, M / 2);
+        };
+        point tl = far(0, 0), tr = far(1, 0), br = far(1, 1), bl = far(0, 1);
+        path left, right;
+        move_to(left, tl);
+        line_path(left, tl, c, line);
+        line_path(left, c, bl, line);
+        close_path(left);
+        move_to(right, c);
+        line_path(right, c, tr, line);
+        line_to(right, br);
+        line_path(right, br, c, line);
+        close_path(right);
+        append(p, left);
+        append(p, right);
+        return p;
+    }
+    case ORDINARY_BARRY:
+    case ORDINARY_PALY: {
+        int n = count(ORDINARY_BARRY == r.type ? 8 : 6);
+        bool across = r.type == ORDINARY_BARRY;
+        for (int i = 1; i < n; i += 2) {
+            path s;
+            if (across) {
+                double y0 = b.y + i * H / n, y1 = b.y + (i + 1) * H / n;
+                if (i + 1 == n) y1 = b.bottom() + M;
+                move_to(s, {b.x, y0});
+                line_path(s, {b.x, y0}, {b.right(), y0}, line);
+                line_to(s, {b.right() + M, y0});
+                line_to(s, {b.right() + M, y1});
+                if (i + 1 == n)
+                    line_to(s, {b.x - M, y1});
+                else {
+                    line_to(s, {b.right(), y1});
+                    line_path(s, {b.right(), y1}, {b.x, y1}, line);
+                    line_to(s, {b.x - M, y1});
+                }
+                line_to(s, {b.x - M, y0});
+            } else {
+                double x0 = b.x + i * W / n, x1 = b.x + (i + 1) * W / n;
+                if (i + 1 == n) x1 = b.right() + M;
+                move_to(s, {x0, b.bottom() + M});
+                line_to(s, {x0, b.bottom()});
+                line_path(s, {x0, b.bottom()}, {x0, b.y}, line);
+                line_to(s, {x0, b.y - M});
+                line_to(s, {x1, b.y - M});
+                if (i + 1 == n)
+                    line_to(s, {x1, b.bottom() + M});
+                else {
+                    line_to(s, {x1, b.y});
+                    line_path(s, {x1, b.y}, {x1, b.bottom()}, line);
+                    line_to(s, {x1, b.bottom() + M});
+                }
+            }
+            close_path(s);
+            append(p, s);
+        }
+        return p;
+    }
+    case ORDINARY_BENDY:
+    case SHAPE_BENDY_SINISTER: {
+        // Pieces of equal breadth across the box, parallel to the bend.
+        int n = count(6);
+        bool sinister = r.type == SHAPE_BENDY_SINISTER;
+        // Drawn upwards for bendy sinister, so that its pieces are counted
+        // from the dexter chief, bendy's mirror image.
+        point t = sinister ? unit(b.at(1, 0) - b.at(0, 1)) : unit(b.at(1, 1) - b.at(0, 0));
+        point nrm = left_normal(t);
+        double lo = 1e18, hi = -1e18;
+        for (point q : {b.at(0, 0), b.at(1, 0), b.at(1, 1), b.at(0, 1)}) {
+            double s = (q.x - c.x) * nrm.x + (q.y - c.y) * nrm.y;
+            lo = std::min(lo, s);
+            hi = std::max(hi, s);
+        }
+        double step = (hi - lo) / n;
+        // Counted from the dexter chief: the first piece is the field's.
+        for (int i = 1; i < n; i += 2) {
+            double mid = hi - (i + 0.5) * step;
+            point a, z;
+            axis_across(b, c + nrm * mid, t, M, a, z);
+            // The last piece reaches past the box's far corner.
+            double extra = i + 1 == n ? M : 0;
+            append(p,
+                   band(a - nrm * (extra / 2), z - nrm * (extra / 2), step / 2 + extra / 2, line));
+        }
+        return p;
+    }
+    case ORDINARY_CHEVRONNY: {
+        // Chevrons one within another, from the chief to the base.
+        int n = count(6);
+        double top = b.y - 0.5 * W, step = (b.bottom() - top) / n;
+        double cosine = std::cos(PI / 4);
+        for (int i = 1; i < n; i += 2) {
+            double extra = (i + 1 == n) ? M : 0;
+            point apex{c.x, top + (i + 0.5) * step + extra / 2};
+            append(p, chevron_at(b, apex, (step + extra) * cosine / 2, line));
+        }
+        return p;
+    }
+    case ORDINARY_CHEQUY: {
+        int n = count(6);
+        double s = W / n;
+        int rows = int(std::ceil(H / s));
+        for (int j = 0; j < rows; ++j)
+            for (int i = 0; i < n; ++i)
+                if ((i + j) % 2 == 1) append(p, rectangle({b.x + i * s, b.y + j * s, s, s}));
+        return p;
+    }
+    case SHAPE_LOZENGY: {
+        // Lozenges half again as tall as wide; those of the even columns
+        // are the field's, the odd ones the second tincture.
+        int n = count(5);
+        double a = W / n, h = a * 1.5;
+        for (int j = -1; j <= int(std::ceil(2 * H / h)) + 1; ++j)
+            for (int i = -1; i <= 2 * n + 1; ++i) {
+                if ((i + j) % 2 != 0 || (i % 2 + 2) % 2 != 1) continue;
+                point q{b.x + i * a / 2, b.y + j * h / 2};
+                append(p, polygon({q + point{0, -h / 2}, q + point{a / 2, 0}, q + point{0, h / 2},
+                                   q + point{-a / 2, 0}}));
+            }
+        return p;
+    }
+    case ORDINARY_GYRONNY: {
+        // Gyrons about the fess point, the first in the dexter chief
+        // beside the palar line; the lines go out to the box's corners
+        // when there are eight (the directions are taken on the box as
+        // if it were square).
+        int n = std::max(2, count(8));
+        double step = 2 * PI / n;
+        auto ray = [&](double phi) {
+            return c + point{std::cos(phi) * W / 2, std::sin(phi) * H / 2} * 3.0;
+        };
+        for (int k = 1; k < n; k += 2) {
+            double a0 = -PI / 2 - (k + 1) * step, a1 = -PI / 2 - k * step;
+            path g;
+            move_to(g, c);
+            line_path(g, c, ray(a0), line);
+            int pieces = std::max(1, int(std::ceil(step / (PI / 4))));
+            for (int s = 1; s <= pieces; ++s) line_to(g, ray(a0 + (a1 - a0) * s / pieces));
+            line_path(g, ray(a1), c, line);
+            close_path(g);
+            append(p, g);
+        }
+        return p;
+    }
+    default: return {};
+    }
+}
+
+path cotise_shape(int ordinary, int count, int line_style, box b) {
+    const double W = b.w;
+    path p;
+    if (count < 1) return p;
+    count = std::min(count, 2);
+    // A cotise is a quarter of its ordinary's breadth, as far from it as it
+    // is broad, the second as far again.
+    double main_half = ordinary == ORDINARY_CHEVRON ? 0.125 * W : 0.15 * W;
+    double half = main_half / 4;
+    const line_spec line = fitted(line_for(line_style, b), 2 * half);
+    for (int k = 0; k < count; ++k)
+        for (int side : {-1, 1}) {
+            double off = side * (main_half + 2 * half + k * 4 * half + half);
+            point c = b.centre();
+            switch (ordinary) {
+            case ORDINARY_FESS:
+                append(p, band({b.x, c.y + off}, {b.right(), c.y + off}, half, line));
+                break;
+            case ORDINARY_PALE:
+                append(p, band({c.x + off, b.y}, {c.x + off, b.bottom()}, half, line));
+                break;
+            case ORDINARY_BEND:
+            case ORDINARY_BEND_SINISTER: {
+                bool sinister = ordinary == ORDINARY_BEND_SINISTER;
+                point t = sinister ? unit(b.at(0, 1) - b.at(1, 0)) : unit(b.at(1, 1) - b.at(0, 0));
+                point a, z;
+                axis_across(b, c + left_normal(t) * off, t, 0.2 * W, a, z);
+                append(p, band(a, z, half, line));
+                break;
+            }
+            case ORDINARY_CHEVRON: {
+                point apex{c.x, b.y + CHEVRON_APEX * b.h + off / std::cos(PI / 4)};
+                append(p, chevron_at(b, apex, half, line));
+                break;
+            }
+            default: return p;
+            }
+        }
+    return p;
+}
+
+} // namespace vec
