@@ -41,6 +41,21 @@ int syntax_error(const char* text, int at) {
     return 1;
 }
 
+// Notes the field as read so far in the coat: called before it is painted,
+// since painting a division may change the line in force.
+void record_field(coat_field_kind kind) {
+    coat_field& f = blazon_coat.field;
+    f.kind = kind;
+    f.tincture = kind == FIELD_TINCTURE ? blazon.group_tincture[current_group()] : TINCTURE_NONE;
+    f.colour_1 = blazon.field_colour_1;
+    f.colour_2 = blazon.field_colour_2;
+    f.division = kind == FIELD_TINCTURE ? ORDINARY_NONE : blazon.field_partition;
+    f.sinister = kind == FIELD_DIVIDED && blazon.ordinary_type == ORDINARY_BEND_SINISTER;
+    f.line = blazon.line_style;
+    f.piece_count = blazon.piece_count;
+    f.fretty = TINCTURE_NONE;
+}
+
 void paint_whole_field(int right) {
     for (int y = 0; y <= geometry.shield_height + 1; ++y) paint_span(0, y, right);
 }
@@ -71,6 +86,7 @@ int tincture_field(int t) {
                 consumed = 4;
             }
         }
+        record_field(FIELD_TINCTURE);
         paint_whole_field(geometry.shield_width + 1);
         return consumed;
     }
@@ -93,12 +109,14 @@ int tincture_field(int t) {
                                                             : TINCTURE_BILLETTEE;
         consumed = 2;
     }
+    record_field(FIELD_TINCTURE);
     paint_whole_field(geometry.shield_width);
     if (word_is(consumed, "fretty")) {
         int c = lookup(consumed + 1);
         bool tincture = blazon.matched_table == MATCHED_TINCTURE;
         consumed += 2;
         if (tincture) {
+            blazon_coat.field.fretty = int16_t(c);
             blazon.group_tincture[g] = int16_t(c);
             draw_fretty();
         }
@@ -130,6 +148,7 @@ int per_field() {
         return syntax_error("Expecting second color.", k), -1;
     blazon.field_colour_2 = int16_t(c);
     blazon.group_tincture[current_group()] = int16_t(c);
+    record_field(FIELD_DIVIDED);
     draw_ordinary(1);
     return k + 1;
 }
@@ -186,6 +205,7 @@ int parse_field() {
     if (blazon.matched_table == MATCHED_ORDINARY) {
         blazon.ordinary_type = blazon.field_partition = int16_t(t);
         consumed = parse_pieces();
+        record_field(FIELD_PIECES);
         draw_ordinary(1);
     } else if (word_is(0, "per")) {
         consumed = per_field();

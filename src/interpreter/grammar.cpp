@@ -88,21 +88,8 @@ bool run_over() {
 
 // Draws the group, opens the next one and steps back one word.
 void finish_group() {
-    if (grammar.finished_count < MAX_GROUPS) {
-        int i = g();
-        finished_group& f = grammar.finished[grammar.finished_count++];
-        f = {blazon.group_kind[i],
-             blazon.charge_count[i],
-             blazon.group_tincture[i],
-             blazon.group_on[i],
-             blazon.group_in[i],
-             blazon.group_location[i],
-             blazon.group_between[i],
-             {},
-             {}};
-        copy_bounded(f.name, sizeof f.name, blazon.group_name[i]);
-        copy_bounded(f.variant, sizeof f.variant, blazon.group_variant[i]);
-    }
+    record_group(g());
+    if (coat_group* r = coat_group_at(blazon_coat, g())) r->finished = true;
     blazon.word_cursor = int16_t(cur());
     draw_group();
     blazon.ordinary_variant = VARIANT_PLAIN;
@@ -166,7 +153,7 @@ void row_arrangement() {
         int w = W / (per_row + 1);
         for (int k = 1; k <= per_row && k <= MAX_PER_ROW; ++k) {
             blazon.charge_x = int16_t(k * w);
-            draw_picture_charge();
+            place_charge();
         }
     }
 }
@@ -207,6 +194,7 @@ void cotise(int p) {
         blazon.group_between[g()] = 1;
         ++p;
     }
+    record_cotises(g() - 1);
     draw_cotises();
     cur() = p;
 }
@@ -240,7 +228,7 @@ void ordinary_word() {
             for (const auto& p : places) {
                 blazon.charge_x = int16_t(p[0]);
                 blazon.charge_y = int16_t(p[1]);
-                draw_picture_charge();
+                place_charge();
             }
             ++cur();
             return;
@@ -364,6 +352,7 @@ void tincture_word() {
         if (C(p + 1) == CATEGORY_STYLE) blazon.cotise_line = int16_t(V(++p));
         if (C(p + 1) == CATEGORY_COLOR) blazon.cotise_tincture = int16_t(V(++p));
         if (location != LOCATION_NONE) blazon.ordinary_type = location;
+        record_cotises(g() - 1);
         draw_cotises();
         if (is(p + 1, "between")) {
             blazon.group_between[g()] = 1;
@@ -569,7 +558,6 @@ void parse_charges() {
     blazon.ordinary_variant = VARIANT_PLAIN;
     clear_groups();
     grammar.ended = 0;
-    grammar.finished_count = 0;
     grammar.cursor = blazon.word_cursor;
     for (int steps = 0; !run_over() && steps < MAX_STEPS; ++steps) {
         if (cur() < 0) cur() = 0;

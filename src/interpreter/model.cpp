@@ -1,13 +1,79 @@
 #include "interpreter/model.h"
 
+#include <strings.h>
+
 #include <cstring>
 
 blazon_model blazon;
+coat blazon_coat;
 
-int16_t colour_of_tincture(int tincture) {
-    if (tincture >= 0 && tincture < TINCTURE_COUNT) return tincture_colour[tincture];
-    if (tincture == TINCTURE_BROWN) return BROWN_COLOUR;
-    return tincture_colour[TINCTURE_OR];
+namespace {
+
+// The ordinary a group's name names, as the field parser's lookup finds it:
+// a tincture of the same name comes first and is no ordinary.
+int ordinary_named(const char* name) {
+    for (const char* t : tincture_names)
+        if (strcasecmp(name, t) == 0) return ORDINARY_NONE;
+    for (int i = 0; i < ORDINARY_COUNT; ++i)
+        if (strcasecmp(name, ordinary_names[size_t(i)]) == 0) return i;
+    return ORDINARY_NONE;
+}
+
+coat_group_kind kind_of(int category) {
+    switch (category) {
+    case CATEGORY_NONE: return GROUP_NOTHING;
+    case CATEGORY_PARTITION: return GROUP_ORDINARY;
+    case CATEGORY_ROUNDEL: return GROUP_ROUNDEL;
+    default: return GROUP_CHARGE;
+    }
+}
+
+} // namespace
+
+void record_group(int g) {
+    coat_group* r = coat_group_at(blazon_coat, g);
+    if (!r) return;
+    r->category = blazon.group_kind[g];
+    r->kind = kind_of(blazon.group_kind[g]);
+    copy_bounded(r->name, sizeof r->name, blazon.group_name[g]);
+    copy_bounded(r->variant, sizeof r->variant, blazon.group_variant[g]);
+    r->ordinary = int16_t(r->kind == GROUP_ORDINARY ? ordinary_named(r->name) : ORDINARY_NONE);
+    r->count = blazon.charge_count[g];
+    r->tincture = blazon.group_tincture[g];
+    r->edge_tincture = blazon.group_edge_tincture[g];
+    r->variant_kind = blazon.ordinary_variant;
+    r->line = blazon.group_line[g];
+    r->pairing = blazon.group_pairing[g];
+    r->label_points = blazon.group_label_points[g];
+    r->on = blazon.group_on[g] == 1;
+    r->in = blazon.group_in[g] == 1;
+    r->location = blazon.group_location[g];
+    r->between = blazon.group_between[g] == 1;
+}
+
+void record_cotises(int g) {
+    if (g < 0 || g >= blazon_coat.group_count) return;
+    coat_group& r = blazon_coat.groups[g];
+    r.cotise_count = blazon.cotise_count;
+    r.cotise_line = blazon.cotise_line;
+    r.cotise_tincture = blazon.cotise_tincture;
+}
+
+void record_charge() {
+    int g = current_group();
+    // A group that places charges before the grammar finishes it (a row
+    // arrangement, an orle of charges) is described as it stands now; its
+    // finishing describes it again.
+    if (blazon_coat.group_count <= g) record_group(g);
+    coat_charge c;
+    c.group = int16_t(g);
+    c.x = blazon.charge_x;
+    c.y = blazon.charge_y;
+    c.scale = blazon.charge_scale;
+    c.mirrored = blazon.charge_mirrored != 0;
+    c.bendwise = blazon.charge_bendwise != 0;
+    c.roundel = blazon.group_kind[g] == CATEGORY_ROUNDEL;
+    coat_add_charge(blazon_coat, c);
 }
 
 void clear_groups() {

@@ -53,7 +53,7 @@ int show_blazon_word(const char* text) {
 void prepare_words() {
     clearviewport();
     clear_charge_trace();
-    grammar.finished_count = 0;
+    blazon_coat = coat{};
     blazon.coat_drawn = 0;
     clear_text_rows(0, 0, 79, 6, SCREEN_BACKGROUND_COLOUR);
     pipeline.record_line[RECORD_LINE_SIZE - 1] = 0;
@@ -76,6 +76,9 @@ void prepare_words() {
         pipeline.name_shown = 1;
     }
     set_shield_viewport();
+    blazon_coat.countercharged = blazon.countercharged != 0;
+    blazon_coat.first_tincture = blazon.tincture_mentions[0];
+    blazon_coat.second_tincture = blazon.tincture_mentions[1];
 
     copy_bounded(pipeline.work_line, sizeof pipeline.work_line, pipeline.record_line);
     normalize_blazon(pipeline.work_line, sizeof pipeline.work_line);

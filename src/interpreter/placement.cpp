@@ -32,7 +32,7 @@ bool named(const char* name) {
 void draw_at(int x, int y) {
     blazon.charge_x = int16_t(x);
     blazon.charge_y = int16_t(y);
-    draw_picture_charge();
+    place_charge();
 }
 
 void draw_all(double scale, std::initializer_list<point> places) {
@@ -54,6 +54,11 @@ bool earlier_on(int back) {
 }
 
 } // namespace
+
+void place_charge() {
+    record_charge();
+    draw_picture_charge();
+}
 
 void arrange_charges() {
     const int W = geometry.shield_width, H = geometry.shield_height;
@@ -202,6 +207,7 @@ void place_between() {
             blazon.cotise_tincture = blazon.group_tincture[g];
             blazon.cotise_line = blazon.group_line[g];
             blazon.ordinary_type = ORDINARY_FESS;
+            record_cotises(g);
             draw_cotises();
             return;
         }

@@ -5,6 +5,8 @@
 // Places and draws group group_index; the grammar calls it for each group
 // it finishes.
 void draw_group();
+// Records the charge at charge_x, charge_y in the coat and draws it.
+void place_charge();
 // The group's charges on the ordinary of type ordinary_type, or in the
 // position of that type (in chief, in base ...).
 void place_on_ordinary();

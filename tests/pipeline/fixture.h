@@ -42,6 +42,13 @@ class Pipeline : public ::testing::Test {
                       blazon_text.c_str());
         return interpret_blazon();
     }
+    // The groups of the coat interpreted last that the grammar finished.
+    static int finished_groups() {
+        int n = 0;
+        for (int i = 0; i < blazon_coat.group_count && i < COAT_MAX_GROUPS; ++i)
+            n += blazon_coat.groups[i].finished;
+        return n;
+    }
     // The colour number at a shield pixel.
     static int shield(int x, int y) {
         return gfx.screen[geometry.shield_top + y][geometry.shield_left + x];

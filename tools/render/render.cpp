@@ -86,21 +86,41 @@ void explain() {
                         blazon.word_value2[i]);
     }
     blazon.word_count = 0;
-    for (int i = 0; i < grammar.finished_count; ++i) {
-        const finished_group& f = grammar.finished[i];
+    // The coat as the interpreter described it.
+    const coat& k = blazon_coat;
+    const coat_field& f = k.field;
+    static const char* const field_kinds[] = {"unread", "tincture", "divided", "pieces"};
+    std::printf("field %s tincture %d colours %d %d division %d%s line %d pieces %d fretty %d%s\n",
+                field_kinds[f.kind], f.tincture, f.colour_1, f.colour_2, f.division,
+                f.sinister ? " sinister" : "", f.line, f.piece_count, f.fretty,
+                k.countercharged ? " countercharged" : "");
+    for (int i = 0; i < k.group_count && i < COAT_MAX_GROUPS; ++i) {
+        const coat_group& g = k.groups[i];
         std::printf("group %d kind %d name '%s' variant '%s' count %d tincture %d on %d in %d "
-                    "location %d between %d\n",
-                    i, f.kind, f.name, f.variant, f.count, f.tincture, f.on, f.in, f.location,
-                    f.between);
+                    "location %d between %d line %d ordinary %d%s%s",
+                    i, g.category, g.name, g.variant, g.count, g.tincture, g.on, g.in, g.location,
+                    g.between, g.line, g.ordinary,
+                    g.variant_kind == VARIANT_VOIDED       ? " voided"
+                    : g.variant_kind == VARIANT_FIMBRIATED ? " fimbriated"
+                                                           : "",
+                    g.finished ? "" : " unfinished");
+        if (g.cotise_count)
+            std::printf(" cotises %d line %d tincture %d", g.cotise_count, g.cotise_line,
+                        g.cotise_tincture);
+        std::printf("\n");
     }
-    for (int i = 0; i < picture.trace_count; ++i) {
-        const charge_trace_entry& c = picture.trace[i];
+    // Each charge's place from the coat, and the picture the painter found
+    // for it from its trace (the two lists run in the same order).
+    for (int i = 0; i < k.charge_count && i < COAT_MAX_CHARGES; ++i) {
+        const coat_charge& c = k.charges[i];
+        const charge_trace_entry* t = i < picture.trace_count ? &picture.trace[i] : nullptr;
         if (c.roundel)
-            std::printf("charge %d at %d,%d scale %.1f roundel\n", i, c.x, c.y, c.scale);
+            std::printf("charge %d group %d at %d,%d scale %.1f roundel\n", i, c.group, c.x, c.y,
+                        c.scale);
         else
-            std::printf("charge %d at %d,%d scale %.1f%s%s file %s%s\n", i, c.x, c.y, c.scale,
-                        c.mirrored ? " mirrored" : "", c.bendwise ? " bendwise" : "",
-                        *c.path ? c.path : "(none)", c.stand_by ? " stand-by" : "");
+            std::printf("charge %d group %d at %d,%d scale %.1f%s%s file %s%s\n", i, c.group, c.x,
+                        c.y, c.scale, c.mirrored ? " mirrored" : "", c.bendwise ? " bendwise" : "",
+                        t && *t->path ? t->path : "(none)", t && t->stand_by ? " stand-by" : "");
     }
 }
 
