@@ -8,8 +8,10 @@
 
 #include "app/app.h"
 #include "drawing/geometry.h"
+#include "drawing/paint.h"
 #include "drawing/raster.h"
 #include "interpreter/dictionary.h"
+#include "interpreter/model.h"
 #include "interpreter/pipeline.h"
 #include "platform/display.h"
 #include "platform/graphics.h"
@@ -42,6 +44,7 @@ void interpret(benchmark::State& state, const char* blazon) {
         std::snprintf(pipeline.record_line, RECORD_LINE_SIZE, "Smith %s\n", blazon);
         set_shield_viewport();
         benchmark::DoNotOptimize(interpret_blazon());
+        paint_coat(blazon_coat);
     }
 }
 

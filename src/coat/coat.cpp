@@ -19,3 +19,9 @@ int coat_charges_of(const coat& c, int g) {
         if (c.charges[i].group == g) ++n;
     return n;
 }
+
+int coat_add_paint(coat& c, const coat_paint& paint) {
+    if (c.paint_count < 0 || c.paint_count >= COAT_MAX_PAINTS) return 0;
+    c.paints[c.paint_count++] = paint;
+    return 1;
+}

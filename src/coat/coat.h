@@ -242,6 +242,25 @@ constexpr int VARIANT_FIMBRIATED = 2; // its edges in the group's edge tincture
 constexpr int LOCATION_NONE = ORDINARY_FESS;
 
 // ---------------------------------------------------------------------------
+// The shield the places of charges are measured on: its size and its
+// fractions, truncated, in shield pixels (0..280 across, 0..240 down), and
+// its place on the screen. The EGA painter's geometry holds the same.
+
+struct shield_measures {
+    int16_t shield_left, shield_top; // screen place of its top-left corner
+    int16_t shield_width, shield_height;
+    int16_t width_half, width_third, width_quarter, width_fifth, width_sixth;
+    int16_t height_half, height_third, height_quarter, height_fifth, height_sixth;
+};
+
+constexpr shield_measures SHIELD = {24,      105,     280,     240,     280 / 2, 280 / 3, 280 / 4,
+                                    280 / 5, 280 / 6, 240 / 2, 240 / 3, 240 / 4, 240 / 5, 240 / 6};
+
+// The screen's colour around the shield and in the prompt strip above it:
+// light red, as an EGA colour value.
+constexpr int SHIELD_SURROUND_COLOUR = 60;
+
+// ---------------------------------------------------------------------------
 // The coat itself.
 
 constexpr int COAT_MAX_GROUPS = 10;  // groups a blazon can hold (the grammar's table)
@@ -313,6 +332,53 @@ struct coat_charge {
     bool roundel = false;          // a roundel, not a picture
 };
 
+// The painting of a coat, in order: each entry is one drawer's turn, with
+// the values that drawer reads as the grammar had them at that point. Read
+// by the EGA painter; the groups and charges above say what the entries are.
+enum coat_paint_op : uint8_t {
+    PAINT_FIELD_ROWS, // the whole field in its tincture; arg: the right end of the rows
+    PAINT_DIVISION,   // the field divided per an ordinary, or of pieces (colour_1, colour_2)
+    PAINT_FRETTY,     // the field strewn fretty
+    PAINT_ORDINARY,   // the group's ordinary (ordinary)
+    PAINT_CHARGE,     // one charge, a picture (path) or a roundel
+    PAINT_COTISES,    // the cotises of the ordinary beside them (ordinary)
+    PAINT_BARS,       // bars; arg: their place (PLACE_*)
+    PAINT_PALLETS,    // pallets; arg: their place (PLACE_*)
+    PAINT_FRET,       // a fret
+};
+
+// Places of bars and pallets.
+constexpr int PLACE_FIELD = 0;   // across the whole field
+constexpr int PLACE_CHIEF = 1;   // in the chief
+constexpr int PLACE_ON_FESS = 2; // bars as across the field; pallets on a fess
+
+constexpr int COAT_PATH_SIZE = 32;   // a picture file's name, "pics\\lion.blz"
+constexpr int COAT_MAX_PAINTS = 512; // drawers' turns kept; more are not painted
+
+struct coat_paint {
+    coat_paint_op op = PAINT_FIELD_ROWS;   // which drawer
+    int16_t arg = 0;                       // its argument, as the op says
+    int16_t group = 0;                     // the group it paints for (the current group)
+    int16_t tincture = TINCTURE_NONE;      // the tincture painted in
+    int16_t edge_tincture = TINCTURE_NONE; // a fimbriated ordinary's edge
+    int16_t variant = VARIANT_PLAIN;       // plain, voided or fimbriated
+    int16_t line = LINE_PLAIN;             // the line of partition in force
+    int16_t ordinary = ORDINARY_NONE;      // the ordinary drawn (or that cotises go beside)
+    int16_t division = ORDINARY_NONE;      // the field's division: it decides mirrored lines
+    int16_t cotise_count = 0;              // cotises still to draw: 1 a pair, 2 double
+    int16_t cotise_line = LINE_PLAIN;      // their line
+    int16_t cotise_tincture = 0;           // their tincture
+    int16_t colour_1 = 0, colour_2 = 0;    // the field's two tinctures (or semé colours)
+    int16_t piece_count = 8;               // pieces of a field of pieces
+    int16_t count = 0;                     // the group's number (bendlets, bars, pallets)
+    int16_t group_line = LINE_PLAIN;       // the group's own line (each bar's)
+    int16_t label_points = -1;             // a label's points
+    coat_charge charge;                    // PAINT_CHARGE: its place, scale and turning
+    bool picture_kept = false;             // the group's picture is already read: drawn again
+    bool stand_by = false;                 // the picture is the stand-by "question"
+    char path[COAT_PATH_SIZE] = {};        // the picture file; "" when none was found
+};
+
 struct coat {
     coat_field field;                        // the field
     bool countercharged = false;             // the text counterchanges: the colours are recorded
@@ -322,7 +388,12 @@ struct coat {
     int16_t group_count = 0;                 // groups 0 .. group_count - 1 were finished or placed
     coat_charge charges[COAT_MAX_CHARGES] = {}; // the charges, in the order painted
     int16_t charge_count = 0;                   // entries in use
+    coat_paint paints[COAT_MAX_PAINTS] = {};    // the drawers' turns, in painting order
+    int16_t paint_count = 0;                    // entries in use
 };
+
+// Appends a drawer's turn; one beyond COAT_MAX_PAINTS is dropped. 1 when kept.
+int coat_add_paint(coat& c, const coat_paint& paint);
 
 // Appends a charge; one beyond COAT_MAX_CHARGES is dropped. 1 when kept.
 int coat_add_charge(coat& c, const coat_charge& charge);

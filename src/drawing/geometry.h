@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "coat/coat.h"
+
 struct geometry_state {
     int16_t shield_left;   // screen x of the shield area's left edge: 24
     int16_t shield_top;    // screen y of its top edge: 105
@@ -25,7 +27,7 @@ void compute_geometry();
 
 // The screen's background around the shield, and the prompt strip's above
 // it: light red, as an EGA colour value.
-constexpr int SCREEN_BACKGROUND_COLOUR = 60;
+constexpr int SCREEN_BACKGROUND_COLOUR = SHIELD_SURROUND_COLOUR;
 
 // Makes the shield area the viewport, with clipping: the painters draw in
 // it, and every dialogue and prompt leaves it current when it ends.

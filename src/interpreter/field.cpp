@@ -4,9 +4,6 @@
 
 #include <string_view>
 
-#include "drawing/geometry.h"
-#include "drawing/ordinary.h"
-#include "drawing/raster.h"
 #include "interpreter/model.h"
 #include "interpreter/pipeline.h"
 #include "platform/console.h"
@@ -56,8 +53,9 @@ void record_field(coat_field_kind kind) {
     f.fretty = TINCTURE_NONE;
 }
 
+// The whole field in its tincture, up to `right`.
 void paint_whole_field(int right) {
-    for (int y = 0; y <= geometry.shield_height + 1; ++y) paint_span(0, y, right);
+    add_paint(PAINT_FIELD_ROWS, right);
 }
 
 // Moves the words after the first `consumed` to the front of the table.
@@ -87,7 +85,7 @@ int tincture_field(int t) {
             }
         }
         record_field(FIELD_TINCTURE);
-        paint_whole_field(geometry.shield_width + 1);
+        paint_whole_field(SHIELD.shield_width + 1);
         return consumed;
     }
     setfillstyle(SOLID_FILL, tincture_colour[t]);
@@ -110,7 +108,7 @@ int tincture_field(int t) {
         consumed = 2;
     }
     record_field(FIELD_TINCTURE);
-    paint_whole_field(geometry.shield_width);
+    paint_whole_field(SHIELD.shield_width);
     if (word_is(consumed, "fretty")) {
         int c = lookup(consumed + 1);
         bool tincture = blazon.matched_table == MATCHED_TINCTURE;
@@ -118,7 +116,7 @@ int tincture_field(int t) {
         if (tincture) {
             blazon_coat.field.fretty = int16_t(c);
             blazon.group_tincture[g] = int16_t(c);
-            draw_fretty();
+            add_paint(PAINT_FRETTY);
         }
     }
     return consumed;
@@ -149,7 +147,7 @@ int per_field() {
     blazon.field_colour_2 = int16_t(c);
     blazon.group_tincture[current_group()] = int16_t(c);
     record_field(FIELD_DIVIDED);
-    draw_ordinary(1);
+    add_paint(PAINT_DIVISION);
     return k + 1;
 }
 
@@ -206,7 +204,7 @@ int parse_field() {
         blazon.ordinary_type = blazon.field_partition = int16_t(t);
         consumed = parse_pieces();
         record_field(FIELD_PIECES);
-        draw_ordinary(1);
+        add_paint(PAINT_DIVISION);
     } else if (word_is(0, "per")) {
         consumed = per_field();
         if (consumed < 0) return 1;

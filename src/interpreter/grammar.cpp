@@ -14,9 +14,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "drawing/geometry.h"
-#include "drawing/ordinary.h"
-#include "drawing/picture.h"
 #include "interpreter/field.h"
 #include "interpreter/model.h"
 #include "interpreter/placement.h"
@@ -91,7 +88,7 @@ void finish_group() {
     record_group(g());
     if (coat_group* r = coat_group_at(blazon_coat, g())) r->finished = true;
     blazon.word_cursor = int16_t(cur());
-    draw_group();
+    place_group();
     blazon.ordinary_variant = VARIANT_PLAIN;
     ++blazon.group_index;
     --cur();
@@ -146,7 +143,7 @@ void row_arrangement() {
     cur() = s + 1;
     blazon.charge_scale = 2.0;
     blazon.picture_loaded = 0;
-    const int W = geometry.shield_width, H = geometry.shield_height;
+    const int W = SHIELD.shield_width, H = SHIELD.shield_height;
     for (int r = 0; r < n; ++r) {
         blazon.charge_y = int16_t((r + 1) * (H / (n + 1)));
         int per_row = grammar.row_sizes[r] > 0 ? grammar.row_sizes[r] : 0;
@@ -195,7 +192,7 @@ void cotise(int p) {
         ++p;
     }
     record_cotises(g() - 1);
-    draw_cotises();
+    paint_cotises();
     cur() = p;
 }
 
@@ -217,8 +214,8 @@ void ordinary_word() {
         if (C(cur()) >= CATEGORY_BEAST && C(cur()) <= CATEGORY_BIRD)
             set_group_name(g(), W(cur()++));
         if (C(cur()) == CATEGORY_COLOR) {
-            const int W_ = geometry.shield_width, H_ = geometry.shield_height;
-            const int W2 = geometry.width_half, H2 = geometry.height_half;
+            const int W_ = SHIELD.shield_width, H_ = SHIELD.shield_height;
+            const int W2 = SHIELD.width_half, H2 = SHIELD.height_half;
             const int places[ORLE_CHARGES][2] = {{25, 20},      {W2, 20},          {W_ - 25, 20},
                                                  {25, H2},      {W_ - 25, H2},     {25, H_ - 20},
                                                  {W2, H_ - 20}, {W_ - 25, H_ - 20}};
@@ -353,7 +350,7 @@ void tincture_word() {
         if (C(p + 1) == CATEGORY_COLOR) blazon.cotise_tincture = int16_t(V(++p));
         if (location != LOCATION_NONE) blazon.ordinary_type = location;
         record_cotises(g() - 1);
-        draw_cotises();
+        paint_cotises();
         if (is(p + 1, "between")) {
             blazon.group_between[g()] = 1;
             ++p;

@@ -51,6 +51,107 @@ void record_group(int g) {
     r->between = blazon.group_between[g] == 1;
 }
 
+namespace {
+
+// The next charge of the current group as placement has set it.
+coat_charge charge_here() {
+    int g = current_group();
+    coat_charge c;
+    c.group = int16_t(g);
+    c.x = blazon.charge_x;
+    c.y = blazon.charge_y;
+    c.scale = blazon.charge_scale;
+    c.mirrored = blazon.charge_mirrored != 0;
+    c.bendwise = blazon.charge_bendwise != 0;
+    c.roundel = blazon.group_kind[g] == CATEGORY_ROUNDEL;
+    return c;
+}
+
+} // namespace
+
+coat_paint* add_paint(coat_paint_op op, int arg) {
+    int g = current_group();
+    coat_paint p;
+    p.op = op;
+    p.arg = int16_t(arg);
+    p.group = int16_t(g);
+    p.tincture = blazon.group_tincture[g];
+    p.edge_tincture = blazon.group_edge_tincture[g];
+    p.variant = blazon.ordinary_variant;
+    p.line = blazon.line_style;
+    p.ordinary = blazon.ordinary_type;
+    p.division = blazon.field_partition;
+    p.cotise_count = blazon.cotise_count;
+    p.cotise_line = blazon.cotise_line;
+    p.cotise_tincture = blazon.cotise_tincture;
+    p.colour_1 = blazon.field_colour_1;
+    p.colour_2 = blazon.field_colour_2;
+    p.piece_count = blazon.piece_count;
+    p.count = blazon.charge_count[g];
+    p.group_line = blazon.group_line[g];
+    p.label_points = blazon.group_label_points[g];
+    p.charge = charge_here();
+    p.picture_kept = blazon.picture_loaded != 0;
+    if (!coat_add_paint(blazon_coat, p)) return nullptr;
+    return &blazon_coat.paints[blazon_coat.paint_count - 1];
+}
+
+namespace {
+
+// What drawing the cotises beside `type` leaves of the cotises: a fess's and
+// a bend's are counted down pair by pair, the others' at once; beside any
+// other ordinary they stay to be drawn.
+void count_off_cotises(int type) {
+    int16_t& n = blazon.cotise_count;
+    if (type == ORDINARY_FESS || type == ORDINARY_BEND) {
+        if (--n != 0) --n;
+    } else if (type == ORDINARY_BEND_SINISTER || type == ORDINARY_CHEVRON) {
+        n = 0;
+    } else {
+        return;
+    }
+    blazon.cotise_line = LINE_PLAIN;
+}
+
+} // namespace
+
+void paint_cotises() {
+    add_paint(PAINT_COTISES);
+    count_off_cotises(blazon.ordinary_type);
+    blazon.group_tincture[current_group()] = TINCTURE_NONE;
+}
+
+void paint_ordinary() {
+    add_paint(PAINT_ORDINARY);
+    int16_t& tincture = blazon.group_tincture[current_group()];
+    int n = blazon.piece_count;
+    switch (blazon.ordinary_type) {
+    case ORDINARY_FESS:
+    case ORDINARY_BEND_SINISTER:
+        if (blazon.cotise_count != 0) {
+            count_off_cotises(blazon.ordinary_type);
+            tincture = TINCTURE_NONE;
+        }
+        break;
+    case ORDINARY_CHEVRON:
+        if (blazon.cotise_count != 0) {
+            tincture = blazon.cotise_tincture;
+            blazon.cotise_count = 0;
+            blazon.cotise_line = LINE_PLAIN;
+        }
+        break;
+    case ORDINARY_GYRONNY:
+        if (n > 0)
+            tincture = n != 4 && (n - 1) % 2 == 0 ? blazon.field_colour_1 : blazon.field_colour_2;
+        break;
+    case ORDINARY_BARRY:
+    case ORDINARY_PALY:
+    case ORDINARY_BENDY: tincture = blazon.field_colour_2; break;
+    case ORDINARY_CHEQUY: tincture = TINCTURE_CHEQUY; break;
+    default: break;
+    }
+}
+
 void record_cotises(int g) {
     if (g < 0 || g >= blazon_coat.group_count) return;
     coat_group& r = blazon_coat.groups[g];
@@ -65,15 +166,7 @@ void record_charge() {
     // arrangement, an orle of charges) is described as it stands now; its
     // finishing describes it again.
     if (blazon_coat.group_count <= g) record_group(g);
-    coat_charge c;
-    c.group = int16_t(g);
-    c.x = blazon.charge_x;
-    c.y = blazon.charge_y;
-    c.scale = blazon.charge_scale;
-    c.mirrored = blazon.charge_mirrored != 0;
-    c.bendwise = blazon.charge_bendwise != 0;
-    c.roundel = blazon.group_kind[g] == CATEGORY_ROUNDEL;
-    coat_add_charge(blazon_coat, c);
+    coat_add_charge(blazon_coat, charge_here());
 }
 
 void clear_groups() {

@@ -169,6 +169,22 @@ void record_group(int g);
 // Records the charge about to be painted at charge_x, charge_y in the
 // current group, with its scale and turning.
 void record_charge();
+// Appends a drawer's turn to blazon_coat's painting, with the values the
+// drawers read as they stand now (the current group's tincture, the line in
+// force, the charge's place ...).
+// Returns the entry, or null when the painting is full.
+coat_paint* add_paint(coat_paint_op op, int arg = 0);
+// The cotises beside ordinary_type painted, in cotise_tincture and
+// cotise_line, cotise_count of them; afterwards the cotises are counted off
+// (those of a fess, bend, bend sinister or chevron) and the group has no
+// tincture, as the painting leaves them.
+void paint_cotises();
+// The ordinary of type ordinary_type painted in the current group; after
+// it, the group's tincture and the cotises are as painting it leaves them
+// (the chevron's cotises, drawn with it, give the group their tincture; a
+// field of pieces as an ordinary ends in its last piece's tincture; chequy
+// turns the group chequy).
+void paint_ordinary();
 // Records the cotises about to be drawn (cotise_count, _line, _tincture) as
 // those of group g.
 void record_cotises(int g);

@@ -4,9 +4,6 @@
 
 #include <cstring>
 
-#include "drawing/geometry.h"
-#include "drawing/picture.h"
-#include "drawing/raster.h"
 #include "interpreter/dictionary.h"
 #include "interpreter/field.h"
 #include "interpreter/grammar.h"
@@ -51,22 +48,17 @@ int show_blazon_word(const char* text) {
 }
 
 void prepare_words() {
-    clearviewport();
-    clear_charge_trace();
     blazon_coat = coat{};
     blazon.coat_drawn = 0;
-    clear_text_rows(0, 0, 79, 6, SCREEN_BACKGROUND_COLOUR);
+    clear_text_rows(0, 0, 79, 6, SHIELD_SURROUND_COLOUR);
     pipeline.record_line[RECORD_LINE_SIZE - 1] = 0;
     blazon.countercharged = 0;
-    if (text_find_nocase("counterch", pipeline.record_line)) {
-        blazon.countercharged = 1;
-        clear_colour_buffer();
-    }
+    if (text_find_nocase("counterch", pipeline.record_line)) blazon.countercharged = 1;
     size_t len = std::strlen(pipeline.record_line);
     if (len && pipeline.record_line[len - 1] == '\n') pipeline.record_line[len - 1] = 0;
     clear_tincture_mentions();
 
-    setviewport(0, 0, 639, geometry.shield_top, 1);
+    setviewport(0, 0, 639, SHIELD.shield_top, 1);
     settextstyle(DEFAULT_FONT, HORIZ_DIR, 1);
     setcolor(0);
     pipeline.name_shown = 0;
@@ -75,7 +67,8 @@ void prepare_words() {
         p += show_blazon_word(p);
         pipeline.name_shown = 1;
     }
-    set_shield_viewport();
+    setviewport(SHIELD.shield_left, SHIELD.shield_top, SHIELD.shield_left + SHIELD.shield_width,
+                SHIELD.shield_top + SHIELD.shield_height, 1);
     blazon_coat.countercharged = blazon.countercharged != 0;
     blazon_coat.first_tincture = blazon.tincture_mentions[0];
     blazon_coat.second_tincture = blazon.tincture_mentions[1];

@@ -15,6 +15,7 @@
 #include <sstream>
 #include <string>
 
+#include "drawing/paint.h"
 #include "fixture.h"
 
 namespace {
@@ -39,6 +40,7 @@ TEST_F(Pipeline, EveryRollRecordDrawsAsBefore) {
         SetUp();
         std::snprintf(pipeline.record_line, RECORD_LINE_SIZE, "%s\n", line.c_str());
         interpret_blazon();
+        paint_coat(blazon_coat);
         char row[160];
         std::snprintf(row, sizeof row, "%d %s %016llx\n", n, line.substr(0, line.find(' ')).c_str(),
                       static_cast<unsigned long long>(shield_hash()));

@@ -38,6 +38,7 @@
 #include "app/startup.h"
 #include "codec/png.h"
 #include "drawing/geometry.h"
+#include "drawing/paint.h"
 #include "drawing/picture.h"
 #include "drawing/raster.h"
 #include "interpreter/dictionary.h"
@@ -152,6 +153,7 @@ int draw(const std::string& name, const std::string& blazon) {
     std::snprintf(pipeline.record_line, RECORD_LINE_SIZE, "%s %s\n", name.c_str(), blazon.c_str());
     set_shield_viewport();
     int rejected = interpret_blazon();
+    paint_coat(blazon_coat);
     show_syntax_error();
     return rejected;
 }
