@@ -12,6 +12,7 @@
 #include "drawing/paint.h"
 #include "drawing/raster.h"
 #include "interpreter/dictionary.h"
+#include "interpreter/model.h"
 #include "interpreter/pipeline.h"
 #include "platform/display.h"
 #include "platform/graphics.h"

@@ -256,10 +256,6 @@ struct shield_measures {
 constexpr shield_measures SHIELD = {24,      105,     280,     240,     280 / 2, 280 / 3, 280 / 4,
                                     280 / 5, 280 / 6, 240 / 2, 240 / 3, 240 / 4, 240 / 5, 240 / 6};
 
-// The screen's colour around the shield and in the prompt strip above it:
-// light red, as an EGA colour value.
-constexpr int SHIELD_SURROUND_COLOUR = 60;
-
 // ---------------------------------------------------------------------------
 // The coat itself.
 
@@ -379,8 +375,18 @@ struct coat_paint {
     char path[COAT_PATH_SIZE] = {};        // the picture file; "" when none was found
 };
 
+constexpr int COAT_FAMILY_NAME_SIZE = 100; // the family name's letters and a terminator
+constexpr int COAT_LINE_SIZE = 200;        // the blazon's words as shown, and a terminator
+
 struct coat {
-    coat_field field;                        // the field
+    // The record line as the prompt strip above the shield shows it: the
+    // family name, then the blazon's words, their letters only, one blank
+    // between (a word without letters shows as nothing between blanks).
+    bool name_shown = false;                      // the line had a first word
+    char family_name[COAT_FAMILY_NAME_SIZE] = {}; // its letters
+    char shown_words[COAT_LINE_SIZE] = {};        // the blazon's words after it
+    int16_t shown_word_count = 0;                 // words in shown_words
+    coat_field field;                             // the field
     bool countercharged = false;             // the text counterchanges: the colours are recorded
     int16_t first_tincture = TINCTURE_NONE;  // the first two tinctures named, that
     int16_t second_tincture = TINCTURE_NONE; //   counterchanging swaps

@@ -27,7 +27,7 @@ void compute_geometry();
 
 // The screen's background around the shield, and the prompt strip's above
 // it: light red, as an EGA colour value.
-constexpr int SCREEN_BACKGROUND_COLOUR = SHIELD_SURROUND_COLOUR;
+constexpr int SCREEN_BACKGROUND_COLOUR = 60;
 
 // Makes the shield area the viewport, with clipping: the painters draw in
 // it, and every dialogue and prompt leaves it current when it ends.

@@ -7,6 +7,7 @@
 #include "drawing/picture.h"
 #include "drawing/raster.h"
 #include "drawing/varied.h"
+#include "platform/console.h"
 #include "platform/graphics.h"
 
 ega_paint_state ega;
@@ -36,8 +37,41 @@ void paint_turn(const coat_paint& p) {
     }
 }
 
+namespace {
+
+// The prompt strip above the shield: the family name, and the blazon's
+// words wrapped at x 620 to lines starting at x 90.
+void show_line(const coat& c) {
+    clear_text_rows(0, 0, 79, 6, SCREEN_BACKGROUND_COLOUR);
+    setviewport(0, 0, 639, geometry.shield_top, 1);
+    settextstyle(DEFAULT_FONT, HORIZ_DIR, 1);
+    setcolor(0);
+    if (c.name_shown) {
+        moveto(10, 20);
+        outtext("  Name: ");
+        outtext(c.family_name);
+        moveto(10, 35);
+        outtext("  Blazon: ");
+    }
+    const char* w = c.shown_words;
+    for (int i = 0; i < c.shown_word_count; ++i) {
+        char word[COAT_LINE_SIZE];
+        size_t n = 0;
+        while (w[n] && w[n] != ' ' && n + 1 < sizeof word) word[n] = w[n], ++n;
+        word[n] = 0;
+        w += w[n] == ' ' ? n + 1 : n;
+        if (i != 0) outtext(" ");
+        if (getx() + 8 * int(n) > 620) moveto(90, gety() + 10);
+        outtext(word);
+    }
+    set_shield_viewport();
+}
+
+} // namespace
+
 void paint_coat(const coat& c) {
     clearviewport();
+    show_line(c);
     clear_charge_trace();
     ega = ega_paint_state{};
     ega.countercharged = c.countercharged;
@@ -45,4 +79,6 @@ void paint_coat(const coat& c) {
     ega.second_tincture = c.second_tincture;
     if (c.countercharged) clear_colour_buffer();
     for (int i = 0; i < c.paint_count && i < COAT_MAX_PAINTS; ++i) paint_turn(c.paints[i]);
+    // Console text written after a coat that was read starts at the top left.
+    if (c.field.kind != FIELD_UNREAD) text_cursor_to(1, 1);
 }

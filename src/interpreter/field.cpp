@@ -6,8 +6,6 @@
 
 #include "interpreter/model.h"
 #include "interpreter/pipeline.h"
-#include "platform/console.h"
-#include "platform/graphics.h"
 
 namespace {
 
@@ -88,7 +86,6 @@ int tincture_field(int t) {
         paint_whole_field(SHIELD.shield_width + 1);
         return consumed;
     }
-    setfillstyle(SOLID_FILL, tincture_colour[t]);
     int consumed = 1;
     if (word_is(1, "guttee") || word_is(1, "billettee") || word_is(1, "bezantee")) {
         blazon.field_colour_1 = tincture_colour[t];
@@ -214,7 +211,6 @@ int parse_field() {
             return syntax_error("Color or partition required.", 0);
         consumed = tincture_field(t);
     }
-    text_cursor_to(1, 1);
     remove_words(consumed);
     return 0;
 }

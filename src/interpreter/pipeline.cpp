@@ -10,8 +10,6 @@
 #include "interpreter/model.h"
 #include "interpreter/normalize.h"
 #include "interpreter/text.h"
-#include "platform/console.h"
-#include "platform/graphics.h"
 
 pipeline_state pipeline = {};
 
@@ -32,17 +30,18 @@ int show_blazon_word(const char* text) {
             break;
         }
     if (!pipeline.name_shown) {
-        moveto(10, 20);
-        outtext("  Name: ");
-        outtext(letters);
         copy_bounded(pipeline.current_name, NAME_SIZE, letters);
-        moveto(10, 35);
-        outtext("  Blazon: ");
+        copy_bounded(blazon_coat.family_name, sizeof blazon_coat.family_name, letters);
+        blazon_coat.name_shown = true;
         return length;
     }
-    if (pipeline.display_word_count != 0) outtext(" ");
-    if (getx() + 8 * int(std::strlen(letters)) > 620) moveto(90, gety() + 10);
-    outtext(letters);
+    // The words as the prompt strip shows them, one blank between.
+    char* shown = blazon_coat.shown_words;
+    size_t used = std::strlen(shown);
+    if (pipeline.display_word_count != 0 && used + 1 < sizeof blazon_coat.shown_words)
+        shown[used++] = ' ', shown[used] = 0;
+    copy_bounded(shown + used, sizeof blazon_coat.shown_words - used, letters);
+    ++blazon_coat.shown_word_count;
     ++pipeline.display_word_count;
     return length;
 }
@@ -50,7 +49,6 @@ int show_blazon_word(const char* text) {
 void prepare_words() {
     blazon_coat = coat{};
     blazon.coat_drawn = 0;
-    clear_text_rows(0, 0, 79, 6, SHIELD_SURROUND_COLOUR);
     pipeline.record_line[RECORD_LINE_SIZE - 1] = 0;
     blazon.countercharged = 0;
     if (text_find_nocase("counterch", pipeline.record_line)) blazon.countercharged = 1;
@@ -58,17 +56,12 @@ void prepare_words() {
     if (len && pipeline.record_line[len - 1] == '\n') pipeline.record_line[len - 1] = 0;
     clear_tincture_mentions();
 
-    setviewport(0, 0, 639, SHIELD.shield_top, 1);
-    settextstyle(DEFAULT_FONT, HORIZ_DIR, 1);
-    setcolor(0);
     pipeline.name_shown = 0;
     pipeline.display_word_count = 0;
     for (const char* p = skip_blanks(pipeline.record_line); *p; p = skip_blanks(p)) {
         p += show_blazon_word(p);
         pipeline.name_shown = 1;
     }
-    setviewport(SHIELD.shield_left, SHIELD.shield_top, SHIELD.shield_left + SHIELD.shield_width,
-                SHIELD.shield_top + SHIELD.shield_height, 1);
     blazon_coat.countercharged = blazon.countercharged != 0;
     blazon_coat.first_tincture = blazon.tincture_mentions[0];
     blazon_coat.second_tincture = blazon.tincture_mentions[1];
