@@ -1,7 +1,7 @@
 // The grammar of ordinaries and charges: one left-to-right pass over the
 // classified words after the field, with a word of look-behind and a few of
 // look-ahead. It builds groups (an ordinary, or a set of like charges) and
-// draws each as soon as it is complete; rows, orles and cotises it draws
+// places each in the coat as soon as it is complete; rows, orles and cotises it places
 // itself. It never reports errors: a word that fits no rule is skipped.
 //
 // The rules are tried in order for the word at word_cursor (cur); W(i),

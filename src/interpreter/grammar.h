@@ -1,5 +1,5 @@
 // The grammar of ordinaries and charges: it reads the classified words after
-// the field and draws each group as it completes.
+// the field and places each group in the coat as it completes.
 #pragma once
 
 #include <cstdint>

@@ -1,8 +1,8 @@
 // The blazon model: the one shared parse state of a coat. The pipeline fills
 // its word table and tincture mentions, the dictionary classifies the words,
 // the field parser and the grammar fill the field state and the groups,
-// placement sets where the next charge goes, and the drawing engine reads all
-// of it while it paints. There is one instance, `blazon`; it lives for the
+// placement sets where the next charge goes, and all of it goes into the coat
+// (blazon_coat) that the painters read. There is one instance, `blazon`; it lives for the
 // whole run and is reset piece by piece at the start of each blazon.
 //
 // Also here: the number words and the word categories of the dictionary; the
@@ -118,7 +118,7 @@ struct blazon_model {
     // Field state.
     int16_t field_colour_1 = 0;              // first colour of a divided field, pattern or semé
     int16_t field_colour_2 = 0;              // second colour of the same
-    int16_t ordinary_type = ORDINARY_NONE;   // ordinary the drawing engine draws next; position
+    int16_t ordinary_type = ORDINARY_NONE;   // ordinary of the next painting turn; position
     int16_t field_partition = ORDINARY_NONE; // ordinary type of the field's division
     int16_t line_style = LINE_PLAIN;         // line style of the next drawing
     int16_t piece_count = 8;    // pieces of a barry, paly ... field; "as many" fallback

@@ -1,4 +1,4 @@
-// Placement: a finished group is drawn as an ordinary, or as charges at
+// Placement: a finished group is placed as an ordinary, or as charges at
 // fixed places that depend on their number and on the ordinary or position
 // they are related to. Places are shield pixels built from the shield's
 // fractions (W/2 ... H/6), so each table below gives its formula.

@@ -5,7 +5,8 @@
 // Places group group_index and adds its painting to the coat; the grammar calls it for each group
 // it finishes.
 void place_group();
-// Records the charge at charge_x, charge_y in the coat and draws it.
+// Records the charge at charge_x, charge_y in the coat, chooses its picture
+// file, and lists its painting.
 void place_charge();
 // The group's charges on the ordinary of type ordinary_type, or in the
 // position of that type (in chief, in base ...).

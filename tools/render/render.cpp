@@ -19,9 +19,10 @@
 // (status 2 for NAME, a "refused" line and status 1 in --all), and so are
 // names in --all that would put a picture outside DIR ("../x", "/abs").
 // --explain prints, one line each, the text after normalization, every word
-// with its dictionary category and values (or "unknown"), every group as the
-// grammar finished it, and every charge with the picture file it was drawn
-// from, marking the stand-by picture. --data-files lists the program's own
+// with its dictionary category and values (or "unknown"), and the coat the
+// interpreter made of it: the field, every group as the grammar decided it,
+// and every charge with its group, place, scale and the picture file it was
+// drawn from, marking the stand-by picture. --data-files lists the program's own
 // data files, one a line, for scripts that set up a directory to run in.
 #include <unistd.h>
 
