@@ -40,11 +40,9 @@
 #include "codec/png.h"
 #include "drawing/geometry.h"
 #include "drawing/paint.h"
-#include "drawing/picture.h"
 #include "drawing/raster.h"
 #include "interpreter/dictionary.h"
 #include "interpreter/dictionary_source.h"
-#include "interpreter/grammar.h"
 #include "interpreter/model.h"
 #include "interpreter/pipeline.h"
 #include "platform/display.h"
@@ -111,18 +109,20 @@ void explain() {
                         g.cotise_tincture);
         std::printf("\n");
     }
-    // Each charge's place from the coat, and the picture the painter found
-    // for it from its trace (the two lists run in the same order).
-    for (int i = 0; i < k.charge_count && i < COAT_MAX_CHARGES; ++i) {
-        const coat_charge& c = k.charges[i];
-        const charge_trace_entry* t = i < picture.trace_count ? &picture.trace[i] : nullptr;
+    // Every charge in painting order, with the picture file the interpreter
+    // chose for it.
+    int n = 0;
+    for (int i = 0; i < k.paint_count && i < COAT_MAX_PAINTS; ++i) {
+        const coat_paint& p = k.paints[i];
+        if (p.op != PAINT_CHARGE) continue;
+        const coat_charge& c = p.charge;
         if (c.roundel)
-            std::printf("charge %d group %d at %d,%d scale %.1f roundel\n", i, c.group, c.x, c.y,
+            std::printf("charge %d group %d at %d,%d scale %.1f roundel\n", n++, c.group, c.x, c.y,
                         c.scale);
         else
-            std::printf("charge %d group %d at %d,%d scale %.1f%s%s file %s%s\n", i, c.group, c.x,
+            std::printf("charge %d group %d at %d,%d scale %.1f%s%s file %s%s\n", n++, c.group, c.x,
                         c.y, c.scale, c.mirrored ? " mirrored" : "", c.bendwise ? " bendwise" : "",
-                        t && *t->path ? t->path : "(none)", t && t->stand_by ? " stand-by" : "");
+                        *p.path ? p.path : "(none)", p.stand_by ? " stand-by" : "");
     }
 }
 
