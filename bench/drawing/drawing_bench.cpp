@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "drawing/geometry.h"
+#include "drawing/paint.h"
 #include "drawing/raster.h"
 #include "interpreter/model.h"
 #include "platform/graphics.h"
@@ -16,9 +17,10 @@ void set_up(int tincture, int colour_1, int colour_2) {
     graphics_reset();
     setviewport(24, 105, 304, 345, 1);
     blazon = blazon_model{};
-    blazon.group_tincture[0] = int16_t(tincture);
-    blazon.field_colour_1 = int16_t(colour_1);
-    blazon.field_colour_2 = int16_t(colour_2);
+    ega = ega_paint_state{};
+    ega.now.tincture = int16_t(tincture);
+    ega.now.colour_1 = int16_t(colour_1);
+    ega.now.colour_2 = int16_t(colour_2);
 }
 
 void paint_field(benchmark::State& state, int tincture, int colour_1, int colour_2, int x2) {
@@ -49,11 +51,11 @@ void guttee(benchmark::State& state) {
 void counterchanged(benchmark::State& state) {
     set_up(TINCTURE_GULES, 0, 0);
     allocate_colour_buffer();
-    blazon.countercharged = 1;
+    ega.countercharged = 1;
     add_tincture_mention(TINCTURE_GULES);
     add_tincture_mention(TINCTURE_AZURE);
     for (int y = 0; y < 240; ++y) paint_span(0, y, 280);
-    blazon.group_tincture[0] = TINCTURE_COUNTERCHANGED;
+    ega.now.tincture = TINCTURE_COUNTERCHANGED;
     for (auto _ : state) {
         for (int y = 0; y < 240; ++y) paint_span(0, y, 280);
         benchmark::DoNotOptimize(gfx.screen[200][100]);

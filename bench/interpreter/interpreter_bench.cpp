@@ -1,6 +1,7 @@
-// The time to interpret a blazon: its field alone, over the kinds of field
-// (plain, a fur, vair, chequy, a semé, fretty, divided), and whole typical
-// coats with ordinaries and charges.
+// The time to interpret a blazon and paint it: its field alone, over the
+// kinds of field (plain, a fur, vair, chequy, a semé, fretty, divided), and
+// whole typical coats with ordinaries and charges; and the coat model alone
+// for the typical coats (interpreted, not painted).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -8,8 +9,10 @@
 
 #include "app/app.h"
 #include "drawing/geometry.h"
+#include "drawing/paint.h"
 #include "drawing/raster.h"
 #include "interpreter/dictionary.h"
+#include "interpreter/model.h"
 #include "interpreter/pipeline.h"
 #include "platform/display.h"
 #include "platform/graphics.h"
@@ -36,12 +39,13 @@ const char* const COATS[] = {
     "Argent on a bend sable three escallops or",
 };
 
-void interpret(benchmark::State& state, const char* blazon) {
+void interpret(benchmark::State& state, const char* blazon, bool paint = true) {
     state.SetLabel(blazon);
     for (auto _ : state) {
         std::snprintf(pipeline.record_line, RECORD_LINE_SIZE, "Smith %s\n", blazon);
         set_shield_viewport();
         benchmark::DoNotOptimize(interpret_blazon());
+        if (paint) paint_coat(blazon_coat);
     }
 }
 
@@ -51,10 +55,14 @@ void interpret_field(benchmark::State& state) {
 void interpret_coat(benchmark::State& state) {
     interpret(state, COATS[state.range(0)]);
 }
+void coat_model(benchmark::State& state) {
+    interpret(state, COATS[state.range(0)], false);
+}
 BENCHMARK(interpret_field)
     ->DenseRange(0, int(std::size(FIELDS)) - 1)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(interpret_coat)->DenseRange(0, int(std::size(COATS)) - 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(coat_model)->DenseRange(0, int(std::size(COATS)) - 1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

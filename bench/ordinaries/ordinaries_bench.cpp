@@ -7,6 +7,7 @@
 
 #include "drawing/geometry.h"
 #include "drawing/ordinary.h"
+#include "drawing/paint.h"
 #include "interpreter/model.h"
 #include "platform/graphics.h"
 
@@ -74,15 +75,16 @@ void set_up(const subject& s, int line) {
     graphics_reset();
     setviewport(24, 105, 304, 345, 1);
     blazon = blazon_model{};
-    blazon.field_colour_1 = TINCTURE_OR;
-    blazon.field_colour_2 = TINCTURE_AZURE;
+    ega = ega_paint_state{};
+    ega.now.colour_1 = TINCTURE_OR;
+    ega.now.colour_2 = TINCTURE_AZURE;
     add_tincture_mention(TINCTURE_OR);
     add_tincture_mention(TINCTURE_AZURE);
-    blazon.ordinary_type = int16_t(s.type);
-    blazon.piece_count = int16_t(s.pieces);
-    blazon.charge_count[0] = int16_t(s.count);
-    blazon.group_label_points[0] = 3;     // a label's points
-    blazon.group_line[0] = int16_t(line); // the bars' line
+    ega.now.ordinary = int16_t(s.type);
+    ega.now.piece_count = int16_t(s.pieces);
+    ega.now.count = int16_t(s.count);
+    ega.now.label_points = 3;           // a label's points
+    ega.now.group_line = int16_t(line); // the bars' line
 }
 
 void draw_subject(benchmark::State& state, const subject& s, int line) {
@@ -90,11 +92,11 @@ void draw_subject(benchmark::State& state, const subject& s, int line) {
     for (auto _ : state) {
         // Each drawing starts from the same model: drawers change the
         // tincture, the line (Gamel, the label) and the cotises.
-        blazon.group_tincture[0] = TINCTURE_GULES;
-        blazon.line_style = int16_t(line);
-        blazon.cotise_count = int16_t(s.direct == cotises ? 2 : 0);
-        blazon.cotise_tincture = TINCTURE_ARGENT;
-        blazon.cotise_line = int16_t(line);
+        ega.now.tincture = TINCTURE_GULES;
+        ega.now.line = int16_t(line);
+        ega.now.cotise_count = int16_t(s.direct == cotises ? 2 : 0);
+        ega.now.cotise_tincture = TINCTURE_ARGENT;
+        ega.now.cotise_line = int16_t(line);
         if (s.direct)
             s.direct();
         else

@@ -9,8 +9,10 @@
 
 #include "app/app.h"
 #include "drawing/geometry.h"
+#include "drawing/paint.h"
 #include "drawing/raster.h"
 #include "interpreter/dictionary.h"
+#include "interpreter/model.h"
 #include "interpreter/pipeline.h"
 #include "platform/display.h"
 #include "platform/graphics.h"
@@ -37,5 +39,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     keyboard.after_end = 0; // each syntax message takes one key
     set_shield_viewport();
     interpret_blazon();
+    paint_coat(blazon_coat);
     return 0;
 }

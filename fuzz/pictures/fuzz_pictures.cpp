@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "drawing/geometry.h"
+#include "drawing/paint.h"
 #include "drawing/picture.h"
 #include "drawing/raster.h"
 #include "drawing/title_picture.h"
@@ -50,22 +51,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     write("lion.blz", data + 1, size - 1);
 
     set_shield_viewport();
-    blazon.group_index = 0;
-    clear_groups();
-    set_group_name(0, "f");
-    blazon.group_kind[0] = (how & 0x80) ? CATEGORY_ROUNDEL : CATEGORY_THING;
-    blazon.group_tincture[0] = int16_t(how & 0x0F) % TINCTURE_COUNT;
+    ega = ega_paint_state{};
+    std::snprintf(ega.now.path, sizeof ega.now.path, "pics\\f.blz");
+    ega.now.charge.roundel = (how & 0x80) != 0;
+    ega.now.tincture = int16_t(how & 0x0F) % TINCTURE_COUNT;
     static const double SCALES[] = {1.0, 1.5, 2.0, 2.5, 3.0, 3.5, 1.0, 2.0};
-    blazon.charge_scale = SCALES[(how >> 4) & 7];
-    blazon.charge_mirrored = (how >> 1) & 1;
-    blazon.charge_bendwise = (how >> 2) & 1;
-    blazon.countercharged = (how >> 3) & 1;
-    blazon.picture_loaded = 0;
-    blazon.charge_x = 140;
-    blazon.charge_y = 120;
+    ega.now.charge.scale = SCALES[(how >> 4) & 7];
+    ega.now.charge.mirrored = (how >> 1) & 1;
+    ega.now.charge.bendwise = (how >> 2) & 1;
+    ega.countercharged = (how >> 3) & 1;
+    ega.now.picture_kept = 0;
+    ega.now.charge.x = 140;
+    ega.now.charge.y = 120;
     draw_picture_charge();
-    blazon.charge_x = 60; // the next charge of the arrangement: repainted
-    blazon.charge_y = 200;
+    ega.now.charge.x = 60; // the next charge of the arrangement: repainted
+    ega.now.charge.y = 200;
     draw_picture_charge();
     set_shield_viewport();
     title_picture(105, 95);

@@ -8,6 +8,7 @@
 
 #include "app/ui.h"
 #include "drawing/geometry.h"
+#include "drawing/paint.h"
 #include "interpreter/model.h"
 #include "interpreter/pipeline.h"
 #include "platform/graphics.h"
@@ -155,7 +156,9 @@ save_result enter_blazon() {
     std::snprintf(pipeline.record_line, RECORD_LINE_SIZE, "%.*s %.*s\n", TYPED_NAME_MAX, name,
                   TYPED_BLAZON_MAX, records.typed_blazon);
     set_shield_viewport();
-    if (interpret_blazon() != 0) {
+    int rejected = interpret_blazon();
+    paint_coat(blazon_coat);
+    if (rejected != 0) {
         show_syntax_error();
         return save_result::not_saved;
     }

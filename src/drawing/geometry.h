@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "coat/coat.h"
+
 struct geometry_state {
     int16_t shield_left;   // screen x of the shield area's left edge: 24
     int16_t shield_top;    // screen y of its top edge: 105

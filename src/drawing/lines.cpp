@@ -17,8 +17,8 @@
 #include <cstdlib>
 
 #include "drawing/geometry.h"
+#include "drawing/paint.h"
 #include "drawing/raster.h"
-#include "interpreter/model.h"
 
 line_band_state line_band;
 
@@ -237,7 +237,7 @@ constexpr int GAMEL_HALF_GAP = 3;
 // which). The field's division decides for the ordinaries drawn on it too.
 bool mirrored_edges(edge_rule rule, int mode) {
     if (rule == edge_rule::mirrored) return true;
-    int type = blazon.ordinary_type, partition = blazon.field_partition;
+    int type = ega.now.ordinary, partition = ega.now.division;
     if (type >= 0 && type < ORDINARY_COUNT && ORDINARIES[type].own_mirrored_lines) return true;
     if (partition < 0 || partition >= ORDINARY_COUNT) return false;
     switch (ORDINARIES[partition].field_mirrors) {
@@ -260,7 +260,7 @@ bool mirrored_edges(edge_rule rule, int mode) {
 // the next row's first) go straight to paint_span.
 class span_batch {
   public:
-    span_batch() : direct_(blazon.countercharged != 0) {}
+    span_batch() : direct_(ega.countercharged != 0) {}
     ~span_batch() { flush_all(); }
     // Paints every pending run.
     void flush_all() {
@@ -332,7 +332,7 @@ class span_batch {
     static bool batchable(int t) { return !(t >= TINCTURE_COUNTERCHANGED && t < TINCTURE_COUNT); }
 
     static void paint(int x1, int y, int x2, int tincture) {
-        blazon.group_tincture[current_group()] = int16_t(tincture);
+        ega.now.tincture = int16_t(tincture);
         paint_span(x1, y, x2);
     }
     void flush(int y) {
@@ -465,11 +465,10 @@ void paint_stroke(const band& b, walk& s, int x, int y) {
 } // namespace
 
 void draw_line_band(int x1, int y1, int x2, int y2, int width, int mode) {
-    int g = current_group();
     band b{};
-    b.tincture = blazon.group_tincture[g];
-    b.edge_tincture = blazon.group_edge_tincture[g];
-    b.variant = blazon.ordinary_variant;
+    b.tincture = ega.now.tincture;
+    b.edge_tincture = ega.now.edge_tincture;
+    b.variant = ega.now.variant;
     int dx = x2 - x1, dy = y2 - y1;
     int sx = dx > 0 ? 1 : dx < 0 ? -1 : 0;
     int sy = dy > 0 ? 1 : dy < 0 ? -1 : 0;
@@ -479,13 +478,13 @@ void draw_line_band(int x1, int y1, int x2, int y2, int width, int mode) {
         b.mirror = true;
     }
 
-    int style = blazon.line_style;
+    int style = ega.now.line;
     line_pattern p = style >= 0 && style < LINE_COUNT ? LINE_PATTERNS[style] : PLAIN_BAND;
     // Embattled is shaped on its first edge only; counterembattled on both.
     if (style == LINE_EMBATTLED && mode != BAND_SECOND_SHAPED) mode = BAND_FIRST_SHAPED;
     if (style == LINE_GAMEL) {
         b.gap = true;
-        blazon.line_style = LINE_PLAIN;
+        ega.now.line = LINE_PLAIN;
     }
     b.mode = mode;
     b.rows = p.rows;
@@ -519,5 +518,5 @@ void draw_line_band(int x1, int y1, int x2, int y2, int width, int mode) {
         if (++strokes == b.period) strokes = 0, s.row = 0, s.column = 0;
     }
     out.flush_all();
-    blazon.group_tincture[g] = int16_t(b.tincture);
+    ega.now.tincture = int16_t(b.tincture);
 }

@@ -23,9 +23,9 @@ extern line_band_state line_band;
 
 // Paints a band `width` pixels across (one more: the offsets run from
 // -width/2 to +width/2) centred on the segment (x1, y1)-(x2, y2), shaped by
-// blazon.line_style, in the mode above. The first edge zone lies above a
+// ega.now.line, in the mode above. The first edge zone lies above a
 // mostly horizontal segment and left of a mostly vertical one. The outline
-// variants (blazon.ordinary_variant voided and fimbriated) leave the middle unpainted or
+// variants (ega.now.variant voided and fimbriated) leave the middle unpainted or
 // paint the edges in the group's edge tincture. The group's tincture is the
-// same on return; a Gamel line sets blazon.line_style back to plain.
+// same on return; a Gamel line sets ega.now.line back to plain.
 void draw_line_band(int x1, int y1, int x2, int y2, int width, int mode);

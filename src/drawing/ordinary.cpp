@@ -26,12 +26,12 @@ dims shield() {
 }
 
 bool plain_line() {
-    return blazon.line_style == LINE_PLAIN;
+    return ega.now.line == LINE_PLAIN;
 }
 
 // A plain line on an ordinary that is not outlined.
 bool plain_ordinary() {
-    return plain_line() && blazon.ordinary_variant == VARIANT_PLAIN;
+    return plain_line() && ega.now.variant == VARIANT_PLAIN;
 }
 
 void band(int x1, int y1, int x2, int y2, int width, int mode) {
@@ -41,9 +41,9 @@ void band(int x1, int y1, int x2, int y2, int width, int mode) {
 void fess(int partition) {
     dims d = shield();
     if (partition) {
-        set_tincture(blazon.field_colour_1);
+        set_tincture(ega.now.colour_1);
         fill({{0, 0, 0, d.H2 + 20}, {d.W, 0, d.W, d.H2 + 20}}); // rows 0..140
-        set_tincture(blazon.field_colour_2);
+        set_tincture(ega.now.colour_2);
         // The segments start below row 0, so row 121 is not recorded and
         // keeps the first colour: the division lies between rows 121 and 122.
         if (plain_ordinary())
@@ -56,23 +56,23 @@ void fess(int partition) {
         fill({{0, d.H2 - 30, 0, d.H2 + 30}, {d.W, d.H2 - 30, d.W, d.H2 + 30}}); // rows 91..150
     else
         band(0, d.H2, d.W, d.H2, 60, BAND_WHOLE);
-    if (blazon.cotise_count != 0) draw_cotises();
+    if (ega.now.cotise_count != 0) draw_cotises();
 }
 
 void bend(int partition) {
     dims d = shield();
     if (partition) {
-        set_tincture(blazon.field_colour_1);
+        set_tincture(ega.now.colour_1);
         if (plain_line())
             fill({{0, 0, d.W, d.H}, {d.W, 0, d.W, d.H}});
         else
             fill({{0, 10, d.W - 10, d.H}, {d.W, 0, d.W, d.H}});
-        set_tincture(blazon.field_colour_2);
+        set_tincture(ega.now.colour_2);
         // Indented and dancetty divide along a broad band whose upper edge is
         // the line; the part below is then filled along the plain diagonal.
-        if (blazon.line_style == LINE_INDENTED || blazon.line_style == LINE_DANCETTY) {
+        if (ega.now.line == LINE_INDENTED || ega.now.line == LINE_DANCETTY) {
             band(0, 15, d.W - 10, d.H, 70, BAND_WHOLE);
-            blazon.line_style = LINE_PLAIN;
+            ega.now.line = LINE_PLAIN;
         }
         if (!plain_line()) band(0, 0, d.W, d.H, 20, BAND_FIRST_SHAPED);
         int a = plain_line() ? 0 : 10, b = plain_line() ? d.W : d.W - 10;
@@ -92,27 +92,27 @@ void bend(int partition) {
 void bend_sinister(int partition) {
     dims d = shield();
     if (partition) {
-        set_tincture(blazon.field_colour_1);
+        set_tincture(ega.now.colour_1);
         paint_all();
         // The lower part takes the second tincture named in the blazon, not
         // the field's second colour; the two differ only when a tincture is
         // named before the field's own (a family name that is a tincture).
-        set_tincture(blazon.tincture_mentions[1]);
+        set_tincture(ega.second_tincture);
         band(d.W, 0, 0, d.H, 20, BAND_FIRST_SHAPED);
         fill({{d.W, 10, 10, d.H}, {d.W, 10, d.W, d.H}});
         return;
     }
     // Always a band, also with a plain line.
     band(d.W, 0, 0, d.H, 70, BAND_WHOLE);
-    if (blazon.cotise_count != 0) draw_cotises();
+    if (ega.now.cotise_count != 0) draw_cotises();
 }
 
 void pale(int partition) {
     dims d = shield();
     if (partition) {
-        set_tincture(blazon.field_colour_1);
+        set_tincture(ega.now.colour_1);
         fill({{0, 0, 0, d.H}, {d.W2 + 20, 0, d.W2 + 20, d.H}}); // x 0..160
-        set_tincture(blazon.field_colour_2);
+        set_tincture(ega.now.colour_2);
         if (plain_ordinary())
             fill({{d.W2 + 1, 0, d.W2 + 1, d.H}, {d.W, 0, d.W, d.H}}); // x 141..280
         else
@@ -128,9 +128,9 @@ void pale(int partition) {
 void chevron(int partition) {
     dims d = shield();
     if (partition) {
-        set_tincture(blazon.field_colour_1);
+        set_tincture(ega.now.colour_1);
         paint_all();
-        set_tincture(blazon.field_colour_2);
+        set_tincture(ega.now.colour_2);
         int a = 1;
         if (!plain_line()) {
             band(d.W2, d.H2, 0, d.H, 20, BAND_FIRST_SHAPED);
@@ -155,15 +155,15 @@ void chevron(int partition) {
         band(d.W2, d.H2, 0, d.H, 70, BAND_WHOLE);
         band(d.W2, d.H2, d.W, d.H, 70, BAND_WHOLE);
     }
-    if (blazon.cotise_count != 0) {
+    if (ega.now.cotise_count != 0) {
         // One chevron-shaped cotise above; the group keeps the cotises'
         // tincture afterwards.
-        set_tincture(blazon.cotise_tincture);
-        blazon.line_style = blazon.cotise_line;
+        set_tincture(ega.now.cotise_tincture);
+        ega.now.line = ega.now.cotise_line;
         band(d.W2, d.H2 - 53, d.W, d.H - 53, 20, BAND_WHOLE);
         band(d.W2, d.H2 - 53, 0, d.H - 53, 20, BAND_WHOLE);
-        blazon.cotise_count = 0;
-        blazon.cotise_line = LINE_PLAIN;
+        ega.now.cotise_count = 0;
+        ega.now.cotise_line = LINE_PLAIN;
     }
 }
 
@@ -171,7 +171,7 @@ void cross(int partition) {
     dims d = shield();
     if (partition) {
         // Quarterly: the first and fourth quarters, then the second and third.
-        set_tincture(blazon.field_colour_1);
+        set_tincture(ega.now.colour_1);
         if (plain_line()) {
             fill({{0, 0, 0, d.H2}, {d.W2, 0, d.W2, d.H2}});
             fill({{d.W2, d.H2, d.W2, d.H}, {d.W, d.H2, d.W, d.H}});
@@ -179,7 +179,7 @@ void cross(int partition) {
             band(d.W4, 0, d.W4, d.H2, d.W2, BAND_WHOLE);
             band(d.W - d.W4, d.H2, d.W - d.W4, d.H, d.W2, BAND_WHOLE);
         }
-        set_tincture(blazon.field_colour_2);
+        set_tincture(ega.now.colour_2);
         if (plain_line()) {
             fill({{d.W2, 0, d.W2, d.H2}, {d.W, 0, d.W, d.H2}});
             fill({{0, d.H2, 0, d.H}, {d.W2, d.H2, d.W2, d.H}});
@@ -192,7 +192,7 @@ void cross(int partition) {
     if (plain_ordinary()) {
         fill({{d.W2 - 35, 0, d.W2 - 35, d.H}, {d.W2 + 35, 0, d.W2 + 35, d.H}}); // x 105..175
         fill({{0, d.H2 - 26, 0, d.H2 + 26}, {d.W, d.H2 - 26, d.W, d.H2 + 26}}); // rows 95..146
-    } else if (blazon.ordinary_variant != VARIANT_PLAIN) {
+    } else if (ega.now.variant != VARIANT_PLAIN) {
         // Four arms apart, so that their outlines do not cross in the middle.
         band(d.W2, 0, d.W2, d.H2 - 27, 70, BAND_WHOLE);
         band(d.W2, d.H2 + 27, d.W2, d.H, 70, BAND_WHOLE);
@@ -208,9 +208,9 @@ void saltire(int partition) {
     dims d = shield();
     if (partition) {
         // The flanks take the second colour; chief and base keep the first.
-        set_tincture(blazon.field_colour_1);
+        set_tincture(ega.now.colour_1);
         paint_all();
-        set_tincture(blazon.field_colour_2);
+        set_tincture(ega.now.colour_2);
         int b = 1;
         if (!plain_line()) {
             band(d.W, 0, d.W2, d.H2, 20, BAND_FIRST_SHAPED);
@@ -254,8 +254,8 @@ void chief() {
 
 void label() {
     dims d = shield();
-    blazon.line_style = LINE_PLAIN;
-    int n = blazon.group_label_points[current_group()];
+    ega.now.line = LINE_PLAIN;
+    int n = ega.now.label_points;
     int a = d.W / (2 * n + 1);            // 2n + 1 is odd, never 0
     band(0, 10, d.W, 10, 10, BAND_WHOLE); // the bar, rows 5..15
     for (int i = 1; i < 2 * n + 1; i += 2) {
@@ -326,7 +326,7 @@ void flaunches() {
 } // namespace
 
 void draw_ordinary(int partition) {
-    int type = blazon.ordinary_type;
+    int type = ega.now.ordinary;
     // Only the ordinaries that divide a field have a divided form; the
     // others draw their one shape either way.
     int divided = partition && type >= 0 && type < ORDINARY_COUNT && ORDINARIES[type].divides_field;

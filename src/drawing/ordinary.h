@@ -5,10 +5,10 @@
 // varied.h.
 #pragma once
 
+#include "coat/coat.h" // the ordinary types and their facts
 #include "drawing/varied.h"
-#include "interpreter/model.h" // the ordinary types and their facts
 
-// Draws blazon.ordinary_type: with `partition` 1 the ordinaries that divide
+// Draws ega.now.ordinary: with `partition` 1 the ordinaries that divide
 // a field (ORDINARIES[type].divides_field: the fess to the saltire) divide it in field_colour_1 and
 // field_colour_2 (per fess ... quarterly, per saltire); every other type
 // draws the same shape either way, in the current group's tincture (the

@@ -7,9 +7,8 @@
 
 #include "codec/blz.h"
 #include "drawing/geometry.h"
+#include "drawing/paint.h"
 #include "drawing/raster.h"
-#include "interpreter/model.h"
-#include "interpreter/text.h"
 #include "platform/system.h"
 
 picture_state picture = {};
@@ -45,7 +44,7 @@ bitmap buffer_bitmap(int width, int height) {
 }
 
 bool transformed() {
-    return blazon.charge_scale != 1.0 || blazon.charge_bendwise;
+    return ega.now.charge.scale != 1.0 || ega.now.charge.bendwise;
 }
 
 // Painting a picture pixel by pixel through paint_span is what the pictures
@@ -54,14 +53,14 @@ bool transformed() {
 // while counterchanging records the colour buffer, and a patterned run one
 // longer, since patterned runs stop before their end.
 bool batching() {
-    int t = blazon.group_tincture[current_group()];
-    return !picture.each_pixel && !blazon.countercharged && t != TINCTURE_COUNTERCHANGED;
+    int t = ega.now.tincture;
+    return !picture.each_pixel && !ega.countercharged && t != TINCTURE_COUNTERCHANGED;
 }
 
 void flush_pixels() {
     if (!picture.pending.active) return;
     picture.pending.active = false;
-    int t = blazon.group_tincture[current_group()];
+    int t = ega.now.tincture;
     paint_span(picture.pending.first, picture.pending.y,
                paints_plain(t) ? picture.pending.last : picture.pending.last + 1);
 }
@@ -90,14 +89,14 @@ void place_picture_byte(void*, int bits, int column, int row) {
 void trace_charge(bool roundel) {
     if (picture.trace_count >= CHARGE_TRACE_SIZE) return;
     charge_trace_entry& e = picture.trace[picture.trace_count++];
-    e.x = blazon.charge_x;
-    e.y = blazon.charge_y;
-    e.scale = blazon.charge_scale;
-    e.mirrored = blazon.charge_mirrored != 0;
-    e.bendwise = blazon.charge_bendwise != 0;
+    e.x = ega.now.charge.x;
+    e.y = ega.now.charge.y;
+    e.scale = ega.now.charge.scale;
+    e.mirrored = ega.now.charge.mirrored != 0;
+    e.bendwise = ega.now.charge.bendwise != 0;
     e.roundel = roundel;
     e.stand_by = picture.last_was_stand_by;
-    copy_bounded(e.path, PICTURE_PATH_SIZE, roundel ? "" : picture.last_path);
+    std::snprintf(e.path, PICTURE_PATH_SIZE, "%s", roundel ? "" : picture.last_path);
 }
 
 } // namespace
@@ -148,7 +147,7 @@ void plot_picture_byte(int bits, int column, int row) {
         if (transformed()) {
             buffer_bitmap(8 * picture.picture_row_bytes, picture.picture_rows).set(px, row);
         } else {
-            int x = blazon.charge_mirrored
+            int x = ega.now.charge.mirrored
                         ? picture.picture_left + 8 * picture.picture_row_bytes - px
                         : picture.picture_left + px;
             paint_pixel(x, picture.picture_top + row);
@@ -214,17 +213,17 @@ void scale_picture(double f) {
                 set = src.get(u + 1, t) || src.get(u, t + 1) || src.get(u + 1, t + 1);
             if (!set) continue;
             out.set(k, i);
-            if (blazon.charge_bendwise) continue;
+            if (ega.now.charge.bendwise) continue;
             if (i > picture.picture_max_row) picture.picture_max_row = int16_t(i);
             if (k > picture.picture_max_col) picture.picture_max_col = int16_t(k);
             int x =
-                blazon.charge_mirrored ? picture.picture_left + dw - k : picture.picture_left + k;
+                ega.now.charge.mirrored ? picture.picture_left + dw - k : picture.picture_left + k;
             paint_pixel(x, picture.picture_top + i);
         }
     }
     flush_pixels();
     picture.picture_x_shift = 0;
-    if (blazon.charge_bendwise) {
+    if (ega.now.charge.bendwise) {
         rotate_picture(work.data(), dw, dh - 1);
     } else {
         // The scaled bitmap replaces the source; what does not fit the
@@ -237,22 +236,22 @@ void scale_picture(double f) {
 
 void redraw_picture() {
     picture.picture_top =
-        int16_t(blazon.charge_y - picture.picture_rows / blazon.charge_scale / 2 + 1);
+        int16_t(ega.now.charge.y - picture.picture_rows / ega.now.charge.scale / 2 + 1);
     picture.picture_left =
-        int16_t(blazon.charge_x - 8 * picture.picture_row_bytes / blazon.charge_scale / 2);
+        int16_t(ega.now.charge.x - 8 * picture.picture_row_bytes / ega.now.charge.scale / 2);
     bitmap kept = buffer_bitmap(picture.scaled_width, picture.scaled_height);
     for (int row = 0; row <= picture.picture_max_row; ++row)
         for (int col = 0; col <= picture.picture_max_col + 1; ++col) {
             if (!kept.get(col, row)) continue;
-            int x = blazon.charge_mirrored ? picture.picture_left + picture.scaled_width - col
-                                           : picture.picture_left + col - picture.picture_x_shift;
+            int x = ega.now.charge.mirrored ? picture.picture_left + picture.scaled_width - col
+                                            : picture.picture_left + col - picture.picture_x_shift;
             paint_pixel(x, picture.picture_top + row);
         }
     flush_pixels();
 }
 
 int load_picture(const char* path) {
-    if (blazon.picture_loaded) {
+    if (ega.now.picture_kept) {
         redraw_picture();
         return 0;
     }
@@ -265,44 +264,32 @@ int load_picture(const char* path) {
     if (!blz_read_header(file_source(f), header)) header = {0, 0}; // an empty file draws nothing
     picture.picture_rows = int16_t(header.rows);
     picture.picture_row_bytes = int16_t(header.row_bytes);
-    picture.picture_top = int16_t(blazon.charge_y - int(header.rows / blazon.charge_scale / 2));
+    picture.picture_top = int16_t(ega.now.charge.y - int(header.rows / ega.now.charge.scale / 2));
     picture.picture_left =
-        int16_t(blazon.charge_x - int(8 * header.row_bytes / blazon.charge_scale / 2));
+        int16_t(ega.now.charge.x - int(8 * header.row_bytes / ega.now.charge.scale / 2));
     blz_read_pixels(file_source(f), header, place_picture_byte, nullptr);
     flush_pixels();
     if (transformed()) {
-        scale_picture(1 / blazon.charge_scale);
-        blazon.picture_loaded = 1;
+        scale_picture(1 / ega.now.charge.scale);
+        ega.now.picture_kept = 1;
     }
     std::fclose(f);
     return 0;
 }
 
 void draw_picture_charge() {
-    int g = current_group();
-    if (blazon.group_kind[g] == CATEGORY_ROUNDEL) {
-        draw_roundel(blazon.charge_x, blazon.charge_y, int(45 - 10 * blazon.charge_scale));
+    if (ega.now.charge.roundel) {
+        draw_roundel(ega.now.charge.x, ega.now.charge.y, int(45 - 10 * ega.now.charge.scale));
         trace_charge(true);
         return;
     }
-    picture.last_was_stand_by = false;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        char* name = blazon.group_name[g];
-        text_replace_all_nocase(name, "cross", "cros", GROUP_NAME_SIZE);
-        size_t len = std::strlen(name);
-        if (!text_find("cros", name) && len > 0 && name[len - 1] == 's') name[len - 1] = 0;
-        char* variant = blazon.group_variant[g];
-        if (!*variant) copy_bounded(variant, GROUP_VARIANT_SIZE, "blz");
-        std::snprintf(picture.last_path, PICTURE_PATH_SIZE, "pics\\%.8s.%s", name, variant);
-        if (load_picture(picture.last_path) != 1) return trace_charge(false);
-        std::snprintf(picture.last_path, PICTURE_PATH_SIZE, "pics\\%.8s.blz", name);
-        if (load_picture(picture.last_path) == 0) return trace_charge(false);
-        // The stand-by picture; when even that is missing the charge is
-        // given up and nothing is drawn.
-        set_group_name(g, "question");
-        set_group_variant(g, "");
-        picture.last_was_stand_by = true;
-    }
-    picture.last_path[0] = 0;
+    // The interpreter chose the file (or the stand-by picture, or none when
+    // even that is missing: then nothing is drawn).
+    picture.last_was_stand_by = ega.now.stand_by;
+    std::snprintf(picture.last_path, PICTURE_PATH_SIZE, "%s", ega.now.path);
+    if (*ega.now.path)
+        load_picture(ega.now.path);
+    else
+        clear_picture_buffer();
     trace_charge(false);
 }

@@ -68,5 +68,5 @@ void rotate_picture(const uint8_t* source, int width, int height);
 void redraw_picture();
 void draw_roundel(int cx, int cy, int radius);
 void clear_picture_buffer();
-// Empties the trace; the pipeline does it at the start of each blazon.
+// Empties the trace; paint_coat does it at the start of each coat.
 void clear_charge_trace();

@@ -5,8 +5,8 @@
 #include <new>
 
 #include "drawing/geometry.h"
+#include "drawing/paint.h"
 #include "drawing/tiles.h"
-#include "interpreter/model.h"
 #include "platform/graphics.h"
 
 raster_state raster;
@@ -20,7 +20,7 @@ int wrap(int value, int modulus) {
 }
 
 bool recording() {
-    return blazon.countercharged != 0;
+    return ega.countercharged != 0;
 }
 
 void record(int32_t offset, int tincture) {
@@ -60,7 +60,7 @@ void paint_chequy(int x1, int y, int x2) {
     int x = x1;
     do {
         int column_parity = (x / 25) % 2;
-        int tincture = row_parity == column_parity ? blazon.field_colour_1 : blazon.field_colour_2;
+        int tincture = row_parity == column_parity ? ega.now.colour_1 : ega.now.colour_2;
         plot_shield_pixel(x, y, colour_of_tincture(tincture));
         ++x;
     } while (x < x2);
@@ -74,8 +74,8 @@ void paint_chequy(int x1, int y, int x2) {
 // tincture also touches x + 1 until the next pixel paints over it. Painting a
 // stretch of like records as one run gives the same pixels with fewer calls.
 void paint_counterchanged(int x1, int y, int x2) {
-    int a = blazon.tincture_mentions[0];
-    int b = blazon.tincture_mentions[1];
+    int a = ega.first_tincture;
+    int b = ega.second_tincture;
     int x = x1;
     int32_t pos = raster.colour_buffer_pos;
     do {
@@ -125,7 +125,7 @@ void clear_colour_buffer() {
 void paint_span(int x1, int y, int x2) {
     if (y < 0) return;
     raster.colour_buffer_pos = offset_of(x1, y);
-    int t = blazon.group_tincture[current_group()];
+    int t = ega.now.tincture;
     // A piece whose blazon named no tincture (-1), or a code no painter
     // knows, shows in Or, as the "of the first" phrases do when the blazon
     // names no tincture at all.
@@ -154,8 +154,8 @@ void paint_pattern_span(int x1, int y, int x2, int tincture) {
         line(x1, y, x2, y);
         return;
     }
-    int group = current_group();
-    int g = blazon.group_tincture[group];
+
+    int g = ega.now.tincture;
     bool tile_method = g < TINCTURE_VAIR || g == TINCTURE_GUTTEE || g == TINCTURE_BILLETTEE ||
                        g == TINCTURE_BEZANTEE;
     // Spot and ground: colour numbers in the tile method, tincture codes in
@@ -168,8 +168,8 @@ void paint_pattern_span(int x1, int y, int x2, int tincture) {
     case TINCTURE_PEAN: spot = 62, ground = 0; break;
     case TINCTURE_VAIRE:
     case TINCTURE_GUTTEE:
-    case TINCTURE_BILLETTEE: spot = blazon.field_colour_2, ground = blazon.field_colour_1; break;
-    case TINCTURE_BEZANTEE: spot = 62, ground = blazon.field_colour_1; break;
+    case TINCTURE_BILLETTEE: spot = ega.now.colour_2, ground = ega.now.colour_1; break;
+    case TINCTURE_BEZANTEE: spot = 62, ground = ega.now.colour_1; break;
     default:
         // Vair's own colours, Argent bells on Azure; under counterchanging the
         // tile method shows the code itself as the spot colour.
@@ -220,9 +220,9 @@ void paint_pattern_span(int x1, int y, int x2, int tincture) {
         int end = x + 1;
         if (paints_plain(t))
             while (end < x2 && tincture_at(end) == t) ++end;
-        blazon.group_tincture[group] = int16_t(t);
+        ega.now.tincture = int16_t(t);
         paint_span(x, y, end);
-        blazon.group_tincture[group] = int16_t(g);
+        ega.now.tincture = int16_t(g);
         if (recording())
             for (int p = x; p < end; ++p) record(offset_of(p, y), g);
         x = end;

@@ -41,7 +41,7 @@ void free_colour_buffer();
 // Fills the colour buffer with NOTHING_RECORDED, before a countercharged coat.
 void clear_colour_buffer();
 
-// Paints row y from x1 towards x2 in group_tincture[group_index]. Plain
+// Paints row y from x1 towards x2 in the turn's tincture (ega.now). Plain
 // tinctures paint x1..x2 but record x1..x2-1; patterned ones paint and record
 // x1..x2-1, and at least x1. Rows above the shield are ignored.
 void paint_span(int x1, int y, int x2);

@@ -6,8 +6,8 @@
 #include <initializer_list>
 
 #include "drawing/geometry.h"
+#include "drawing/paint.h"
 #include "drawing/raster.h"
-#include "interpreter/model.h"
 
 struct segment {
     int x1, y1, x2, y2;
@@ -15,7 +15,7 @@ struct segment {
 
 // Makes `tincture` the current group's tincture: what the next paints use.
 inline void set_tincture(int tincture) {
-    blazon.group_tincture[current_group()] = int16_t(tincture);
+    ega.now.tincture = int16_t(tincture);
 }
 
 // Paints every row of the shield area, 0..240, from x 0 to 280.

@@ -29,10 +29,10 @@ constexpr int GYRON_RADIUS = 230;
 // edge. With no pieces (a count of 0, or one) the field shows only the
 // first colour.
 void pieces(int extent, bool across) {
-    int n = blazon.piece_count;
-    set_tincture(blazon.field_colour_1);
+    int n = ega.now.piece_count;
+    set_tincture(ega.now.colour_1);
     paint_all();
-    set_tincture(blazon.field_colour_2);
+    set_tincture(ega.now.colour_2);
     if (n <= 0) return;
     int a = extent / n;
     for (int i = 1; i <= n / 2; ++i) {
@@ -68,15 +68,15 @@ void draw_paly() {
 
 void draw_bendy() {
     int w3 = geometry.width_third, h3 = geometry.height_third;
-    set_tincture(blazon.field_colour_1);
+    set_tincture(ega.now.colour_1);
     paint_all();
-    set_tincture(blazon.field_colour_2);
+    set_tincture(ega.now.colour_2);
     // Bendy of six and of ten; any other number shows only the first colour.
-    if (blazon.piece_count == 6) {
+    if (ega.now.piece_count == 6) {
         band(geometry.width_half, 0, W(), geometry.height_half, 70);
         band(0, 0, W(), H(), 70);
         band(0, geometry.height_half, geometry.width_half, H(), 70);
-    } else if (blazon.piece_count == 10) {
+    } else if (ega.now.piece_count == 10) {
         band(W() - w3, 0, W(), h3, 35);
         band(w3, 0, W(), H() - h3, 35);
         band(0, 0, W(), H(), 35);
@@ -86,14 +86,14 @@ void draw_bendy() {
 }
 
 void draw_gyronny() {
-    int n = blazon.piece_count;
+    int n = ega.now.piece_count;
     if (n <= 0) return;
     int w2 = geometry.width_half, w4 = geometry.width_quarter, h2 = geometry.height_half;
     if (n == 4) {
-        set_tincture(blazon.field_colour_1);
+        set_tincture(ega.now.colour_1);
         band(w4, 0, w4, h2, w2);               // upper left quarter
         band(W() - w4, h2, W() - w4, H(), w2); // lower right
-        set_tincture(blazon.field_colour_2);
+        set_tincture(ega.now.colour_2);
         band(W() - w4, 0, W() - w4, h2, w2);
         band(w4, h2, w4, H(), w2);
         return;
@@ -107,7 +107,7 @@ void draw_gyronny() {
         arc(w2, h2, s * i, s * (i + 1), GYRON_RADIUS);
         arc_coords c;
         getarccoords(&c);
-        set_tincture(i % 2 == 0 ? blazon.field_colour_1 : blazon.field_colour_2);
+        set_tincture(i % 2 == 0 ? ega.now.colour_1 : ega.now.colour_2);
         edge_list_reset();
         edge_list_add_line(w2, h2, c.xstart, c.ystart);
         edge_list_add_line(c.xend, c.yend, c.xstart, c.ystart);
@@ -118,7 +118,7 @@ void draw_gyronny() {
 }
 
 void draw_bendlets() {
-    int k = blazon.charge_count[current_group()];
+    int k = ega.now.count;
     int w5 = geometry.width_fifth, h5 = geometry.height_fifth;
     if (k == 1 || k == 3) band(0, 0, W(), H(), 35);
     if (k == 2 || k == 3) {
@@ -128,7 +128,7 @@ void draw_bendlets() {
 }
 
 void draw_chevronnels() {
-    int k = blazon.charge_count[current_group()];
+    int k = ega.now.count;
     int w2 = geometry.width_half, h2 = geometry.height_half;
     // Each chevronnel is two limbs from the same apex; `inset` brings the
     // feet of the lower ones in from the shield's edges.
@@ -149,12 +149,11 @@ void draw_chevronnels() {
 }
 
 void draw_bars(int place) {
-    int g = current_group();
-    int k = blazon.charge_count[g];
+    int k = ega.now.count;
     // Each bar is drawn in the group's line; a Gamel bar sets the line back
     // to plain, so it is loaded again for every bar.
     auto bar = [&](int y, int width) {
-        blazon.line_style = blazon.group_line[g];
+        ega.now.line = ega.now.group_line;
         band(0, y, W(), y, width);
     };
     if (k == 1) {
@@ -182,7 +181,7 @@ void draw_pallets(int place) {
     int y0 = 0, y1 = H();
     if (place == PLACE_ON_FESS) y0 = geometry.height_half - 35, y1 = geometry.height_half + 35;
     if (place == PLACE_CHIEF) y0 = 0, y1 = 40;
-    int k = blazon.charge_count[current_group()];
+    int k = ega.now.count;
     int w2 = geometry.width_half;
     if (k == 1) {
         band(w2, y0, w2, y1, 35);
@@ -198,47 +197,47 @@ void draw_cotises() {
     int w5 = geometry.width_fifth, h5 = geometry.height_fifth;
     int w2 = geometry.width_half, h2 = geometry.height_half;
     auto start = [] {
-        set_tincture(blazon.cotise_tincture);
-        blazon.line_style = blazon.cotise_line;
+        set_tincture(ega.now.cotise_tincture);
+        ega.now.line = ega.now.cotise_line;
     };
-    switch (blazon.ordinary_type) {
+    switch (ega.now.ordinary) {
     case ORDINARY_FESS:
         // The fess covers H/2 +- 30; the cotises lie at +-40 and, doubled, +-55.
         start();
         band(0, h2 - 40, W(), h2 - 40, 10);
         band(0, h2 + 40, W(), h2 + 40, 10);
-        if (--blazon.cotise_count != 0) {
+        if (--ega.now.cotise_count != 0) {
             band(0, h2 - 55, W(), h2 - 55, 10);
             band(0, h2 + 55, W(), h2 + 55, 10);
-            --blazon.cotise_count;
+            --ega.now.cotise_count;
         }
-        blazon.cotise_line = LINE_PLAIN;
+        ega.now.cotise_line = LINE_PLAIN;
         break;
     case ORDINARY_BEND:
         start();
         band(w5 + 3, 0, W(), H() - h5 - 3, 10);
         band(0, h5 + 3, W() - w5 - 3, H(), 10);
-        if (--blazon.cotise_count != 0) {
+        if (--ega.now.cotise_count != 0) {
             band(w5 + 20, 0, W(), H() - h5 - 20, 10);
             band(0, h5 + 20, W() - w5 - 20, H(), 10);
-            --blazon.cotise_count;
+            --ega.now.cotise_count;
         }
-        blazon.cotise_line = LINE_PLAIN;
+        ega.now.cotise_line = LINE_PLAIN;
         break;
     // The bend sinister and the chevron get one pair at most.
     case ORDINARY_BEND_SINISTER:
         start();
         band(W() - w5 - 12, 0, 0, H() - h5 - 12, 20);
         band(W(), h5 + 12, w5 + 12, H(), 20);
-        blazon.cotise_count = 0;
-        blazon.cotise_line = LINE_PLAIN;
+        ega.now.cotise_count = 0;
+        ega.now.cotise_line = LINE_PLAIN;
         break;
     case ORDINARY_CHEVRON:
         start();
         band(w2, h2 - 53, W(), H() - 53, 20);
         band(w2, h2 - 53, 0, H() - 53, 20);
-        blazon.cotise_count = 0;
-        blazon.cotise_line = LINE_PLAIN;
+        ega.now.cotise_count = 0;
+        ega.now.cotise_line = LINE_PLAIN;
         break;
     default: break;
     }

@@ -4,8 +4,10 @@
 // draw_line_band, so they follow the line of partition in force, or fills.
 #pragma once
 
+#include "coat/coat.h" // the places of bars and pallets
+
 // Fields of pieces in field_colour_1 and field_colour_2, of
-// blazon.piece_count pieces; reached through draw_ordinary.
+// ega.now.piece_count pieces; reached through draw_ordinary.
 void draw_gyronny();
 void draw_barry();
 void draw_paly();
@@ -14,11 +16,6 @@ void draw_bendy();
 // group's tincture; reached through draw_ordinary.
 void draw_bendlets();
 void draw_chevronnels();
-
-// Places of bars and pallets.
-constexpr int PLACE_FIELD = 0;   // across the whole field
-constexpr int PLACE_CHIEF = 1;   // in the chief
-constexpr int PLACE_ON_FESS = 2; // bars as across the field; pallets on a fess
 
 // One to three bars, each in the group's own line of partition.
 void draw_bars(int place);

@@ -4,13 +4,8 @@
 
 #include <string_view>
 
-#include "drawing/geometry.h"
-#include "drawing/ordinary.h"
-#include "drawing/raster.h"
 #include "interpreter/model.h"
 #include "interpreter/pipeline.h"
-#include "platform/console.h"
-#include "platform/graphics.h"
 
 namespace {
 
@@ -41,8 +36,24 @@ int syntax_error(const char* text, int at) {
     return 1;
 }
 
+// Notes the field as read so far in the coat: called before it is painted,
+// since painting a division may change the line in force.
+void record_field(coat_field_kind kind) {
+    coat_field& f = blazon_coat.field;
+    f.kind = kind;
+    f.tincture = kind == FIELD_TINCTURE ? blazon.group_tincture[current_group()] : TINCTURE_NONE;
+    f.colour_1 = blazon.field_colour_1;
+    f.colour_2 = blazon.field_colour_2;
+    f.division = kind == FIELD_TINCTURE ? ORDINARY_NONE : blazon.field_partition;
+    f.sinister = kind == FIELD_DIVIDED && blazon.ordinary_type == ORDINARY_BEND_SINISTER;
+    f.line = blazon.line_style;
+    f.piece_count = blazon.piece_count;
+    f.fretty = TINCTURE_NONE;
+}
+
+// The whole field in its tincture, up to `right`.
 void paint_whole_field(int right) {
-    for (int y = 0; y <= geometry.shield_height + 1; ++y) paint_span(0, y, right);
+    add_paint(PAINT_FIELD_ROWS, right);
 }
 
 // Moves the words after the first `consumed` to the front of the table.
@@ -71,10 +82,10 @@ int tincture_field(int t) {
                 consumed = 4;
             }
         }
-        paint_whole_field(geometry.shield_width + 1);
+        record_field(FIELD_TINCTURE);
+        paint_whole_field(SHIELD.shield_width + 1);
         return consumed;
     }
-    setfillstyle(SOLID_FILL, tincture_colour[t]);
     int consumed = 1;
     if (word_is(1, "guttee") || word_is(1, "billettee") || word_is(1, "bezantee")) {
         blazon.field_colour_1 = tincture_colour[t];
@@ -93,14 +104,16 @@ int tincture_field(int t) {
                                                             : TINCTURE_BILLETTEE;
         consumed = 2;
     }
-    paint_whole_field(geometry.shield_width);
+    record_field(FIELD_TINCTURE);
+    paint_whole_field(SHIELD.shield_width);
     if (word_is(consumed, "fretty")) {
         int c = lookup(consumed + 1);
         bool tincture = blazon.matched_table == MATCHED_TINCTURE;
         consumed += 2;
         if (tincture) {
+            blazon_coat.field.fretty = int16_t(c);
             blazon.group_tincture[g] = int16_t(c);
-            draw_fretty();
+            add_paint(PAINT_FRETTY);
         }
     }
     return consumed;
@@ -130,7 +143,8 @@ int per_field() {
         return syntax_error("Expecting second color.", k), -1;
     blazon.field_colour_2 = int16_t(c);
     blazon.group_tincture[current_group()] = int16_t(c);
-    draw_ordinary(1);
+    record_field(FIELD_DIVIDED);
+    add_paint(PAINT_DIVISION);
     return k + 1;
 }
 
@@ -186,7 +200,8 @@ int parse_field() {
     if (blazon.matched_table == MATCHED_ORDINARY) {
         blazon.ordinary_type = blazon.field_partition = int16_t(t);
         consumed = parse_pieces();
-        draw_ordinary(1);
+        record_field(FIELD_PIECES);
+        add_paint(PAINT_DIVISION);
     } else if (word_is(0, "per")) {
         consumed = per_field();
         if (consumed < 0) return 1;
@@ -196,7 +211,6 @@ int parse_field() {
             return syntax_error("Color or partition required.", 0);
         consumed = tincture_field(t);
     }
-    text_cursor_to(1, 1);
     remove_words(consumed);
     return 0;
 }

@@ -1,11 +1,11 @@
 // The field parser: the first words of a blazon, a tincture, fur, pattern,
 // semé, fretty field, a field divided per an ordinary, or a field of pieces.
-// It paints the field at once and removes the words it consumed, so that the
+// It adds the field's painting to the coat and removes the words it consumed, so that the
 // grammar starts at the first word after the field. It is the only part of
 // the interpreter that finds syntax errors.
 #pragma once
 
-// 0 when the field was parsed and painted, 1 after a syntax error, noted in
+// 0 when the field was parsed (and its painting listed), 1 after a syntax error, noted in
 // pipeline.syntax_error (and the word it stopped at) for the caller to show.
 int parse_field();
 // Compares the word at word_cursor, regardless of case, with the tincture,

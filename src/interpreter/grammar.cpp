@@ -1,7 +1,7 @@
 // The grammar of ordinaries and charges: one left-to-right pass over the
 // classified words after the field, with a word of look-behind and a few of
 // look-ahead. It builds groups (an ordinary, or a set of like charges) and
-// draws each as soon as it is complete; rows, orles and cotises it draws
+// places each in the coat as soon as it is complete; rows, orles and cotises it places
 // itself. It never reports errors: a word that fits no rule is skipped.
 //
 // The rules are tried in order for the word at word_cursor (cur); W(i),
@@ -14,9 +14,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "drawing/geometry.h"
-#include "drawing/ordinary.h"
-#include "drawing/picture.h"
 #include "interpreter/field.h"
 #include "interpreter/model.h"
 #include "interpreter/placement.h"
@@ -88,23 +85,10 @@ bool run_over() {
 
 // Draws the group, opens the next one and steps back one word.
 void finish_group() {
-    if (grammar.finished_count < MAX_GROUPS) {
-        int i = g();
-        finished_group& f = grammar.finished[grammar.finished_count++];
-        f = {blazon.group_kind[i],
-             blazon.charge_count[i],
-             blazon.group_tincture[i],
-             blazon.group_on[i],
-             blazon.group_in[i],
-             blazon.group_location[i],
-             blazon.group_between[i],
-             {},
-             {}};
-        copy_bounded(f.name, sizeof f.name, blazon.group_name[i]);
-        copy_bounded(f.variant, sizeof f.variant, blazon.group_variant[i]);
-    }
+    record_group(g());
+    if (coat_group* r = coat_group_at(blazon_coat, g())) r->finished = true;
     blazon.word_cursor = int16_t(cur());
-    draw_group();
+    place_group();
     blazon.ordinary_variant = VARIANT_PLAIN;
     ++blazon.group_index;
     --cur();
@@ -159,14 +143,14 @@ void row_arrangement() {
     cur() = s + 1;
     blazon.charge_scale = 2.0;
     blazon.picture_loaded = 0;
-    const int W = geometry.shield_width, H = geometry.shield_height;
+    const int W = SHIELD.shield_width, H = SHIELD.shield_height;
     for (int r = 0; r < n; ++r) {
         blazon.charge_y = int16_t((r + 1) * (H / (n + 1)));
         int per_row = grammar.row_sizes[r] > 0 ? grammar.row_sizes[r] : 0;
         int w = W / (per_row + 1);
         for (int k = 1; k <= per_row && k <= MAX_PER_ROW; ++k) {
             blazon.charge_x = int16_t(k * w);
-            draw_picture_charge();
+            place_charge();
         }
     }
 }
@@ -207,7 +191,8 @@ void cotise(int p) {
         blazon.group_between[g()] = 1;
         ++p;
     }
-    draw_cotises();
+    record_cotises(g() - 1);
+    paint_cotises();
     cur() = p;
 }
 
@@ -229,8 +214,8 @@ void ordinary_word() {
         if (C(cur()) >= CATEGORY_BEAST && C(cur()) <= CATEGORY_BIRD)
             set_group_name(g(), W(cur()++));
         if (C(cur()) == CATEGORY_COLOR) {
-            const int W_ = geometry.shield_width, H_ = geometry.shield_height;
-            const int W2 = geometry.width_half, H2 = geometry.height_half;
+            const int W_ = SHIELD.shield_width, H_ = SHIELD.shield_height;
+            const int W2 = SHIELD.width_half, H2 = SHIELD.height_half;
             const int places[ORLE_CHARGES][2] = {{25, 20},      {W2, 20},          {W_ - 25, 20},
                                                  {25, H2},      {W_ - 25, H2},     {25, H_ - 20},
                                                  {W2, H_ - 20}, {W_ - 25, H_ - 20}};
@@ -240,7 +225,7 @@ void ordinary_word() {
             for (const auto& p : places) {
                 blazon.charge_x = int16_t(p[0]);
                 blazon.charge_y = int16_t(p[1]);
-                draw_picture_charge();
+                place_charge();
             }
             ++cur();
             return;
@@ -364,7 +349,8 @@ void tincture_word() {
         if (C(p + 1) == CATEGORY_STYLE) blazon.cotise_line = int16_t(V(++p));
         if (C(p + 1) == CATEGORY_COLOR) blazon.cotise_tincture = int16_t(V(++p));
         if (location != LOCATION_NONE) blazon.ordinary_type = location;
-        draw_cotises();
+        record_cotises(g() - 1);
+        paint_cotises();
         if (is(p + 1, "between")) {
             blazon.group_between[g()] = 1;
             ++p;
@@ -569,7 +555,6 @@ void parse_charges() {
     blazon.ordinary_variant = VARIANT_PLAIN;
     clear_groups();
     grammar.ended = 0;
-    grammar.finished_count = 0;
     grammar.cursor = blazon.word_cursor;
     for (int steps = 0; !run_over() && steps < MAX_STEPS; ++steps) {
         if (cur() < 0) cur() = 0;

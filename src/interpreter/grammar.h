@@ -1,5 +1,5 @@
 // The grammar of ordinaries and charges: it reads the classified words after
-// the field and draws each group as it completes.
+// the field and places each group in the coat as it completes.
 #pragma once
 
 #include <cstdint>
@@ -8,13 +8,6 @@
 
 constexpr int MAX_ROWS = 10; // rows of a row arrangement ("three, two and one")
 
-// A group as the grammar finished it, before placement drew it.
-struct finished_group {
-    int16_t kind, count, tincture, on, in, location, between;
-    char name[GROUP_NAME_SIZE];
-    char variant[GROUP_VARIANT_SIZE];
-};
-
 struct grammar_state {
     int cursor;                  // the word being read (word_cursor while the grammar runs)
     int16_t row_sizes[MAX_ROWS]; // the numbers of a row arrangement
@@ -22,9 +15,7 @@ struct grammar_state {
     // word: which post-descriptors belong to the group. Kept from blazon to
     // blazon.
     int16_t last_charge_class;
-    int ended;                           // a rule ended the run
-    finished_group finished[MAX_GROUPS]; // the groups of this blazon, in the order finished
-    int finished_count;                  // entries in use
+    int ended; // a rule ended the run
 };
 
 extern grammar_state grammar;

@@ -1,13 +1,172 @@
 #include "interpreter/model.h"
 
+#include <strings.h>
+
 #include <cstring>
 
 blazon_model blazon;
+coat blazon_coat;
 
-int16_t colour_of_tincture(int tincture) {
-    if (tincture >= 0 && tincture < TINCTURE_COUNT) return tincture_colour[tincture];
-    if (tincture == TINCTURE_BROWN) return BROWN_COLOUR;
-    return tincture_colour[TINCTURE_OR];
+namespace {
+
+// The ordinary a group's name names, as the field parser's lookup finds it:
+// a tincture of the same name comes first and is no ordinary.
+int ordinary_named(const char* name) {
+    for (const char* t : tincture_names)
+        if (strcasecmp(name, t) == 0) return ORDINARY_NONE;
+    for (int i = 0; i < ORDINARY_COUNT; ++i)
+        if (strcasecmp(name, ordinary_names[size_t(i)]) == 0) return i;
+    return ORDINARY_NONE;
+}
+
+coat_group_kind kind_of(int category) {
+    switch (category) {
+    case CATEGORY_NONE: return GROUP_NOTHING;
+    case CATEGORY_PARTITION: return GROUP_ORDINARY;
+    case CATEGORY_ROUNDEL: return GROUP_ROUNDEL;
+    default: return GROUP_CHARGE;
+    }
+}
+
+} // namespace
+
+void record_group(int g) {
+    coat_group* r = coat_group_at(blazon_coat, g);
+    if (!r) return;
+    r->category = blazon.group_kind[g];
+    r->kind = kind_of(blazon.group_kind[g]);
+    copy_bounded(r->name, sizeof r->name, blazon.group_name[g]);
+    copy_bounded(r->variant, sizeof r->variant, blazon.group_variant[g]);
+    r->ordinary = int16_t(r->kind == GROUP_ORDINARY ? ordinary_named(r->name) : ORDINARY_NONE);
+    r->count = blazon.charge_count[g];
+    r->tincture = blazon.group_tincture[g];
+    r->edge_tincture = blazon.group_edge_tincture[g];
+    r->variant_kind = blazon.ordinary_variant;
+    r->line = blazon.group_line[g];
+    r->pairing = blazon.group_pairing[g];
+    r->label_points = blazon.group_label_points[g];
+    r->on = blazon.group_on[g] == 1;
+    r->in = blazon.group_in[g] == 1;
+    r->location = blazon.group_location[g];
+    r->between = blazon.group_between[g] == 1;
+}
+
+namespace {
+
+// The next charge of the current group as placement has set it.
+coat_charge charge_here() {
+    int g = current_group();
+    coat_charge c;
+    c.group = int16_t(g);
+    c.x = blazon.charge_x;
+    c.y = blazon.charge_y;
+    c.scale = blazon.charge_scale;
+    c.mirrored = blazon.charge_mirrored != 0;
+    c.bendwise = blazon.charge_bendwise != 0;
+    c.roundel = blazon.group_kind[g] == CATEGORY_ROUNDEL;
+    return c;
+}
+
+} // namespace
+
+coat_paint* add_paint(coat_paint_op op, int arg) {
+    int g = current_group();
+    coat_paint p;
+    p.op = op;
+    p.arg = int16_t(arg);
+    p.group = int16_t(g);
+    p.tincture = blazon.group_tincture[g];
+    p.edge_tincture = blazon.group_edge_tincture[g];
+    p.variant = blazon.ordinary_variant;
+    p.line = blazon.line_style;
+    p.ordinary = blazon.ordinary_type;
+    p.division = blazon.field_partition;
+    p.cotise_count = blazon.cotise_count;
+    p.cotise_line = blazon.cotise_line;
+    p.cotise_tincture = blazon.cotise_tincture;
+    p.colour_1 = blazon.field_colour_1;
+    p.colour_2 = blazon.field_colour_2;
+    p.piece_count = blazon.piece_count;
+    p.count = blazon.charge_count[g];
+    p.group_line = blazon.group_line[g];
+    p.label_points = blazon.group_label_points[g];
+    p.charge = charge_here();
+    p.picture_kept = blazon.picture_loaded != 0;
+    if (!coat_add_paint(blazon_coat, p)) return nullptr;
+    return &blazon_coat.paints[blazon_coat.paint_count - 1];
+}
+
+namespace {
+
+// What drawing the cotises beside `type` leaves of the cotises: a fess's and
+// a bend's are counted down pair by pair, the others' at once; beside any
+// other ordinary they stay to be drawn.
+void count_off_cotises(int type) {
+    int16_t& n = blazon.cotise_count;
+    if (type == ORDINARY_FESS || type == ORDINARY_BEND) {
+        if (--n != 0) --n;
+    } else if (type == ORDINARY_BEND_SINISTER || type == ORDINARY_CHEVRON) {
+        n = 0;
+    } else {
+        return;
+    }
+    blazon.cotise_line = LINE_PLAIN;
+}
+
+} // namespace
+
+void paint_cotises() {
+    add_paint(PAINT_COTISES);
+    count_off_cotises(blazon.ordinary_type);
+    blazon.group_tincture[current_group()] = TINCTURE_NONE;
+}
+
+void paint_ordinary() {
+    add_paint(PAINT_ORDINARY);
+    int16_t& tincture = blazon.group_tincture[current_group()];
+    int n = blazon.piece_count;
+    switch (blazon.ordinary_type) {
+    case ORDINARY_FESS:
+    case ORDINARY_BEND_SINISTER:
+        if (blazon.cotise_count != 0) {
+            count_off_cotises(blazon.ordinary_type);
+            tincture = TINCTURE_NONE;
+        }
+        break;
+    case ORDINARY_CHEVRON:
+        if (blazon.cotise_count != 0) {
+            tincture = blazon.cotise_tincture;
+            blazon.cotise_count = 0;
+            blazon.cotise_line = LINE_PLAIN;
+        }
+        break;
+    case ORDINARY_GYRONNY:
+        if (n > 0)
+            tincture = n != 4 && (n - 1) % 2 == 0 ? blazon.field_colour_1 : blazon.field_colour_2;
+        break;
+    case ORDINARY_BARRY:
+    case ORDINARY_PALY:
+    case ORDINARY_BENDY: tincture = blazon.field_colour_2; break;
+    case ORDINARY_CHEQUY: tincture = TINCTURE_CHEQUY; break;
+    default: break;
+    }
+}
+
+void record_cotises(int g) {
+    if (g < 0 || g >= blazon_coat.group_count) return;
+    coat_group& r = blazon_coat.groups[g];
+    r.cotise_count = blazon.cotise_count;
+    r.cotise_line = blazon.cotise_line;
+    r.cotise_tincture = blazon.cotise_tincture;
+}
+
+void record_charge() {
+    int g = current_group();
+    // A group that places charges before the grammar finishes it (a row
+    // arrangement, an orle of charges) is described as it stands now; its
+    // finishing describes it again.
+    if (blazon_coat.group_count <= g) record_group(g);
+    coat_add_charge(blazon_coat, charge_here());
 }
 
 void clear_groups() {

@@ -4,17 +4,12 @@
 
 #include <cstring>
 
-#include "drawing/geometry.h"
-#include "drawing/picture.h"
-#include "drawing/raster.h"
 #include "interpreter/dictionary.h"
 #include "interpreter/field.h"
 #include "interpreter/grammar.h"
 #include "interpreter/model.h"
 #include "interpreter/normalize.h"
 #include "interpreter/text.h"
-#include "platform/console.h"
-#include "platform/graphics.h"
 
 pipeline_state pipeline = {};
 
@@ -35,47 +30,41 @@ int show_blazon_word(const char* text) {
             break;
         }
     if (!pipeline.name_shown) {
-        moveto(10, 20);
-        outtext("  Name: ");
-        outtext(letters);
         copy_bounded(pipeline.current_name, NAME_SIZE, letters);
-        moveto(10, 35);
-        outtext("  Blazon: ");
+        copy_bounded(blazon_coat.family_name, sizeof blazon_coat.family_name, letters);
+        blazon_coat.name_shown = true;
         return length;
     }
-    if (pipeline.display_word_count != 0) outtext(" ");
-    if (getx() + 8 * int(std::strlen(letters)) > 620) moveto(90, gety() + 10);
-    outtext(letters);
+    // The words as the prompt strip shows them, one blank between.
+    char* shown = blazon_coat.shown_words;
+    size_t used = std::strlen(shown);
+    if (pipeline.display_word_count != 0 && used + 1 < sizeof blazon_coat.shown_words)
+        shown[used++] = ' ', shown[used] = 0;
+    copy_bounded(shown + used, sizeof blazon_coat.shown_words - used, letters);
+    ++blazon_coat.shown_word_count;
     ++pipeline.display_word_count;
     return length;
 }
 
 void prepare_words() {
-    clearviewport();
-    clear_charge_trace();
-    grammar.finished_count = 0;
+    blazon_coat = coat{};
     blazon.coat_drawn = 0;
-    clear_text_rows(0, 0, 79, 6, SCREEN_BACKGROUND_COLOUR);
     pipeline.record_line[RECORD_LINE_SIZE - 1] = 0;
     blazon.countercharged = 0;
-    if (text_find_nocase("counterch", pipeline.record_line)) {
-        blazon.countercharged = 1;
-        clear_colour_buffer();
-    }
+    if (text_find_nocase("counterch", pipeline.record_line)) blazon.countercharged = 1;
     size_t len = std::strlen(pipeline.record_line);
     if (len && pipeline.record_line[len - 1] == '\n') pipeline.record_line[len - 1] = 0;
     clear_tincture_mentions();
 
-    setviewport(0, 0, 639, geometry.shield_top, 1);
-    settextstyle(DEFAULT_FONT, HORIZ_DIR, 1);
-    setcolor(0);
     pipeline.name_shown = 0;
     pipeline.display_word_count = 0;
     for (const char* p = skip_blanks(pipeline.record_line); *p; p = skip_blanks(p)) {
         p += show_blazon_word(p);
         pipeline.name_shown = 1;
     }
-    set_shield_viewport();
+    blazon_coat.countercharged = blazon.countercharged != 0;
+    blazon_coat.first_tincture = blazon.tincture_mentions[0];
+    blazon_coat.second_tincture = blazon.tincture_mentions[1];
 
     copy_bounded(pipeline.work_line, sizeof pipeline.work_line, pipeline.record_line);
     normalize_blazon(pipeline.work_line, sizeof pipeline.work_line);

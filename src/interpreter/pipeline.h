@@ -1,8 +1,9 @@
 // The interpreter's one entry point: a record line ("Name blazon\n") in,
-// a coat on the screen out. It shows the name and the blazon in the prompt
-// strip, normalizes the text, splits it into words, parses and paints the
-// field, classifies the other words and runs the grammar, which draws the
-// rest as it parses.
+// a coat (blazon_coat) out, nothing drawn. It notes the name and the
+// blazon's words as the prompt strip shows them, normalizes the text, splits
+// it into words, parses the field, classifies the other words and runs the
+// grammar, which places the rest as it parses. The caller paints the coat
+// (drawing/paint.h: paint_coat).
 #pragma once
 
 #include <cstddef>
@@ -29,16 +30,16 @@ struct pipeline_state {
 
 extern pipeline_state pipeline;
 
-// Interprets pipeline.record_line with the shield viewport current; 0 when
-// the field was parsed (whatever the grammar made of the rest), 1 after a
-// syntax error in the field, which is then in pipeline.syntax_error for the
-// caller to show. The shield viewport is current again after.
+// Interprets pipeline.record_line into blazon_coat; 0 when the field was
+// parsed (whatever the grammar made of the rest), 1 after a syntax error in
+// the field, which is then in pipeline.syntax_error for the caller to show
+// (after painting the coat, which then shows the line and an empty shield).
 int interpret_blazon();
-// The first steps of interpret_blazon: clears the shield, shows the line in
-// the prompt strip noting its tinctures, normalizes it and fills the word
-// table with the blazon's words (the family name dropped).
+// The first steps of interpret_blazon: empties the coat, notes the line as
+// the prompt strip shows it and its tinctures, normalizes it and fills the
+// word table with the blazon's words (the family name dropped).
 void prepare_words();
-// Shows the word at `text` in the prompt strip (the first one as the family
-// name) and notes the tinctures it names; returns its length up to the blank
-// or end that ended it.
+// Notes the word at `text` as the prompt strip shows it (the first one as the
+// family name) and the tinctures it names; returns its length up to the
+// blank or end that ended it.
 int show_blazon_word(const char* text);

@@ -1,17 +1,17 @@
-// Placement: a finished group is drawn as an ordinary, or as charges at
+// Placement: a finished group is placed as an ordinary, or as charges at
 // fixed places that depend on their number and on the ordinary or position
 // they are related to. Places are shield pixels built from the shield's
 // fractions (W/2 ... H/6), so each table below gives its formula.
 #include "interpreter/placement.h"
 
+#include <cstdio>
 #include <cstring>
 #include <initializer_list>
 
-#include "drawing/geometry.h"
-#include "drawing/ordinary.h"
-#include "drawing/picture.h"
 #include "interpreter/field.h"
 #include "interpreter/model.h"
+#include "interpreter/text.h"
+#include "platform/system.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ bool named(const char* name) {
 void draw_at(int x, int y) {
     blazon.charge_x = int16_t(x);
     blazon.charge_y = int16_t(y);
-    draw_picture_charge();
+    place_charge();
 }
 
 void draw_all(double scale, std::initializer_list<point> places) {
@@ -44,7 +44,7 @@ void draw_all(double scale, std::initializer_list<point> places) {
 void draw_row(double scale, int y) {
     blazon.charge_scale = scale;
     int n = count();
-    for (int k = 1; k <= n; ++k) draw_at(k * geometry.shield_width / (n + 1), y);
+    for (int k = 1; k <= n; ++k) draw_at(k * SHIELD.shield_width / (n + 1), y);
 }
 
 // A group earlier than this one, if it exists.
@@ -55,12 +55,66 @@ bool earlier_on(int back) {
 
 } // namespace
 
+namespace {
+
+// Whether the picture at `path` can be drawn: the group's picture is kept
+// from its first charge, or the file opens. A picture read for a scaled or
+// turned charge is kept for the group's other charges (placement starts
+// each group, row and orle afresh).
+bool picture_draws(const char* path) {
+    if (blazon.picture_loaded) return true;
+    char host[HOST_PATH_SIZE];
+    if (!host_path(path, host, sizeof host)) return false;
+    FILE* f = std::fopen(host, "rb");
+    if (!f) return false;
+    std::fclose(f);
+    if (blazon.charge_scale != 1.0 || blazon.charge_bendwise) blazon.picture_loaded = 1;
+    return true;
+}
+
+// The picture file of the current group's charge, into `path`: its name
+// (a plural loses its s, "cross" is "cros", cut to 8 letters) with its
+// variant, else with ".blz", else the stand-by picture "question", whose
+// name then replaces the group's. "" when even that is missing. The name is
+// rewritten in the group as it is tried, each charge again.
+void choose_picture(coat_paint& p) {
+    int g = current_group();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        char* name = blazon.group_name[g];
+        text_replace_all_nocase(name, "cross", "cros", GROUP_NAME_SIZE);
+        size_t len = std::strlen(name);
+        if (!text_find("cros", name) && len > 0 && name[len - 1] == 's') name[len - 1] = 0;
+        char* variant = blazon.group_variant[g];
+        if (!*variant) copy_bounded(variant, GROUP_VARIANT_SIZE, "blz");
+        std::snprintf(p.path, sizeof p.path, "pics\\%.8s.%s", name, variant);
+        if (picture_draws(p.path)) return;
+        std::snprintf(p.path, sizeof p.path, "pics\\%.8s.blz", name);
+        if (picture_draws(p.path)) return;
+        set_group_name(g, "question");
+        set_group_variant(g, "");
+        p.stand_by = true;
+    }
+    p.path[0] = 0;
+}
+
+} // namespace
+
+void place_charge() {
+    record_charge();
+    bool kept = blazon.picture_loaded != 0;
+    coat_paint* p = add_paint(PAINT_CHARGE);
+    coat_paint scratch;
+    if (!p) p = &scratch; // the painting is full: the choice is still made, as it names the group
+    p->picture_kept = kept;
+    if (!p->charge.roundel) choose_picture(*p);
+}
+
 void arrange_charges() {
-    const int W = geometry.shield_width, H = geometry.shield_height;
-    const int W2 = geometry.width_half, W3 = geometry.width_third, W4 = geometry.width_quarter,
-              W5 = geometry.width_fifth, W6 = geometry.width_sixth;
-    const int H2 = geometry.height_half, H3 = geometry.height_third, H4 = geometry.height_quarter,
-              H5 = geometry.height_fifth;
+    const int W = SHIELD.shield_width, H = SHIELD.shield_height;
+    const int W2 = SHIELD.width_half, W3 = SHIELD.width_third, W4 = SHIELD.width_quarter,
+              W5 = SHIELD.width_fifth, W6 = SHIELD.width_sixth;
+    const int H2 = SHIELD.height_half, H3 = SHIELD.height_third, H4 = SHIELD.height_quarter,
+              H5 = SHIELD.height_fifth;
     double scale = group() == 0 ? 1.5 : 2.0;
     int pairing = blazon.group_pairing[group()];
     switch (count()) {
@@ -104,19 +158,19 @@ void arrange_charges() {
 }
 
 void place_on_ordinary() {
-    const int W = geometry.shield_width, H = geometry.shield_height;
-    const int W2 = geometry.width_half, W3 = geometry.width_third, W4 = geometry.width_quarter,
-              W5 = geometry.width_fifth, W6 = geometry.width_sixth;
-    const int H2 = geometry.height_half, H3 = geometry.height_third, H4 = geometry.height_quarter,
-              H5 = geometry.height_fifth, H6 = geometry.height_sixth;
+    const int W = SHIELD.shield_width, H = SHIELD.shield_height;
+    const int W2 = SHIELD.width_half, W3 = SHIELD.width_third, W4 = SHIELD.width_quarter,
+              W5 = SHIELD.width_fifth, W6 = SHIELD.width_sixth;
+    const int H2 = SHIELD.height_half, H3 = SHIELD.height_third, H4 = SHIELD.height_quarter,
+              H5 = SHIELD.height_fifth, H6 = SHIELD.height_sixth;
     int n = count(), g = group();
     double single = n == 1 && blazon.group_in[g] == 1 ? 1.0 : 2.0;
     switch (blazon.ordinary_type) {
     case ORDINARY_FESS:
         if (named("bars"))
-            draw_bars(PLACE_ON_FESS);
+            add_paint(PAINT_BARS, PLACE_ON_FESS);
         else if (named("pallet") || named("pallets"))
-            draw_pallets(PLACE_ON_FESS);
+            add_paint(PAINT_PALLETS, PLACE_ON_FESS);
         else
             draw_row(single, H2);
         break;
@@ -171,9 +225,9 @@ void place_on_ordinary() {
     case ORDINARY_CHIEF: { // smaller and higher on an ordinary that lies on it
         bool small = earlier_on(1) || (blazon.group_between[g] == 1 && earlier_on(2));
         if (named("bars"))
-            draw_bars(PLACE_CHIEF);
+            add_paint(PAINT_BARS, PLACE_CHIEF);
         else if (named("pallet") || named("pallets"))
-            draw_pallets(PLACE_CHIEF);
+            add_paint(PAINT_PALLETS, PLACE_CHIEF);
         else
             draw_row(small ? 3.0 : 2.0, small ? H5 / 2 - 5 : H4 - 15);
         break;
@@ -187,11 +241,11 @@ void place_on_ordinary() {
 }
 
 void place_between() {
-    const int W = geometry.shield_width, H = geometry.shield_height;
-    const int W2 = geometry.width_half, W4 = geometry.width_quarter, W5 = geometry.width_fifth,
-              W6 = geometry.width_sixth;
-    const int H2 = geometry.height_half, H3 = geometry.height_third, H4 = geometry.height_quarter,
-              H5 = geometry.height_fifth, H6 = geometry.height_sixth;
+    const int W = SHIELD.shield_width, H = SHIELD.shield_height;
+    const int W2 = SHIELD.width_half, W4 = SHIELD.width_quarter, W5 = SHIELD.width_fifth,
+              W6 = SHIELD.width_sixth;
+    const int H2 = SHIELD.height_half, H3 = SHIELD.height_third, H4 = SHIELD.height_quarter,
+              H5 = SHIELD.height_fifth, H6 = SHIELD.height_sixth;
     int n = count(), g = group(), type = blazon.ordinary_type;
     const point six[] = {{W2, H6}, {W - W6, H6}, {W - W6, H2},
                          {W6, H2}, {W6, H - H6}, {W2, H - H6}};
@@ -202,7 +256,8 @@ void place_between() {
             blazon.cotise_tincture = blazon.group_tincture[g];
             blazon.cotise_line = blazon.group_line[g];
             blazon.ordinary_type = ORDINARY_FESS;
-            draw_cotises();
+            record_cotises(g);
+            paint_cotises();
             return;
         }
         blazon.charge_scale = 2.0;
@@ -230,7 +285,7 @@ void place_between() {
         }
     } else if (type == ORDINARY_PALE) {
         if (named("pallets")) {
-            draw_pallets(PLACE_FIELD);
+            add_paint(PAINT_PALLETS, PLACE_FIELD);
             return;
         }
         if (n == 2) draw_all(1.0, {{W5, H2}, {W - W5, H2}});
@@ -250,16 +305,16 @@ void place_between() {
     }
 }
 
-void draw_group() {
+void place_group() {
     int g = group();
     blazon.line_style = blazon.group_line[g];
     blazon.charge_mirrored = 0;
     blazon.picture_loaded = 0;
     int16_t cursor = blazon.word_cursor;
     blazon.word_cursor = 0;
-    const int W = geometry.shield_width, H = geometry.shield_height;
-    const int W2 = geometry.width_half, W3 = geometry.width_third, W4 = geometry.width_quarter;
-    const int H2 = geometry.height_half, H3 = geometry.height_third, H4 = geometry.height_quarter;
+    const int W = SHIELD.shield_width, H = SHIELD.shield_height;
+    const int W2 = SHIELD.width_half, W3 = SHIELD.width_third, W4 = SHIELD.width_quarter;
+    const int H2 = SHIELD.height_half, H3 = SHIELD.height_third, H4 = SHIELD.height_quarter;
 
     if (blazon.group_kind[g] == CATEGORY_PARTITION || blazon.group_in[g] == 1) {
         if (blazon.group_in[g] == 1) {
@@ -272,7 +327,7 @@ void draw_group() {
             int t = lookup_name_tables();
             if (blazon.matched_table == MATCHED_ORDINARY) {
                 blazon.ordinary_type = int16_t(t);
-                draw_ordinary(0);
+                paint_ordinary();
             }
         }
     } else if (blazon.group_between[g] == 1 && g == 1) {
@@ -281,11 +336,11 @@ void draw_group() {
                (g >= 1 && blazon.group_in[g - 1] == 1)) {
         place_on_ordinary();
     } else if (named("bars")) {
-        draw_bars(PLACE_FIELD);
+        add_paint(PAINT_BARS, PLACE_FIELD);
     } else if (named("pallets")) {
-        draw_pallets(PLACE_FIELD);
+        add_paint(PAINT_PALLETS, PLACE_FIELD);
     } else if (named("fret")) {
-        draw_fret();
+        add_paint(PAINT_FRET);
     } else {
         int pairing = blazon.group_pairing[g], part = blazon.field_partition;
         switch (count()) {

@@ -2,9 +2,12 @@
 // their number and the ordinary they relate to call for.
 #pragma once
 
-// Places and draws group group_index; the grammar calls it for each group
+// Places group group_index and adds its painting to the coat; the grammar calls it for each group
 // it finishes.
-void draw_group();
+void place_group();
+// Records the charge at charge_x, charge_y in the coat, chooses its picture
+// file, and lists its painting.
+void place_charge();
 // The group's charges on the ordinary of type ordinary_type, or in the
 // position of that type (in chief, in base ...).
 void place_on_ordinary();

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "drawing/geometry.h"
+#include "drawing/paint.h"
 #include "interpreter/model.h"
 #include "interpreter/pipeline.h"
 #include "interpreter/text.h"
@@ -98,7 +99,9 @@ int show_next_record() {
     if (read_record(records.browse_file, records.current_entry.record_pos, pipeline.record_line,
                     RECORD_LINE_SIZE) > 0) {
         set_shield_viewport();
-        if (interpret_blazon() != 0) {
+        int rejected = interpret_blazon();
+        paint_coat(blazon_coat);
+        if (rejected != 0) {
             records.shown_valid = false;
             return 0;
         }

@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "drawing/geometry.h"
+#include "drawing/paint.h"
 #include "drawing/picture.h"
 #include "drawing/raster.h"
 #include "drawing/title_picture.h"
@@ -35,6 +36,7 @@ class ProgramPictures : public ::testing::Test {
         graphics_reset();
         compute_geometry();
         blazon = blazon_model{};
+        ega = ega_paint_state{};
         allocate_colour_buffer();
     }
     // Draws pics/<name> as a charge in Or at the shield's centre, on black.
@@ -44,11 +46,11 @@ class ProgramPictures : public ::testing::Test {
         bar(0, 0, geometry.shield_width, geometry.shield_height);
         picture = picture_state{};
         blazon.group_index = 0;
-        blazon.group_tincture[0] = TINCTURE_OR;
-        blazon.charge_scale = 1.0;
-        blazon.charge_mirrored = blazon.charge_bendwise = blazon.picture_loaded = 0;
-        blazon.charge_x = int16_t(geometry.shield_width / 2);
-        blazon.charge_y = int16_t(geometry.shield_height / 2);
+        ega.now.tincture = TINCTURE_OR;
+        ega.now.charge.scale = 1.0;
+        ega.now.charge.mirrored = ega.now.charge.bendwise = ega.now.picture_kept = 0;
+        ega.now.charge.x = int16_t(geometry.shield_width / 2);
+        ega.now.charge.y = int16_t(geometry.shield_height / 2);
         ASSERT_EQ(load_picture(("pics\\" + name).c_str()), 0) << name;
     }
 };
@@ -63,7 +65,7 @@ TEST_F(ProgramPictures, EveryChargePictureIsDrawnAsTheCompilerReadsIt) {
         ASSERT_TRUE(blz::decode_picture(read(d.path()), bm)) << name;
         draw_charge(name);
         // The picture's top-left corner on the shield, as the program places it.
-        int left = blazon.charge_x - bm.width / 2, top = blazon.charge_y - bm.height / 2;
+        int left = ega.now.charge.x - bm.width / 2, top = ega.now.charge.y - bm.height / 2;
         int differ = 0, first_x = -1, first_y = -1;
         for (int y = 0; y < geometry.shield_height; ++y)
             for (int x = 0; x < geometry.shield_width; ++x) {

@@ -58,19 +58,19 @@ TEST_F(Pipeline, BlazonsGiveTheirGroups) {
     for (const row& r : rows) {
         SetUp();
         interpret(r.blazon);
-        ASSERT_EQ(grammar.finished_count, int(r.groups.size())) << r.blazon;
+        ASSERT_EQ(finished_groups(), int(r.groups.size())) << r.blazon;
         for (size_t i = 0; i < r.groups.size(); ++i) {
-            const finished_group& f = grammar.finished[i];
+            const coat_group& f = blazon_coat.groups[i];
             const expected_group& e = r.groups[i];
             std::string where = std::string(r.blazon) + ", group " + std::to_string(i);
-            if (e.kind) { EXPECT_EQ(f.kind, e.kind) << where; }
+            if (e.kind) { EXPECT_EQ(f.category, e.kind) << where; }
             EXPECT_STREQ(f.name, e.name) << where;
             EXPECT_STREQ(f.variant, e.variant) << where;
             EXPECT_EQ(f.count, e.count) << where;
             EXPECT_EQ(f.tincture, e.tincture) << where;
-            EXPECT_EQ(f.on, e.on) << where;
-            EXPECT_EQ(f.in, e.in) << where;
-            EXPECT_EQ(f.between, e.between) << where;
+            EXPECT_EQ(int(f.on), e.on) << where;
+            EXPECT_EQ(int(f.in), e.in) << where;
+            EXPECT_EQ(int(f.between), e.between) << where;
         }
     }
 }
@@ -79,8 +79,8 @@ TEST_F(Pipeline, LabelPointsAndCotises) {
     interpret("Gules a label of three points argent");
     EXPECT_EQ(blazon.group_label_points[0], 3) << "the number of points";
     interpret("Or a bend cotised azure");
-    ASSERT_EQ(grammar.finished_count, 1);
-    EXPECT_EQ(grammar.finished[0].tincture, 3) << "closed by look-ahead in azure";
+    ASSERT_EQ(finished_groups(), 1);
+    EXPECT_EQ(blazon_coat.groups[0].tincture, 3) << "closed by look-ahead in azure";
     EXPECT_EQ(blazon.cotise_tincture, 3);
     // The cotises lie beside the bend, outside it: azure on the gold field
     // away from the bend's own band.
@@ -98,7 +98,7 @@ TEST_F(Pipeline, RunawayBlazonsStayInTheirTables) {
     std::string text = "Or";
     for (int i = 0; i < 15; ++i) text += " a lion gules";
     interpret(text);
-    EXPECT_LE(grammar.finished_count, MAX_GROUPS);
+    EXPECT_LE(finished_groups(), MAX_GROUPS);
     EXPECT_LE(blazon.group_index, MAX_GROUPS - 1);
     interpret("Or as many as many as many lions");
     interpret("Or like like like");

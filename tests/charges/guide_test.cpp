@@ -44,7 +44,7 @@ TEST_F(Pipeline, EveryExampleOfTheGuideDraws) {
         text.erase(text.find_last_not_of(' ') + 1);
         SetUp();
         EXPECT_EQ(interpret(text), 0) << text;
-        EXPECT_GT(grammar.finished_count + picture.trace_count, 0) << text << " drew nothing";
+        EXPECT_GT(finished_groups() + picture.trace_count, 0) << text << " drew nothing";
         for (int i = 0; i < picture.trace_count; ++i)
             EXPECT_FALSE(picture.trace[i].stand_by) << text;
         ++seen;

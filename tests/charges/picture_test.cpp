@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "drawing/paint.h"
 #include "drawing/picture.h"
 #include "fixture.h"
+#include "interpreter/placement.h"
 
 namespace {
 
@@ -82,7 +84,15 @@ class Pictures : public Pipeline {
         set_group_variant(0, variant);
         blazon.charge_x = int16_t(x);
         blazon.charge_y = int16_t(y);
-        draw_picture_charge();
+        draw_again();
+    }
+    // The group's charge placed at charge_x, charge_y (the interpreter
+    // choosing its picture) and painted.
+    static void draw_again() {
+        blazon_coat.paint_count = 0;
+        place_charge();
+        ASSERT_EQ(blazon_coat.paint_count, 1);
+        paint_turn(blazon_coat.paints[0]);
     }
 };
 
@@ -204,7 +214,7 @@ TEST_F(Pictures, MirroredScaledAndTurnedF) {
     // row lower when rows / scale / 2 is whole (21 / 2 / 2 is not).
     blazon.charge_x = 60;
     blazon.charge_y = 60;
-    draw_picture_charge();
+    draw_again();
     int same = 0, other = 0;
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 40; ++x) {

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "drawing/geometry.h"
+#include "drawing/paint.h"
 #include "drawing/raster.h"
 #include "interpreter/model.h"
 #include "platform/graphics.h"
@@ -22,15 +23,16 @@ class Raster : public ::testing::Test {
     void SetUp() override {
         graphics_reset();
         blazon = blazon_model{};
+        ega = ega_paint_state{};
         raster = raster_state{};
         compute_geometry();
         setviewport(LEFT, TOP, LEFT + 280, TOP + 240, 1);
     }
     static int pixel(int x, int y) { return gfx.screen[TOP + y][LEFT + x]; }
-    static void tincture(int t) { blazon.group_tincture[blazon.group_index] = int16_t(t); }
+    static void tincture(int t) { ega.now.tincture = int16_t(t); }
     static void record_on() {
         ASSERT_EQ(allocate_colour_buffer(), 1);
-        blazon.countercharged = 1;
+        ega.countercharged = 1;
     }
     static int record_at(int x, int y) { return raster.colour_buffer[size_t(y * 280 + x)]; }
     static void paint_row(int y) { paint_span(0, y, 281); }
@@ -83,23 +85,23 @@ TEST_F(Raster, VairBellTopsShiftByTenEveryOtherBand) {
     for (const row& r : rows) {
         SetUp();
         tincture(r.tincture);
-        blazon.field_colour_1 = int16_t(r.field_1);
-        blazon.field_colour_2 = int16_t(r.field_2);
+        ega.now.colour_1 = int16_t(r.field_1);
+        ega.now.colour_2 = int16_t(r.field_2);
         paint_row(r.y);
         for (int x = 0; x <= 280; ++x) {
             int expected = r.bells.count(x % 19) ? r.bell : r.ground;
             ASSERT_EQ(pixel(x, r.y), expected)
                 << "tincture " << r.tincture << " y " << r.y << " x " << x;
         }
-        EXPECT_EQ(blazon.group_tincture[0], r.tincture) << "the group's tincture is put back";
+        EXPECT_EQ(ega.now.tincture, r.tincture) << "the group's tincture is put back";
     }
 }
 
 TEST_F(Raster, ChequyStartsWithTheFirstColourAndStopsAtTheShieldsFoot) {
     tincture(TINCTURE_CHEQUY);
-    blazon.field_colour_1 = TINCTURE_OR;    // shows 14
-    blazon.field_colour_2 = TINCTURE_AZURE; // shows 1
-    gfx.screen[TOP + 241][LEFT] = 5;        // the frame row below the shield
+    ega.now.colour_1 = TINCTURE_OR;    // shows 14
+    ega.now.colour_2 = TINCTURE_AZURE; // shows 1
+    gfx.screen[TOP + 241][LEFT] = 5;   // the frame row below the shield
     for (int y = 0; y <= 241; ++y) paint_row(y);
     struct row {
         int x, y, colour;
@@ -172,16 +174,16 @@ TEST_F(Raster, RowAboveTheShieldPaintsAndRecordsNothing) {
 
 TEST_F(Raster, CounterchangingSwapsTheFirstTwoTincturesNamed) {
     record_on();
-    add_tincture_mention(TINCTURE_GULES);
-    add_tincture_mention(TINCTURE_AZURE);
+    ega.first_tincture = TINCTURE_GULES; // the first two tinctures named
+    ega.second_tincture = TINCTURE_AZURE;
     tincture(TINCTURE_GULES);
     paint_span(0, 50, 100); // records 0..99
     tincture(TINCTURE_AZURE);
     paint_span(100, 50, 200); // records 100..199
-    blazon.countercharged = 0;
+    ega.countercharged = 0;
     tincture(TINCTURE_VERT);
     paint_span(201, 50, 280); // shown, not recorded
-    blazon.countercharged = 1;
+    ega.countercharged = 1;
 
     tincture(TINCTURE_COUNTERCHANGED);
     paint_row(50);
@@ -204,8 +206,8 @@ TEST_F(Raster, CounterchangingComparesOnlyTheLowByte) {
     record_on();
     tincture(TINCTURE_GULES);
     paint_span(0, 7, 10);
-    blazon.tincture_mentions[0] = 256 + TINCTURE_GULES;
-    blazon.tincture_mentions[1] = TINCTURE_AZURE;
+    ega.first_tincture = 256 + TINCTURE_GULES;
+    ega.second_tincture = TINCTURE_AZURE;
     tincture(TINCTURE_COUNTERCHANGED);
     paint_span(0, 7, 10);
     for (int x = 0; x < 10; ++x) EXPECT_EQ(pixel(x, 7), 1) << x;
@@ -214,7 +216,7 @@ TEST_F(Raster, CounterchangingComparesOnlyTheLowByte) {
 TEST_F(Raster, CounterchangingWithoutABufferLeavesThePixels) {
     // Before the main loop has allocated the buffer nothing is recorded, and
     // nothing is read from outside it.
-    blazon.countercharged = 1;
+    ega.countercharged = 1;
     tincture(TINCTURE_GULES);
     paint_row(0);
     tincture(TINCTURE_COUNTERCHANGED);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "drawing/geometry.h"
+#include "drawing/paint.h"
 #include "drawing/raster.h"
 #include "interpreter/model.h"
 #include "platform/graphics.h"
@@ -45,11 +46,12 @@ TEST(Reference, FieldsMatchTheirReviewedPictures) {
     for (const field& f : FIELDS) {
         graphics_reset();
         blazon = blazon_model{};
+        ega = ega_paint_state{};
         raster = raster_state{};
         setviewport(24, 105, 304, 345, 1);
-        blazon.group_tincture[0] = int16_t(f.tincture);
-        blazon.field_colour_1 = int16_t(f.colour_1);
-        blazon.field_colour_2 = int16_t(f.colour_2);
+        ega.now.tincture = int16_t(f.tincture);
+        ega.now.colour_1 = int16_t(f.colour_1);
+        ega.now.colour_2 = int16_t(f.colour_2);
         for (int y = 0; y <= 241; ++y) paint_span(0, y, f.x2);
 
         std::string path = source_dir() + "/tests/drawing/reference/" + f.name + ".png";

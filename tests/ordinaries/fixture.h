@@ -9,6 +9,7 @@
 #include "drawing/geometry.h"
 #include "drawing/lines.h"
 #include "drawing/ordinary.h"
+#include "drawing/paint.h"
 #include "drawing/raster.h"
 #include "interpreter/model.h"
 #include "platform/graphics.h"
@@ -27,6 +28,7 @@ class Shield : public ::testing::Test {
         graphics_reset();
         compute_geometry();
         blazon = blazon_model{};
+        ega = ega_paint_state{};
         raster = raster_state{};
         line_band = line_band_state{};
         set_shield_viewport();
@@ -35,15 +37,15 @@ class Shield : public ::testing::Test {
     static int pixel(int x, int y) {
         return gfx.screen[geometry.shield_top + y][geometry.shield_left + x];
     }
-    static void tincture(int t) { blazon.group_tincture[blazon.group_index] = int16_t(t); }
-    static int tincture() { return blazon.group_tincture[blazon.group_index]; }
+    static void tincture(int t) { ega.now.tincture = int16_t(t); }
+    static int tincture() { return ega.now.tincture; }
     static void paint_field(int t) {
         tincture(t);
         for (int y = 0; y <= 240; ++y) paint_span(0, y, 280);
     }
     // The two colours of a divided field.
     static void colours(int first, int second) {
-        blazon.field_colour_1 = int16_t(first);
-        blazon.field_colour_2 = int16_t(second);
+        ega.now.colour_1 = int16_t(first);
+        ega.now.colour_2 = int16_t(second);
     }
 };

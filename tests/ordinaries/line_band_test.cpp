@@ -24,7 +24,7 @@ TEST_F(LineBand, PlainFessBandCoversRows85To155) {
 }
 
 TEST_F(LineBand, EmbattledShapesTheFirstEdgeZoneOnly) {
-    blazon.line_style = LINE_EMBATTLED;
+    ega.now.line = LINE_EMBATTLED;
     // Asked for both edges, embattled still draws crenels above only.
     draw_line_band(0, 120, 280, 120, 20, BAND_WHOLE);
     struct probe {
@@ -65,8 +65,8 @@ TEST_F(LineBand, NarrowIndentedBandIsDoubled) {
     };
     for (const row& r : rows) {
         SetUp();
-        blazon.line_style = LINE_INDENTED;
-        blazon.field_partition = int16_t(r.partition);
+        ega.now.line = LINE_INDENTED;
+        ega.now.division = int16_t(r.partition);
         draw_line_band(0, 120, 280, 120, 10, BAND_WHOLE);
         for (int x = 0; x < 280; ++x)
             ASSERT_EQ(pixel(x, r.y), r.painted.count(x % 31) ? RED : BLANK)
@@ -88,8 +88,8 @@ TEST_F(LineBand, OutlineVariants) {
     };
     for (const row& r : rows) {
         SetUp();
-        blazon.ordinary_variant = int16_t(r.variant);
-        blazon.group_edge_tincture[0] = TINCTURE_AZURE;
+        ega.now.variant = int16_t(r.variant);
+        ega.now.edge_tincture = TINCTURE_AZURE;
         draw_line_band(0, 120, 280, 120, 70, BAND_WHOLE);
         for (int y = r.from; y <= r.to; ++y)
             ASSERT_EQ(pixel(100, y), r.colour) << "variant " << r.variant << " row " << y;
@@ -99,16 +99,16 @@ TEST_F(LineBand, OutlineVariants) {
 }
 
 TEST_F(LineBand, GamelLeavesAGapAlongAHorizontalBandOnly) {
-    blazon.line_style = LINE_GAMEL;
+    ega.now.line = LINE_GAMEL;
     draw_line_band(0, 120, 280, 120, 20, BAND_WHOLE);
-    EXPECT_EQ(blazon.line_style, LINE_PLAIN) << "later bands are plain";
+    EXPECT_EQ(ega.now.line, LINE_PLAIN) << "later bands are plain";
     for (int y = 110; y <= 130; ++y)
         EXPECT_EQ(pixel(100, y), y >= 118 && y <= 122 ? BLANK : RED) << "row " << y;
 
     SetUp();
-    blazon.line_style = LINE_GAMEL;
+    ega.now.line = LINE_GAMEL;
     draw_line_band(140, 0, 140, 240, 20, BAND_WHOLE);
-    EXPECT_EQ(blazon.line_style, LINE_PLAIN);
+    EXPECT_EQ(ega.now.line, LINE_PLAIN);
     for (int x = 130; x <= 151; ++x) EXPECT_EQ(pixel(x, 120), RED) << "column " << x;
 }
 
@@ -117,7 +117,7 @@ TEST_F(LineBand, EngrailedPointEvery15PixelsFromTheSegmentsStart) {
     // every 15, counted from the first stroke.
     for (int start : {0, 10}) {
         SetUp();
-        blazon.line_style = LINE_ENGRAILED;
+        ega.now.line = LINE_ENGRAILED;
         draw_line_band(start, 120, 280, 120, 20, BAND_WHOLE);
         for (int y : {110, 130})
             for (int x = 0; x < 280; ++x) {
@@ -143,14 +143,14 @@ TEST_F(LineBand, SinglePointDrawsOneStroke) {
 TEST_F(LineBand, SecondShapedModeIsSolidOnItsFirstEdge) {
     // Mode 2 with an engrailed line: the upper edge zone solid, the lower
     // one shaped; with a parallel line (indented on no division) all solid.
-    blazon.line_style = LINE_ENGRAILED;
+    ega.now.line = LINE_ENGRAILED;
     draw_line_band(0, 120, 280, 120, 20, BAND_SECOND_SHAPED);
     EXPECT_EQ(pixel(0, 110), RED);
     EXPECT_EQ(pixel(0, 130), BLANK);
     EXPECT_EQ(pixel(7, 130), RED);
 
     SetUp();
-    blazon.line_style = LINE_INDENTED;
+    ega.now.line = LINE_INDENTED;
     draw_line_band(0, 120, 280, 120, 40, BAND_SECOND_SHAPED);
     for (int y = 100; y <= 140; ++y) ASSERT_EQ(pixel(3, y), RED) << y;
 }
@@ -188,7 +188,7 @@ TEST_F(LineBand, FlaunchFillRunsToTheEdgesInTheMirroringMode) {
 TEST_F(LineBand, UnknownLineStylesDrawAPlainBand) {
     for (int style : {16, 98, -7}) {
         SetUp();
-        blazon.line_style = int16_t(style);
+        ega.now.line = int16_t(style);
         draw_line_band(0, 120, 280, 120, 20, BAND_WHOLE);
         for (int x = 0; x < 280; x += 7) ASSERT_EQ(pixel(x, 110), RED) << style << " x " << x;
     }

@@ -12,7 +12,7 @@ namespace {
 using Ordinary = Shield;
 
 void draw(int type, int partition) {
-    blazon.ordinary_type = int16_t(type);
+    ega.now.ordinary = int16_t(type);
     draw_ordinary(partition);
 }
 
@@ -65,7 +65,7 @@ TEST_F(Ordinary, PlainOrdinariesCoverTheirRowsAndColumns) {
     };
     for (const extent& c : cases) {
         SetUp();
-        blazon.group_line[0] = -1;
+        ega.now.group_line = -1;
         draw(c.type, 0);
         auto at = [&](int v) { return c.across ? pixel(v, c.at) : pixel(c.at, v); };
         EXPECT_EQ(at(c.first), RED) << c.name;
@@ -95,8 +95,8 @@ TEST_F(Ordinary, CantonInAPatternIs71By61) {
 TEST_F(Ordinary, PerBendSinisterTakesTheSecondTinctureNamed) {
     // The field's second colour says gules, but the second tincture named
     // in the blazon is azure: the lower part is azure.
-    add_tincture_mention(TINCTURE_OR);
-    add_tincture_mention(TINCTURE_AZURE);
+    ega.first_tincture = TINCTURE_OR;
+    ega.second_tincture = TINCTURE_AZURE;
     colours(TINCTURE_OR, TINCTURE_GULES);
     draw(ORDINARY_BEND_SINISTER, 1);
     EXPECT_EQ(pixel(250, 230), BLUE);
@@ -109,8 +109,8 @@ TEST_F(Ordinary, OutlinedCrossLeavesItsMiddleUnpainted) {
     // covers x 110 too, so the empty square is x 111..170, rows 94..146.
     for (int variant : {1, 2}) {
         SetUp();
-        blazon.ordinary_variant = int16_t(variant);
-        blazon.group_edge_tincture[0] = TINCTURE_AZURE;
+        ega.now.variant = int16_t(variant);
+        ega.now.edge_tincture = TINCTURE_AZURE;
         draw(ORDINARY_CROSS, 0);
         for (int y = 94; y <= 146; ++y)
             for (int x = 111; x <= 170; ++x)
@@ -140,7 +140,7 @@ TEST_F(Ordinary, BarryAndPalyBandsInTheSecondColour) {
     for (const field& f : fields) {
         SetUp();
         colours(TINCTURE_ARGENT, TINCTURE_AZURE);
-        blazon.piece_count = int16_t(f.pieces);
+        ega.now.piece_count = int16_t(f.pieces);
         draw(f.type, 1);
         for (int v = 0; v <= 240; ++v) {
             bool second = false;
@@ -176,7 +176,7 @@ TEST_F(Ordinary, GyronnyFromTheWedgeAboveThreeOClock) {
         SetUp();
         paint_field(TINCTURE_VERT);
         colours(TINCTURE_OR, TINCTURE_GULES);
-        blazon.piece_count = int16_t(p.pieces);
+        ega.now.piece_count = int16_t(p.pieces);
         draw(ORDINARY_GYRONNY, 1);
         EXPECT_EQ(pixel(p.x, p.y), p.colour) << p.what;
     }
@@ -186,27 +186,27 @@ TEST_F(Ordinary, GyronnyFromTheWedgeAboveThreeOClock) {
 }
 
 TEST_F(Ordinary, DoubleCotisedFess) {
-    blazon.cotise_count = 2;
-    blazon.cotise_tincture = TINCTURE_AZURE;
-    blazon.cotise_line = 13; // rompu: a plain band
+    ega.now.cotise_count = 2;
+    ega.now.cotise_tincture = TINCTURE_AZURE;
+    ega.now.cotise_line = 13; // rompu: a plain band
     draw(ORDINARY_FESS, 0);
     for (int y : {75, 80, 85, 155, 160, 165, 60, 65, 70, 170, 175, 180})
         EXPECT_EQ(pixel(0, y), BLUE) << "cotise row " << y;
     for (int y : {72, 73, 74, 86, 88, 154, 166, 168, 59, 181}) EXPECT_EQ(pixel(0, y), BLANK) << y;
     EXPECT_EQ(pixel(100, 120), RED);
-    EXPECT_EQ(blazon.cotise_count, 0);
-    EXPECT_EQ(blazon.cotise_line, LINE_PLAIN);
+    EXPECT_EQ(ega.now.cotise_count, 0);
+    EXPECT_EQ(ega.now.cotise_line, LINE_PLAIN);
     EXPECT_EQ(tincture(), -1) << "the cotises leave the group without a tincture";
 }
 
 TEST_F(Ordinary, BendSinisterAndChevronGetOnePairOfCotisesAtMost) {
     for (int type : {ORDINARY_BEND_SINISTER, ORDINARY_CHEVRON}) {
         SetUp();
-        blazon.cotise_count = 2;
-        blazon.cotise_tincture = TINCTURE_AZURE;
+        ega.now.cotise_count = 2;
+        ega.now.cotise_tincture = TINCTURE_AZURE;
         draw(type, 0);
-        EXPECT_EQ(blazon.cotise_count, 0) << type;
-        EXPECT_EQ(blazon.cotise_line, LINE_PLAIN) << type;
+        EXPECT_EQ(ega.now.cotise_count, 0) << type;
+        EXPECT_EQ(ega.now.cotise_line, LINE_PLAIN) << type;
     }
 }
 
@@ -250,12 +250,12 @@ TEST_F(Ordinary, TinctureLeftWithTheGroup) {
         SetUp();
         tincture(start);
         colours(first, second);
-        add_tincture_mention(first);
-        add_tincture_mention(named_second);
-        blazon.piece_count = int16_t(r.pieces);
-        blazon.cotise_count = int16_t(r.cotises);
-        blazon.cotise_tincture = int16_t(cotise);
-        blazon.group_label_points[0] = 3;
+        ega.first_tincture = int16_t(first);
+        ega.second_tincture = int16_t(named_second);
+        ega.now.piece_count = int16_t(r.pieces);
+        ega.now.cotise_count = int16_t(r.cotises);
+        ega.now.cotise_tincture = int16_t(cotise);
+        ega.now.label_points = 3;
         draw(r.type, r.partition);
         EXPECT_EQ(tincture(), r.left) << r.name;
         EXPECT_EQ(line_band.flaunch_fill, 0) << r.name;
@@ -273,19 +273,19 @@ TEST_F(Ordinary, TypesWithoutADrawerDrawNothing) {
 }
 
 TEST_F(Ordinary, LabelWithoutANumberDrawsItsBarOnly) {
-    blazon.group_label_points[0] = -1;
+    ega.now.label_points = -1;
     draw(ORDINARY_LABEL, 0);
     EXPECT_EQ(pixel(60, 10), RED);
     EXPECT_EQ(pixel(60, 20), BLANK);
 
     SetUp();
-    blazon.group_label_points[0] = 3; // points centred on x 60, 140 and 220, rows 15..25
-    blazon.line_style = 0;            // a label is always plain
+    ega.now.label_points = 3; // points centred on x 60, 140 and 220, rows 15..25
+    ega.now.line = 0;         // a label is always plain
     draw(ORDINARY_LABEL, 0);
     for (int x : {60, 140, 220}) EXPECT_EQ(pixel(x, 25), RED) << x;
     EXPECT_EQ(pixel(100, 20), BLANK);
     EXPECT_EQ(pixel(0, 5), RED);
-    EXPECT_EQ(blazon.line_style, LINE_PLAIN);
+    EXPECT_EQ(ega.now.line, LINE_PLAIN);
 }
 
 TEST_F(Ordinary, EmbattledFlaunchesLoseTheirMirroredHalf) {
@@ -295,7 +295,7 @@ TEST_F(Ordinary, EmbattledFlaunchesLoseTheirMirroredHalf) {
     EXPECT_EQ(pixel(140, 120), BLANK);
 
     SetUp();
-    blazon.line_style = 2;
+    ega.now.line = 2;
     draw(ORDINARY_FLAUNCHES, 0);
     EXPECT_EQ(pixel(10, 120), RED);
     EXPECT_EQ(pixel(270, 120), BLANK);
@@ -314,7 +314,7 @@ TEST_F(Ordinary, Bars) {
     };
     for (const row& r : rows) {
         SetUp();
-        blazon.charge_count[0] = int16_t(r.count);
+        ega.now.count = int16_t(r.count);
         draw_bars(r.place);
         int painted = 0;
         for (int y = 0; y <= 240; ++y) painted += pixel(100, y) == RED;
@@ -327,7 +327,7 @@ TEST_F(Ordinary, Bars) {
     }
     for (int count : {0, 4}) {
         SetUp();
-        blazon.charge_count[0] = int16_t(count);
+        ega.now.count = int16_t(count);
         draw_bars(PLACE_FIELD);
         for (int y = 0; y <= 240; ++y) ASSERT_EQ(pixel(100, y), BLANK) << count << " bars";
     }
@@ -335,8 +335,8 @@ TEST_F(Ordinary, Bars) {
 
 TEST_F(Ordinary, EachBarTakesTheGroupsLineAgain) {
     // A Gamel line sets the line back to plain; every bar still has its gap.
-    blazon.charge_count[0] = 2;
-    blazon.group_line[0] = 15;
+    ega.now.count = 2;
+    ega.now.group_line = 15;
     draw_bars(PLACE_FIELD);
     EXPECT_EQ(pixel(100, 100), BLANK);
     EXPECT_EQ(pixel(100, 145), BLANK);
@@ -352,7 +352,7 @@ TEST_F(Ordinary, PalletsOnAFessAndInTheChief) {
     for (const row& r :
          {row{PLACE_ON_FESS, 85, 155}, row{PLACE_CHIEF, 0, 40}, row{PLACE_FIELD, 0, 240}}) {
         SetUp();
-        blazon.charge_count[0] = 1;
+        ega.now.count = 1;
         draw_pallets(r.place);
         if (r.top > 0) { EXPECT_EQ(pixel(140, r.top - 1), BLANK) << r.place; }
         EXPECT_EQ(pixel(140, r.top), RED) << r.place;
@@ -375,13 +375,13 @@ TEST_F(Ordinary, NothingIsPaintedOutsideTheShield) {
                     setfillstyle(SOLID_FILL, 0);
                     bar(0, 0, 280, 240);
                     colours(TINCTURE_OR, TINCTURE_GULES);
-                    blazon.piece_count = int16_t(type == ORDINARY_BENDY ? 10 : 9);
-                    blazon.charge_count[0] = 3;
-                    blazon.group_label_points[0] = 4;
-                    blazon.cotise_count = 2;
-                    blazon.line_style = int16_t(line);
-                    blazon.ordinary_variant = int16_t(variant);
-                    blazon.group_edge_tincture[0] = TINCTURE_AZURE;
+                    ega.now.piece_count = int16_t(type == ORDINARY_BENDY ? 10 : 9);
+                    ega.now.count = 3;
+                    ega.now.label_points = 4;
+                    ega.now.cotise_count = 2;
+                    ega.now.line = int16_t(line);
+                    ega.now.variant = int16_t(variant);
+                    ega.now.edge_tincture = TINCTURE_AZURE;
                     draw(type, partition);
                     for (int y = 0; y < SCREEN_HEIGHT; ++y)
                         for (int x = 0; x < SCREEN_WIDTH; ++x) {
@@ -410,18 +410,18 @@ TEST_F(Ordinary, GatheredRunsPaintWhatSinglePixelsPaint) {
                         SetUp();
                         if (countercharged) {
                             ASSERT_EQ(allocate_colour_buffer(), 1);
-                            blazon.countercharged = 1;
+                            ega.countercharged = 1;
                         }
                         colours(TINCTURE_OR, TINCTURE_AZURE);
-                        blazon.piece_count = int16_t(type == ORDINARY_BENDY ? 6 : 7);
-                        blazon.charge_count[0] = 3;
-                        blazon.group_label_points[0] = 3;
-                        blazon.cotise_count = 1;
-                        blazon.cotise_tincture = TINCTURE_VERT;
-                        blazon.line_style = int16_t(line);
-                        blazon.ordinary_variant = int16_t(variant);
-                        blazon.group_edge_tincture[0] = TINCTURE_ARGENT;
-                        blazon.ordinary_type = int16_t(type);
+                        ega.now.piece_count = int16_t(type == ORDINARY_BENDY ? 6 : 7);
+                        ega.now.count = 3;
+                        ega.now.label_points = 3;
+                        ega.now.cotise_count = 1;
+                        ega.now.cotise_tincture = TINCTURE_VERT;
+                        ega.now.line = int16_t(line);
+                        ega.now.variant = int16_t(variant);
+                        ega.now.edge_tincture = TINCTURE_ARGENT;
+                        ega.now.ordinary = int16_t(type);
                         draw_ordinary(partition);
                     };
                     draw_once(0);

@@ -10,6 +10,7 @@
 
 #include "app/ui.h"
 #include "drawing/geometry.h"
+#include "drawing/paint.h"
 #include "drawing/raster.h"
 #include "interpreter/dictionary.h"
 #include "interpreter/model.h"
@@ -40,7 +41,16 @@ class Pipeline : public ::testing::Test {
     static int interpret(const std::string& blazon_text, const std::string& name = "Test") {
         std::snprintf(pipeline.record_line, RECORD_LINE_SIZE, "%s %s\n", name.c_str(),
                       blazon_text.c_str());
-        return interpret_blazon();
+        int rejected = interpret_blazon();
+        paint_coat(blazon_coat);
+        return rejected;
+    }
+    // The groups of the coat interpreted last that the grammar finished.
+    static int finished_groups() {
+        int n = 0;
+        for (int i = 0; i < blazon_coat.group_count && i < COAT_MAX_GROUPS; ++i)
+            n += blazon_coat.groups[i].finished;
+        return n;
     }
     // The colour number at a shield pixel.
     static int shield(int x, int y) {

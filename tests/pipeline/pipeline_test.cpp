@@ -100,4 +100,24 @@ TEST(Render, DrawsRejectsAndWritesThePictureAnyway) {
     EXPECT_TRUE(fs::exists(out / "all" / "Jones.png"));
 }
 
+TEST(Render, AFileOfManyRejectedRecordsIsDrawnToItsEnd) {
+    // Each rejection's message box takes a key; more than the headless
+    // session's spare keys must not stop the run.
+    fs::path out = fs::temp_directory_path() / ("varloms-render-many-" + std::to_string(getpid()));
+    fs::remove_all(out);
+    fs::create_directories(out);
+    {
+        std::ofstream roll(out / "roll.txt");
+        for (int i = 0; i < 300; ++i) roll << "Bad" << i << " Per pale or gules\n";
+        roll << "Last Azure a bend or\n";
+    }
+    std::string tool = std::string(VARLOMS_RUN_DIR) + "/varloms-render";
+    EXPECT_EQ(run(tool + " --all " + (out / "roll.txt").string() + " " + (out / "all").string() +
+                  " >" + (out / "all.txt").string() + " 2>&1"),
+              1)
+        << "rejected records: status 1, not the keys running out";
+    EXPECT_TRUE(fs::exists(out / "all" / "Last.png"));
+    fs::remove_all(out);
+}
+
 } // namespace

@@ -22,6 +22,7 @@
 #include "codec/png.h"
 #include "drawing/geometry.h"
 #include "drawing/ordinary.h"
+#include "drawing/paint.h"
 #include "drawing/raster.h"
 #include "interpreter/dictionary.h"
 #include "interpreter/model.h"
@@ -59,25 +60,27 @@ void draw_cell(const cell& c) {
     if (!c.blazon.empty()) {
         std::snprintf(pipeline.record_line, RECORD_LINE_SIZE, "Sheet %s\n", c.blazon.c_str());
         interpret_blazon();
+        paint_coat(blazon_coat);
         show_syntax_error();
     } else {
         clearviewport();
         blazon = blazon_model{};
-        blazon.group_tincture[0] = TINCTURE_ARGENT;
+        ega = ega_paint_state{};
+        ega.now.tincture = TINCTURE_ARGENT;
         for (int y = 0; y <= geometry.shield_height + 1; ++y)
             paint_span(0, y, geometry.shield_width);
-        blazon.group_tincture[0] = TINCTURE_GULES;
-        blazon.group_edge_tincture[0] = TINCTURE_AZURE;
-        blazon.ordinary_type = int16_t(c.ordinary);
-        blazon.line_style = int16_t(c.line);
-        blazon.ordinary_variant = int16_t(c.variant);
-        blazon.charge_count[0] = int16_t(c.count);
+        ega.now.tincture = TINCTURE_GULES;
+        ega.now.edge_tincture = TINCTURE_AZURE;
+        ega.now.ordinary = int16_t(c.ordinary);
+        ega.now.line = int16_t(c.line);
+        ega.now.variant = int16_t(c.variant);
+        ega.now.count = int16_t(c.count);
         bool bars = c.special && std::strcmp(c.special, "bars") == 0;
-        blazon.group_line[0] = int16_t(bars ? c.line : LINE_PLAIN);
-        blazon.group_label_points[0] = int16_t(c.group_line);
-        blazon.cotise_count = int16_t(c.cotises);
-        blazon.cotise_line = LINE_PLAIN;
-        blazon.cotise_tincture = TINCTURE_AZURE;
+        ega.now.group_line = int16_t(bars ? c.line : LINE_PLAIN);
+        ega.now.label_points = int16_t(c.group_line);
+        ega.now.cotise_count = int16_t(c.cotises);
+        ega.now.cotise_line = LINE_PLAIN;
+        ega.now.cotise_tincture = TINCTURE_AZURE;
         if (!c.special)
             draw_ordinary(0);
         else if (std::strcmp(c.special, "bars") == 0)

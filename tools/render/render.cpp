@@ -19,9 +19,10 @@
 // (status 2 for NAME, a "refused" line and status 1 in --all), and so are
 // names in --all that would put a picture outside DIR ("../x", "/abs").
 // --explain prints, one line each, the text after normalization, every word
-// with its dictionary category and values (or "unknown"), every group as the
-// grammar finished it, and every charge with the picture file it was drawn
-// from, marking the stand-by picture. --data-files lists the program's own
+// with its dictionary category and values (or "unknown"), and the coat the
+// interpreter made of it: the field, every group as the grammar decided it,
+// and every charge with its group, place, scale and the picture file it was
+// drawn from, marking the stand-by picture. --data-files lists the program's own
 // data files, one a line, for scripts that set up a directory to run in.
 #include <unistd.h>
 
@@ -38,11 +39,10 @@
 #include "app/startup.h"
 #include "codec/png.h"
 #include "drawing/geometry.h"
-#include "drawing/picture.h"
+#include "drawing/paint.h"
 #include "drawing/raster.h"
 #include "interpreter/dictionary.h"
 #include "interpreter/dictionary_source.h"
-#include "interpreter/grammar.h"
 #include "interpreter/model.h"
 #include "interpreter/pipeline.h"
 #include "platform/display.h"
@@ -86,21 +86,43 @@ void explain() {
                         blazon.word_value2[i]);
     }
     blazon.word_count = 0;
-    for (int i = 0; i < grammar.finished_count; ++i) {
-        const finished_group& f = grammar.finished[i];
+    // The coat as the interpreter described it.
+    const coat& k = blazon_coat;
+    const coat_field& f = k.field;
+    static const char* const field_kinds[] = {"unread", "tincture", "divided", "pieces"};
+    std::printf("field %s tincture %d colours %d %d division %d%s line %d pieces %d fretty %d%s\n",
+                field_kinds[f.kind], f.tincture, f.colour_1, f.colour_2, f.division,
+                f.sinister ? " sinister" : "", f.line, f.piece_count, f.fretty,
+                k.countercharged ? " countercharged" : "");
+    for (int i = 0; i < k.group_count && i < COAT_MAX_GROUPS; ++i) {
+        const coat_group& g = k.groups[i];
         std::printf("group %d kind %d name '%s' variant '%s' count %d tincture %d on %d in %d "
-                    "location %d between %d\n",
-                    i, f.kind, f.name, f.variant, f.count, f.tincture, f.on, f.in, f.location,
-                    f.between);
+                    "location %d between %d line %d ordinary %d%s%s",
+                    i, g.category, g.name, g.variant, g.count, g.tincture, g.on, g.in, g.location,
+                    g.between, g.line, g.ordinary,
+                    g.variant_kind == VARIANT_VOIDED       ? " voided"
+                    : g.variant_kind == VARIANT_FIMBRIATED ? " fimbriated"
+                                                           : "",
+                    g.finished ? "" : " unfinished");
+        if (g.cotise_count)
+            std::printf(" cotises %d line %d tincture %d", g.cotise_count, g.cotise_line,
+                        g.cotise_tincture);
+        std::printf("\n");
     }
-    for (int i = 0; i < picture.trace_count; ++i) {
-        const charge_trace_entry& c = picture.trace[i];
+    // Every charge in painting order, with the picture file the interpreter
+    // chose for it.
+    int n = 0;
+    for (int i = 0; i < k.paint_count && i < COAT_MAX_PAINTS; ++i) {
+        const coat_paint& p = k.paints[i];
+        if (p.op != PAINT_CHARGE) continue;
+        const coat_charge& c = p.charge;
         if (c.roundel)
-            std::printf("charge %d at %d,%d scale %.1f roundel\n", i, c.x, c.y, c.scale);
+            std::printf("charge %d group %d at %d,%d scale %.1f roundel\n", n++, c.group, c.x, c.y,
+                        c.scale);
         else
-            std::printf("charge %d at %d,%d scale %.1f%s%s file %s%s\n", i, c.x, c.y, c.scale,
-                        c.mirrored ? " mirrored" : "", c.bendwise ? " bendwise" : "",
-                        *c.path ? c.path : "(none)", c.stand_by ? " stand-by" : "");
+            std::printf("charge %d group %d at %d,%d scale %.1f%s%s file %s%s\n", n++, c.group, c.x,
+                        c.y, c.scale, c.mirrored ? " mirrored" : "", c.bendwise ? " bendwise" : "",
+                        *p.path ? p.path : "(none)", p.stand_by ? " stand-by" : "");
     }
 }
 
@@ -132,6 +154,7 @@ int draw(const std::string& name, const std::string& blazon) {
     std::snprintf(pipeline.record_line, RECORD_LINE_SIZE, "%s %s\n", name.c_str(), blazon.c_str());
     set_shield_viewport();
     int rejected = interpret_blazon();
+    paint_coat(blazon_coat);
     show_syntax_error();
     return rejected;
 }

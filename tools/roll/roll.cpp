@@ -24,8 +24,10 @@
 
 #include "app/app.h"
 #include "drawing/geometry.h"
+#include "drawing/paint.h"
 #include "drawing/picture.h"
 #include "index/index.h"
+#include "interpreter/model.h"
 #include "interpreter/pipeline.h"
 #include "platform/keyboard.h"
 #include "platform/system.h"
@@ -92,6 +94,7 @@ bool draw_all(const char* source, const std::vector<record>& roll) {
         set_shield_viewport();
         picture.last_was_stand_by = false;
         int rejected = interpret_blazon();
+        paint_coat(blazon_coat);
         show_syntax_error();
         // A syntax error's message box waits for a key; headless it gets one
         // of the keys handed out when there are no more, which are counted.

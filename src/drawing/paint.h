@@ -1,0 +1,29 @@
+// The EGA painter's entry and its working state. paint_coat paints a coat
+// the interpreter described onto the shield, one drawer's turn after the
+// other in the coat's painting order. Each turn starts from the values the
+// coat gives it (ega.now); the drawers read and change only this copy, never
+// the coat.
+#pragma once
+
+#include <cstdint>
+
+#include "coat/coat.h"
+
+struct ega_paint_state {
+    // The turn being painted: the coat's values, as the drawer at work
+    // changes them (a tincture switched for the second colour, a Gamel line
+    // set back to plain, cotises counted down).
+    coat_paint now = {};
+    bool countercharged = false;             // paint_span records tinctures in the colour buffer
+    int16_t first_tincture = TINCTURE_NONE;  // the first two tinctures named, that
+    int16_t second_tincture = TINCTURE_NONE; //   counterchanging swaps
+};
+
+extern ega_paint_state ega;
+
+// Clears the shield (the shield viewport current) and paints the coat on it.
+// Empties the charge trace first, and the colour buffer when the coat
+// counterchanges.
+void paint_coat(const coat& c);
+// Paints one drawer's turn from its values, on the shield as it stands.
+void paint_turn(const coat_paint& p);
