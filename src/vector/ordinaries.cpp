@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "interpreter/model.h"
+#include "coat/coat.h"
 
 namespace vec {
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <functional>
 
-#include "interpreter/model.h"
+#include "coat/coat.h"
 
 namespace vec {
 

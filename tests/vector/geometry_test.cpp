@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "coat/coat.h"
 #include "containment.h"
-#include "interpreter/model.h"
 #include "vector/lines.h"
 #include "vector/ordinaries.h"
 #include "vector/shield.h"
@@ -23,7 +23,7 @@ struct spot {
     const char* where;
 };
 
-const box SHIELD{};
+const box WHOLE_SHIELD{};
 // A part of a shield somewhere else, of other proportions: the same code
 // must serve a quarter of a marshalled coat.
 const box QUARTER{500, 0, 500, 587.5};
@@ -56,7 +56,7 @@ void expect_closed(const path& p, const std::string& what) {
 } // namespace
 
 TEST(Shield, HeaterCoversItsMiddleAndNotTheBaseCorners) {
-    for (box b : {SHIELD, QUARTER}) {
+    for (box b : {WHOLE_SHIELD, QUARTER}) {
         path heater = shield_outline(SHIELD_HEATER, b);
         expect_covers(heater, b,
                       {{0.5, 0.5, "the fess point"},
@@ -80,9 +80,12 @@ TEST(Shield, ScreenPixelsMapOntoTheBox) {
         box b;
         point want;
     } rows[] = {
-        {0, 0, SHIELD, {0, 0}},           {280, 240, SHIELD, {1000, 1175}},
-        {140, 120, SHIELD, {500, 587.5}}, {70, 60, SHIELD, {250, 293.75}},
-        {0, 0, QUARTER, {500, 0}},        {280, 240, QUARTER, {1000, 587.5}},
+        {0, 0, WHOLE_SHIELD, {0, 0}},
+        {280, 240, WHOLE_SHIELD, {1000, 1175}},
+        {140, 120, WHOLE_SHIELD, {500, 587.5}},
+        {70, 60, WHOLE_SHIELD, {250, 293.75}},
+        {0, 0, QUARTER, {500, 0}},
+        {280, 240, QUARTER, {1000, 587.5}},
     };
     for (const row& r : rows) {
         point got = ega_to_vector(r.px, r.py, r.b);
@@ -100,7 +103,7 @@ TEST(Lines, EachStyleKeepsToItsAmplitudeAndEndsAtItsEnd) {
     const point t = unit(to - from);
     for (int style = LINE_PLAIN; style < LINE_COUNT; ++style)
         for (bool inverted : {false, true}) {
-            line_spec line = line_for(style, SHIELD);
+            line_spec line = line_for(style, WHOLE_SHIELD);
             line.inverted = inverted;
             path p;
             line_path(p, from, to, line);
@@ -133,7 +136,7 @@ TEST(Lines, EachStyleKeepsToItsAmplitudeAndEndsAtItsEnd) {
 // The teeth of a line drawn across the shield: how often it reaches its
 // outermost, counted as runs of points near the amplitude.
 int teeth_across(int style) {
-    line_spec line = line_for(style, SHIELD);
+    line_spec line = line_for(style, WHOLE_SHIELD);
     path p;
     line_path(p, {0, 500}, {SHIELD_WIDTH, 500}, line);
     int teeth = 0;
@@ -160,7 +163,7 @@ TEST(Lines, EngrailedPointsOutwardAndInvectedInward) {
     // whole it lies below it; invected the other way.
     auto mean_rise = [](int style) {
         path p;
-        line_path(p, {0, 500}, {1000, 500}, line_for(style, SHIELD));
+        line_path(p, {0, 500}, {1000, 500}, line_for(style, WHOLE_SHIELD));
         const std::vector<point> pts = flatten(p, 0.05).at(0);
         double sum = 0;
         for (size_t i = 1; i < pts.size(); ++i)
@@ -306,7 +309,7 @@ TEST(Ordinaries, CoverWhatAHeraldExpects) {
          {{0.5, 0.372, "inside the mascle"}, {0.03, 0.5, "the dexter flank"}}},
     };
     for (const row& r : rows)
-        for (box b : {SHIELD, QUARTER})
+        for (box b : {WHOLE_SHIELD, QUARTER})
             for (int line : {LINE_PLAIN, LINE_WAVY, LINE_EMBATTLED}) {
                 // A shaped line moves the edges a little: the points lie
                 // well inside or outside, except the thin parts' edges.
@@ -329,12 +332,12 @@ TEST(Ordinaries, VoidedLeavesTheMiddleAndFimbriatedAddsAnEdge) {
     shape_request cross;
     cross.type = ORDINARY_CROSS;
     cross.variant = VARIANT_VOIDED;
-    path voided = body_of(ordinary_shape(cross, SHIELD));
-    expect_covers(voided, SHIELD, {{0.385, 0.2, "the rim of the upper limb"}},
+    path voided = body_of(ordinary_shape(cross, WHOLE_SHIELD));
+    expect_covers(voided, WHOLE_SHIELD, {{0.385, 0.2, "the rim of the upper limb"}},
                   {{0.5, 0.5, "the middle"}, {0.5, 0.1, "the middle of the upper limb"}},
                   "cross voided");
     cross.variant = VARIANT_FIMBRIATED;
-    std::vector<piece> pieces = ordinary_shape(cross, SHIELD);
+    std::vector<piece> pieces = ordinary_shape(cross, WHOLE_SHIELD);
     ASSERT_EQ(pieces.size(), 2u);
     EXPECT_EQ(pieces[0].role, PIECE_EDGE) << "the fimbriation lies under the cross";
     EXPECT_TRUE(covers(pieces[0].shape, {360, 200}));
@@ -345,21 +348,21 @@ TEST(Ordinaries, VoidedLeavesTheMiddleAndFimbriatedAddsAnEdge) {
 TEST(Ordinaries, CotisesLieEachSideWithTheFieldBetween) {
     // A fess 300 across; a cotise a quarter of that, 75, as far from it as
     // it is broad; a second one as far again.
-    path one = cotise_shape(ORDINARY_FESS, 1, LINE_PLAIN, SHIELD);
+    path one = cotise_shape(ORDINARY_FESS, 1, LINE_PLAIN, WHOLE_SHIELD);
     double c = SHIELD_HEIGHT / 2;
     EXPECT_TRUE(covers(one, {500, c - 262.5}));
     EXPECT_TRUE(covers(one, {500, c + 262.5}));
     EXPECT_FALSE(covers(one, {500, c - 187.5})) << "the field between fess and cotise";
     EXPECT_FALSE(covers(one, {500, c})) << "the fess's own place";
     EXPECT_FALSE(covers(one, {500, c + 412.5}));
-    path two = cotise_shape(ORDINARY_FESS, 2, LINE_PLAIN, SHIELD);
+    path two = cotise_shape(ORDINARY_FESS, 2, LINE_PLAIN, WHOLE_SHIELD);
     EXPECT_TRUE(covers(two, {500, c + 412.5}));
     EXPECT_TRUE(covers(two, {500, c - 412.5}));
     EXPECT_FALSE(covers(two, {500, c + 337.5})) << "the field between the cotises";
-    EXPECT_TRUE(cotise_shape(ORDINARY_CROSS, 1, LINE_PLAIN, SHIELD).segs.empty());
+    EXPECT_TRUE(cotise_shape(ORDINARY_CROSS, 1, LINE_PLAIN, WHOLE_SHIELD).segs.empty());
     for (int o :
          {ORDINARY_FESS, ORDINARY_PALE, ORDINARY_BEND, ORDINARY_BEND_SINISTER, ORDINARY_CHEVRON})
-        expect_closed(cotise_shape(o, 2, LINE_ENGRAILED, SHIELD), "cotises");
+        expect_closed(cotise_shape(o, 2, LINE_ENGRAILED, WHOLE_SHIELD), "cotises");
 }
 
 TEST(Divisions, TheSecondTinctureLiesWhereAHeraldPutsIt) {
@@ -442,7 +445,7 @@ TEST(Divisions, TheSecondTinctureLiesWhereAHeraldPutsIt) {
          {gyron(0), gyron(2), gyron(4), gyron(6)}},
     };
     for (const row& r : rows)
-        for (box b : {SHIELD, QUARTER})
+        for (box b : {WHOLE_SHIELD, QUARTER})
             for (int line : {LINE_PLAIN, LINE_WAVY, LINE_DANCETTY}) {
                 if (line == LINE_DANCETTY && r.count > 0) continue; // teeth as deep as the pieces
                 shape_request req;
@@ -467,12 +470,12 @@ TEST(Regions, EveryShapeIsClosedAndGoesRoundClockwise) {
                 req.variant = variant;
                 std::string what = "shape " + std::to_string(type) + " line " +
                                    std::to_string(line) + " variant " + std::to_string(variant);
-                for (const piece& p : ordinary_shape(req, SHIELD)) {
+                for (const piece& p : ordinary_shape(req, WHOLE_SHIELD)) {
                     expect_closed(p.shape, what);
                     EXPECT_GT(signed_area(p.shape), 0) << what;
                 }
                 if (variant != VARIANT_PLAIN) continue;
-                path d = division_shape(req, SHIELD);
+                path d = division_shape(req, WHOLE_SHIELD);
                 if (d.segs.empty()) continue;
                 expect_closed(d, what + " as a division");
                 EXPECT_GT(signed_area(d), 0) << what << " as a division";
@@ -501,7 +504,7 @@ TEST(Geometry, ReversedGoesTheOtherWayRound) {
 TEST(Regions, AnyCountAndAnyBoxGiveClosedShapes) {
     // Counts from the blazon are whatever a user wrote; boxes as small as a
     // quartering of a quartering.
-    for (box b : {SHIELD, box{10, 20, 1, 1.175}, box{0, 0, 300, 100}})
+    for (box b : {WHOLE_SHIELD, box{10, 20, 1, 1.175}, box{0, 0, 300, 100}})
         for (int type = 0; type <= SHAPE_LOZENGY; ++type)
             for (int count : {-5, 0, 1, 2, 3, 7, 24, 1000}) {
                 shape_request req;
@@ -520,11 +523,11 @@ TEST(Regions, AnyCountAndAnyBoxGiveClosedShapes) {
 TEST(Ordinaries, TheFretIsInterlaced) {
     shape_request fret;
     fret.type = SHAPE_FRET;
-    std::vector<piece> pieces = ordinary_shape(fret, SHIELD);
+    std::vector<piece> pieces = ordinary_shape(fret, WHOLE_SHIELD);
     ASSERT_EQ(pieces.size(), 6u) << "the fret and its five crossings";
     EXPECT_TRUE(pieces[0].edges.segs.empty()) << "the fret is outlined whole";
     // Each crossing covers where its bands meet and outlines two edges.
-    point middle = SHIELD.centre();
+    point middle = WHOLE_SHIELD.centre();
     int covering_middle = 0;
     for (size_t i = 1; i < pieces.size(); ++i) {
         EXPECT_EQ(flatten(pieces[i].edges).size(), 2u) << i;
@@ -539,15 +542,15 @@ TEST(Ordinaries, TheFretIsInterlaced) {
     EXPECT_LT(along.x * along.y, 0) << "the upper left side rises to the right";
     // Voided, a fret has no crossings to draw.
     fret.variant = VARIANT_VOIDED;
-    EXPECT_EQ(ordinary_shape(fret, SHIELD).size(), 1u);
+    EXPECT_EQ(ordinary_shape(fret, WHOLE_SHIELD).size(), 1u);
 }
 
 TEST(Ordinaries, GamelMakesEachBarAPair) {
     shape_request fess;
     fess.type = ORDINARY_FESS;
     fess.line = LINE_GAMEL;
-    path p = body_of(ordinary_shape(fess, SHIELD));
-    double y = SHIELD.centre().y, half = 150;
+    path p = body_of(ordinary_shape(fess, WHOLE_SHIELD));
+    double y = WHOLE_SHIELD.centre().y, half = 150;
     EXPECT_FALSE(covers(p, {500, y})) << "the field between the pair";
     EXPECT_TRUE(covers(p, {500, y - 2 * half / 3}));
     EXPECT_TRUE(covers(p, {500, y + 2 * half / 3}));
@@ -555,5 +558,5 @@ TEST(Ordinaries, GamelMakesEachBarAPair) {
     shape_request bars = fess;
     bars.type = ORDINARY_BARS;
     bars.count = 2;
-    EXPECT_EQ(flatten(body_of(ordinary_shape(bars, SHIELD))).size(), 4u) << "two pairs";
+    EXPECT_EQ(flatten(body_of(ordinary_shape(bars, WHOLE_SHIELD))).size(), 4u) << "two pairs";
 }

@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "interpreter/model.h"
+#include "coat/coat.h"
 #include "vector/ordinaries.h"
 #include "vector/shield.h"
 #include "vector/svg.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "interpreter/model.h"
+#include "coat/coat.h"
 #include "vector/ordinaries.h"
 #include "vector/shield.h"
 #include "vector/svg.h"
