@@ -43,7 +43,6 @@ const abbreviation ABBREVIATIONS[] = {
     {"counter-pass", "counter-passant", NEED_NOTHING},
     {"guard", "guardant", NEED_PUNCTUATION},
     {"reguard", "reguardant", NEED_NOTHING},
-    {"regardant", "reguardant", NEED_NOTHING},
     {"displ", "displayed", NEED_NOTHING},
     {"tripp", "trippant", NEED_NOTHING},
     {"conj", "conjoined", NEED_NOTHING},
