@@ -10,8 +10,9 @@
 // program the way a data file beside it could. Forms hold their own inner
 // punctuation ("fl.-de-lis", "3-foils"); the full stop behind a form is
 // matched by the expander, not written here. Every form is a whole word that
-// the dictionary and the rewrites leave unknown today; the test of this
-// table checks that against the dictionary's source.
+// the dictionary and the rewrites leave unknown today, or two words of which
+// one is; the test of this table checks that against the dictionary's
+// source.
 const abbreviation ABBREVIATIONS[] = {
     // Tinctures and furs ("or" and "vert" are printed in full).
     {"arg", "argent", NEED_NOTHING},
@@ -68,6 +69,14 @@ const abbreviation ABBREVIATIONS[] = {
     {"fls.-de-lis", "fleurs-de-lis", NEED_NOTHING},
     {"fleur-de-lys", "fleur-de-lis", NEED_NOTHING},
     {"fleurs-de-lys", "fleurs-de-lis", NEED_NOTHING},
+    // ... and parted where the book's line broke it: one of the two words is
+    // always one the dictionary does not know.
+    {"fleurs-de lis", "fleurs-de-lis", NEED_NOTHING},
+    {"fleur-de lis", "fleur-de-lis", NEED_NOTHING},
+    {"fleursde lis", "fleurs-de-lis", NEED_NOTHING},
+    {"fleurde lis", "fleur-de-lis", NEED_NOTHING},
+    {"fleurs de-lis", "fleurs-de-lis", NEED_NOTHING},
+    {"fleur de-lis", "fleur-de-lis", NEED_NOTHING},
     // Crosses and semes spelt as the older books spell them, with and
     // without their accents (as UTF-8).
     {"croslet", "crosslet", NEED_NOTHING},

@@ -4,7 +4,8 @@
 // blazon normalizes to what the same blazon written out in full does.
 //
 // Only whole words are expanded, and only forms that are no word of the
-// dictionary and no word the rewrites make one: a blazon written out in full
+// dictionary and no word the rewrites make one (or pairs of words of which
+// one is none, such as "fleurs-de lis"): a blazon written out in full
 // comes through unchanged ("or" stays "or", "pass" between two words stays
 // "pass"). The first word of the line is the family name and is never read.
 #pragma once

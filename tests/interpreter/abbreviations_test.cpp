@@ -54,6 +54,10 @@ TEST(Abbreviations, ReadAsTheWordsTheyStandFor) {
          "Smith gules three trefoils, quatrefoils, sexfoils, octofoil or"},
         {"Smith Az. three fl.-de-lis or", "Smith azure three fleurdelis or"},
         {"Smith Az. three fleurs-de-lys or", "Smith azure three fleurdelis or"},
+        {"Smith Az. three fleurs-de lis, a fleur de-lis, or",
+         "Smith azure three fleurdelis, a fleurdelis, or"},
+        {"Smith Az. three fleurs de lis or",
+         "Smith azure three fleur de lis or"}, // the rewrites' own
         {"Smith Gu. a cross croslet or", "Smith gules a cross crosslet or"},
         {"Smith Gu. a cross patty or", "Smith gules a cross pattee or"},
         {"Smith Gu. a cross pattée, a cross formy, or",
@@ -94,7 +98,7 @@ TEST(Abbreviations, NearMissesStayAsTheyAre) {
     const char* rows[] = {
         "Smith Or, a bend or.",              // "or" is a word
         "Smith Gules, a bend argent",        // the full words hold the forms
-        "Smith Or, a lion pass guard or",       // no punctuation: English words
+        "Smith Or, a lion pass guard or",    // no punctuation: English words
         "Smith Or, a lion rampant q. gu",    // "q." not opening the blazon
         "Smith Q arg",                       // nor without its stop
         "Smith Or, hetw. cbev. beiw. eugr.", // OCR errors, not abbreviations
@@ -134,11 +138,20 @@ TEST(Abbreviations, NoFormIsAWordOfTheDictionary) {
     }
     ASSERT_GT(words.size(), 100u);
     for (int i = 0; i < ABBREVIATION_COUNT; ++i) {
-        std::string letters;
-        for (const char* c = ABBREVIATIONS[i].form; *c; ++c)
-            if ((*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z')) letters += char(*c | 0x20);
-        EXPECT_EQ(words.count(letters), 0u) << ABBREVIATIONS[i].form;
-        EXPECT_FALSE(std::strchr(ABBREVIATIONS[i].form, ' ')) << "one word a form";
+        // A form of two words (a fleur-de-lis parted at a line's end) holds
+        // one the dictionary does not know.
+        std::istringstream pieces(ABBREVIATIONS[i].form);
+        std::string piece;
+        int count = 0, known = 0;
+        while (pieces >> piece) {
+            std::string letters;
+            for (char c : piece)
+                if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) letters += char(c | 0x20);
+            ++count;
+            known += int(words.count(letters));
+        }
+        EXPECT_LE(count, 2) << ABBREVIATIONS[i].form;
+        EXPECT_LT(known, count) << ABBREVIATIONS[i].form;
     }
 }
 

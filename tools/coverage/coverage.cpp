@@ -1,6 +1,6 @@
 // varloms-coverage: how much of a file of blazons the interpreter reads.
 //
-//   varloms-coverage FILE
+//   varloms-coverage [--top N] FILE
 //
 // FILE holds one record a line, "NAME<TAB>BLAZON" or "NAME BLAZON" (a name
 // given before a tab loses its blanks, so that it stays the one word the
@@ -12,9 +12,10 @@
 // first in any case, as the field parser reads it, and "per" opening the
 // field, which the field parser reads itself), the
 // records drawn without the stand-by picture, the field syntax errors, and
-// the 40 words most often not known, with their counts.
+// the 40 words (or N) most often not known, with their counts.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -96,7 +97,7 @@ double share(int n, int of) {
     return of ? 100.0 * n / of : 0.0;
 }
 
-void report(const tally& t) {
+void report(const tally& t, size_t top) {
     std::printf("records                          %6d\n", t.records);
     std::printf("every word known                 %6d  %5.1f%%\n", t.all_known,
                 share(t.all_known, t.records));
@@ -108,20 +109,26 @@ void report(const tally& t) {
     std::stable_sort(words.begin(), words.end(),
                      [](const auto& a, const auto& b) { return a.second > b.second; });
     std::printf("most frequent words not known:\n");
-    for (size_t i = 0; i < words.size() && i < 40; ++i)
+    for (size_t i = 0; i < words.size() && i < top; ++i)
         std::printf("%6d %s\n", words[i].second, words[i].first.c_str());
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: varloms-coverage FILE\n");
+    size_t top = 40;
+    int i = 1;
+    if (argc == 4 && std::strcmp(argv[1], "--top") == 0) {
+        top = size_t(std::strtoul(argv[2], nullptr, 10));
+        i = 3;
+    }
+    if (argc != i + 1) {
+        std::fprintf(stderr, "usage: varloms-coverage [--top N] FILE\n");
         return 2;
     }
-    std::ifstream in(argv[1]);
+    std::ifstream in(argv[i]);
     if (!in) {
-        std::fprintf(stderr, "varloms-coverage: cannot read %s\n", argv[1]);
+        std::fprintf(stderr, "varloms-coverage: cannot read %s\n", argv[i]);
         return 1;
     }
     locate_data_directory(DATA_FILES, DATA_FILE_COUNT);
@@ -136,6 +143,6 @@ int main(int argc, char** argv) {
         if (line.find_first_not_of(" \t") == std::string::npos) continue;
         record(t, line);
     }
-    report(t);
+    report(t, top);
     return 0;
 }
