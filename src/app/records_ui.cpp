@@ -118,6 +118,15 @@ save_result save_dialog() {
     return result;
 }
 
+void set_typed_record_line(char* name, char* blazon) {
+    capitalise(name);
+    capitalise(blazon);
+    // A name and blazon longer than a record line are cut, the line feed
+    // with them, as a record read from a file is.
+    int length = std::snprintf(pipeline.record_line, RECORD_LINE_SIZE, "%s %s\n", name, blazon);
+    if (length >= RECORD_LINE_SIZE) pipeline.record_line[RECORD_LINE_SIZE - 1] = 0;
+}
+
 save_result enter_blazon() {
     clear_prompt_strip(0);
     clear_shown_coat();
@@ -152,9 +161,7 @@ save_result enter_blazon() {
         set_shield_viewport();
         return save_result::not_saved;
     }
-    capitalise(records.typed_blazon);
-    std::snprintf(pipeline.record_line, RECORD_LINE_SIZE, "%.*s %.*s\n", TYPED_NAME_MAX, name,
-                  TYPED_BLAZON_MAX, records.typed_blazon);
+    set_typed_record_line(name, records.typed_blazon);
     set_shield_viewport();
     int rejected = interpret_blazon();
     paint_coat(blazon_coat);

@@ -18,6 +18,12 @@ int open_user_file();
 // closest name; 1 when the next show_next_record shows it, 0 when cancelled
 // or nothing matches (which is said).
 int locate_record();
+// Reads a typed family name and blazon as the window does: each with its
+// first letter in capitals and every other letter in small ones (in place:
+// the blazon is saved so), then puts the record line together for the
+// interpreter. varloms-render reads its NAME and BLAZON through this too, so
+// that --explain tells what the window would read.
+void set_typed_record_line(char* name, char* blazon);
 // The F2 dialogue: name, blazon, the coat, then the offer to save it. A save
 // that cannot be made says why and leaves the coat on the screen.
 save_result enter_blazon();

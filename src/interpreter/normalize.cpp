@@ -1,5 +1,6 @@
 #include "interpreter/normalize.h"
 
+#include "interpreter/abbreviations.h"
 #include "interpreter/model.h"
 #include "interpreter/text.h"
 
@@ -117,6 +118,9 @@ const char* tincture_slot_name(int slot) {
 }
 
 void normalize_blazon(char* text, size_t size) {
+    // The book's shorthand first, so that the rewrites read an abbreviated
+    // blazon as the same blazon written out.
+    expand_abbreviations(text, size);
     for (const rewrite& step : REWRITES) {
         if (step.slot != 0)
             text_replace_all_nocase(text, step.pattern, tincture_slot_name(step.slot), size);

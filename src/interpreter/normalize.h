@@ -24,7 +24,8 @@ extern const rewrite REWRITES[REWRITE_COUNT];
 // that place, Or when the blazon named fewer tinctures.
 const char* tincture_slot_name(int slot);
 
-// Runs the rewrites, in their order, over the zero-terminated text in a
+// Expands the armorials' abbreviations (abbreviations.h), then runs the
+// rewrites, in their order, over the zero-terminated text in a
 // buffer of `size` bytes (terminator included), reading the tincture slots
 // from the blazon model. A replacement that would not fit is not made, and
 // its rewrite goes no further; the later rewrites still run. Nothing is

@@ -58,10 +58,7 @@ char* text_delete_all(const char* pattern, char* text) {
     return count ? text : nullptr;
 }
 
-namespace {
-
-// Replaces the n characters at `at` by the replacement, if the result fits.
-bool replace_at(char* text, char* at, size_t n, const char* replacement, size_t size) {
+bool text_replace_at(char* text, char* at, size_t n, const char* replacement, size_t size) {
     size_t length = std::strlen(text);
     size_t m = std::strlen(replacement);
     if (m > n && length - n + m + 1 > size) return false;
@@ -70,8 +67,6 @@ bool replace_at(char* text, char* at, size_t n, const char* replacement, size_t 
     std::memcpy(at, replacement, m);
     return true;
 }
-
-} // namespace
 
 char* text_replace_all_nocase(char* text, const char* pattern, const char* replacement,
                               size_t size) {
@@ -85,7 +80,7 @@ char* text_replace_all_nocase(char* text, const char* pattern, const char* repla
     int count = 0;
     char* search = text;
     while (char* at = find(pattern, search, true)) {
-        if (!replace_at(text, at, n, replacement, size)) break;
+        if (!text_replace_at(text, at, n, replacement, size)) break;
         ++count;
         search = resume_behind ? at + m : at;
     }

@@ -34,3 +34,9 @@ char* text_delete_all(const char* pattern, char* text);
 // text if at least one replacement was made, else null.
 char* text_replace_all_nocase(char* text, const char* pattern, const char* replacement,
                               size_t size = TEXT_UNBOUNDED);
+
+// Replaces the n characters at `at` (inside text) by the replacement, if the
+// result fits the buffer of `size` bytes; false, and the text as it was,
+// when it would not.
+bool text_replace_at(char* text, char* at, size_t n, const char* replacement,
+                     size_t size = TEXT_UNBOUNDED);

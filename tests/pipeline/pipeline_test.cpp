@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "fixture.h"
+#include "interpreter/grammar.h"
 #include "interpreter/normalize.h"
 
 namespace {
@@ -75,6 +76,52 @@ int run(const std::string& command) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// The groups the grammar finished, one line each, for comparing blazons.
+std::string groups_of(const std::string& blazon_text) {
+    std::snprintf(pipeline.record_line, RECORD_LINE_SIZE, "Test %s\n", blazon_text.c_str());
+    std::string said = interpret_blazon() != 0 ? "rejected\n" : "";
+    for (int i = 0; i < blazon_coat.group_count; ++i) {
+        const coat_group& f = blazon_coat.groups[i];
+        if (!f.finished) continue;
+        said += std::to_string(f.category) + " " + f.name + " '" + f.variant + "' " +
+                std::to_string(f.count) + " " + std::to_string(f.tincture) + " on " +
+                std::to_string(f.on) + " in " + std::to_string(f.in) + " at " +
+                std::to_string(f.location) + " between " + std::to_string(f.between) + "\n";
+    }
+    return said;
+}
+
+TEST_F(Pipeline, AbbreviatedBlazonsGiveTheGroupsOfTheBlazonWrittenOut) {
+    struct row {
+        const char* abbreviated;
+        const char* written_out;
+    };
+    const row rows[] = {
+        {"Arg. a chev. betw. three lions pass. sa.",
+         "Argent a chevron between three lions passant sable"},
+        {"Gu. a lion ramp. guard. or", "Gules a lion rampant guardant or"},
+        {"Sa. an eagle displ. arg.", "Sable an eagle displayed argent"},
+        {"Az. a bend engr. or betw. six 5-foils arg.",
+         "Azure a bend engrailed or between six cinquefoils argent"},
+        {"Erm. on a chev. gu. three fl.-de-lis or",
+         "Ermine on a chevron gules three fleurs-de-lis or"},
+        {"Or, a lion pass, guard, gu. & a chief az.",
+         "Or, a lion passant, guardant, gules and a chief azure"},
+        {"Gu. a cross patty betw. four 3-foils arg.",
+         "Gules a cross pattee between four trefoils argent"},
+        {"Per pale arg. and gu. a chev. counterchanged",
+         "Per pale argent and gules a chevron counterchanged"},
+    };
+    for (const row& r : rows) {
+        std::string written = groups_of(r.written_out);
+        ASSERT_NE(written, "") << r.written_out;
+        EXPECT_EQ(groups_of(r.abbreviated), written) << r.abbreviated;
+    }
+    // An OCR error is no abbreviation: the blazon stops where it stands.
+    EXPECT_EQ(groups_of("Arg. a chev. hetw. three lions sa."),
+              groups_of("Argent a chevron hetw. three lions sable"));
+}
+
 TEST(Render, DrawsRejectsAndWritesThePictureAnyway) {
     fs::path out = fs::temp_directory_path() / "varloms-render";
     fs::create_directories(out);
@@ -117,6 +164,22 @@ TEST(Render, AFileOfManyRejectedRecordsIsDrawnToItsEnd) {
               1)
         << "rejected records: status 1, not the keys running out";
     EXPECT_TRUE(fs::exists(out / "all" / "Last.png"));
+    fs::remove_all(out);
+}
+
+TEST(Render, ExplainReadsTheBlazonAsTheWindowDoes) {
+    // The window puts a typed blazon in small letters after its first;
+    // --explain reads its BLAZON the same way.
+    fs::path out = fs::temp_directory_path() / "varloms-render-explain";
+    fs::create_directories(out);
+    std::string tool = std::string(VARLOMS_RUN_DIR) + "/varloms-render";
+    std::string said_file = (out / "said.txt").string();
+    EXPECT_EQ(run(tool + " --explain Smith 'Gules, A Lion rampant Or' >" + said_file), 0);
+    std::ifstream e(said_file);
+    std::string said((std::istreambuf_iterator<char>(e)), std::istreambuf_iterator<char>());
+    EXPECT_NE(said.find("normalized: Smith Gules, a lion rampant or\n"), std::string::npos) << said;
+    EXPECT_NE(said.find("'lion' Beast"), std::string::npos) << said;
+    EXPECT_EQ(said.find("unknown"), std::string::npos) << said;
     fs::remove_all(out);
 }
 

@@ -18,12 +18,15 @@
 // must fit its 198 characters: other names are refused with the reason
 // (status 2 for NAME, a "refused" line and status 1 in --all), and so are
 // names in --all that would put a picture outside DIR ("../x", "/abs").
-// --explain prints, one line each, the text after normalization, every word
-// with its dictionary category and values (or "unknown"), and the coat the
-// interpreter made of it: the field, every group as the grammar decided it,
-// and every charge with its group, place, scale and the picture file it was
-// drawn from, marking the stand-by picture. --data-files lists the program's own
-// data files, one a line, for scripts that set up a directory to run in.
+// NAME and BLAZON are read as the window reads them typed (the first letter
+// of each in capitals, every other in small ones); the records of --all as
+// they stand in their file. --explain prints, one line each, the text after
+// normalization, every word with its dictionary category and values (or
+// "unknown"), and the coat the interpreter made of it: the field, every group
+// as the grammar decided it, and every charge with its group, place, scale and
+// the picture file it was drawn from, marking the stand-by picture.
+// --data-files lists the program's own data files, one a line, for scripts
+// that set up a directory to run in.
 #include <unistd.h>
 
 #include <climits>
@@ -36,6 +39,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "app/records_ui.h"
 #include "app/startup.h"
 #include "codec/png.h"
 #include "drawing/geometry.h"
@@ -149,14 +153,26 @@ const char* name_refusal(const std::string& name, const std::string& blazon) {
     return nullptr;
 }
 
-// Draws one record line; 0 drawn, 1 rejected by the field parser.
-int draw(const std::string& name, const std::string& blazon) {
-    std::snprintf(pipeline.record_line, RECORD_LINE_SIZE, "%s %s\n", name.c_str(), blazon.c_str());
+// Draws the record line put together; 0 drawn, 1 rejected by the field
+// parser.
+int draw_record_line() {
     set_shield_viewport();
     int rejected = interpret_blazon();
     paint_coat(blazon_coat);
     show_syntax_error();
     return rejected;
+}
+
+// Draws one record line of a file, as the program reads it from a file.
+int draw(const std::string& name, const std::string& blazon) {
+    std::snprintf(pipeline.record_line, RECORD_LINE_SIZE, "%s %s\n", name.c_str(), blazon.c_str());
+    return draw_record_line();
+}
+
+// Draws the NAME and BLAZON given, read as the window reads them typed.
+int draw_typed(std::string name, std::string blazon) {
+    set_typed_record_line(name.data(), blazon.data());
+    return draw_record_line();
 }
 
 } // namespace
@@ -208,7 +224,7 @@ int main(int argc, char** argv) {
     }
 
     if (!batch) {
-        int rejected = draw(argv[i], argv[i + 1]);
+        int rejected = draw_typed(argv[i], argv[i + 1]);
         if (o.explain) explain();
         if (!out.empty() && !write_picture(out, o)) {
             std::fprintf(stderr, "varloms-render: cannot write %s\n", out.c_str());
