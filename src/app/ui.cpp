@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 
 #include "drawing/geometry.h"
 #include "interpreter/pipeline.h"
@@ -106,57 +107,222 @@ void clear_prompt_strip(int top_row) {
     clear_text_rows(0, top_row, 79, 6, SCREEN_BACKGROUND_COLOUR);
 }
 
+namespace {
+
+// The line editor while it reads a line. Each character shown has its cell
+// (the place outtext drew it); the next character typed at the end goes to
+// the current position, as it always has.
+struct line_editor {
+    char* buffer;
+    int max_length, count, cursor; // characters typed, the cursor's index (count at the end)
+    int start_x, start_y, break_x; // where the line began, where its first part ended
+    std::vector<uint8_t> patch;    // the erase patch
+    std::vector<int> cell_x, cell_y;
+    bool cursor_shown;
+    int cursor_x, cursor_y;
+    std::vector<uint8_t> under_cursor; // the pixels the cursor's stroke covers
+    bool full_shown;                   // the status panel says the line is full
+};
+
+// The cursor is a stroke under the cell where the next character goes.
+constexpr int CURSOR_ROW = 8;
+
+void hide_cursor(line_editor& ed) {
+    if (!ed.cursor_shown) return;
+    putimage(ed.cursor_x, ed.cursor_y + CURSOR_ROW, ed.under_cursor.data(), COPY_PUT);
+    ed.cursor_shown = false;
+}
+
+void show_cursor(line_editor& ed) {
+    bool inside = ed.cursor < ed.count;
+    ed.cursor_x = inside ? ed.cell_x[size_t(ed.cursor)] : getx();
+    ed.cursor_y = inside ? ed.cell_y[size_t(ed.cursor)] : gety();
+    int y = ed.cursor_y + CURSOR_ROW;
+    ed.under_cursor.resize(imagesize(ed.cursor_x, y, ed.cursor_x + 7, y));
+    getimage(ed.cursor_x, y, ed.cursor_x + 7, y, ed.under_cursor.data());
+    int x = getx(), cy = gety();
+    line(ed.cursor_x, y, ed.cursor_x + 7, y);
+    moveto(x, cy);
+    ed.cursor_shown = true;
+}
+
+void erase_last(line_editor& ed) {
+    putimage(getx() - 8, gety(), ed.patch.data(), COPY_PUT);
+    moveto(getx() - 8, gety());
+}
+
+void draw_char(line_editor& ed, int i) {
+    ed.cell_x[size_t(i)] = getx();
+    ed.cell_y[size_t(i)] = gety();
+    char one[2] = {ed.buffer[i], 0};
+    outtext(one);
+}
+
+// Shows character i after the i before it, breaking the line before x 620.
+void put_char(line_editor& ed, int i) {
+    if (getx() > 620) {
+        // The word being typed moves down whole to a new line at start_x;
+        // the blank before it stays at the end of this line. A word with
+        // no blank before it on this line moves down alone from here.
+        int word_start = i;
+        while (word_start > 0 && ed.buffer[word_start - 1] != ' ') --word_start;
+        bool has_blank = word_start > 0;
+        if (has_blank)
+            for (int j = i; j > word_start; --j) erase_last(ed);
+        ed.break_x = getx();
+        moveto(ed.start_x, gety() + 10);
+        if (has_blank)
+            for (int j = word_start; j < i; ++j) draw_char(ed, j);
+    }
+    draw_char(ed, i);
+}
+
+// After an edit inside the line: every character erased and shown afresh
+// from the start, broken as if typed in one go.
+void redraw(line_editor& ed, int shown) {
+    for (int i = 0; i < shown; ++i)
+        putimage(ed.cell_x[size_t(i)], ed.cell_y[size_t(i)], ed.patch.data(), COPY_PUT);
+    moveto(ed.start_x, ed.start_y);
+    ed.break_x = 0;
+    for (int i = 0; i < ed.count; ++i) put_char(ed, i);
+}
+
+// The status panel tells why characters were not taken, and the entry
+// line goes on where it was.
+void tell_full(line_editor& ed, const char* first, const char* second) {
+    viewport_settings view;
+    getviewsettings(&view);
+    int x = getx(), y = gety(), colour = getcolor();
+    panel_box();
+    outtextxy(10, 5, "The line is full:");
+    outtextxy(10, 20, first);
+    outtextxy(10, 30, second);
+    if (dialog.echo_messages) std::fprintf(stderr, "The line is full: %s %s\n", first, second);
+    setviewport(view.left, view.top, view.right, view.bottom, view.clip);
+    setcolor(colour);
+    moveto(x, y);
+    ed.full_shown = true;
+}
+
+void clear_full(line_editor& ed) {
+    if (!ed.full_shown) return;
+    viewport_settings view;
+    getviewsettings(&view);
+    int x = getx(), y = gety(), colour = getcolor();
+    restore_panel();
+    setviewport(view.left, view.top, view.right, view.bottom, view.clip);
+    setcolor(colour);
+    moveto(x, y);
+    ed.full_shown = false;
+}
+
+// Puts text in at the cursor, as much as fits; returns the characters taken.
+int insert_text(line_editor& ed, const char* text, int length) {
+    int room = ed.max_length - ed.count;
+    int n = length < room ? length : room;
+    if (n <= 0) return 0;
+    if (ed.cursor == ed.count) {
+        for (int i = 0; i < n; ++i) {
+            ed.buffer[ed.count] = text[i];
+            put_char(ed, ed.count++);
+        }
+    } else {
+        int shown = ed.count;
+        std::memmove(ed.buffer + ed.cursor + n, ed.buffer + ed.cursor,
+                     size_t(ed.count - ed.cursor));
+        std::memcpy(ed.buffer + ed.cursor, text, size_t(n));
+        ed.count += n;
+        redraw(ed, shown);
+    }
+    ed.cursor += n;
+    return n;
+}
+
+// Takes character `at` out of the line.
+void remove_char(line_editor& ed, int at) {
+    if (at == ed.count - 1 && ed.cursor == ed.count) {
+        // Backspace at the end: the last cell erased, as it always was.
+        if (getx() == ed.start_x) moveto(ed.break_x, gety() - 10);
+        erase_last(ed);
+        --ed.count;
+        ed.cursor = ed.count;
+        return;
+    }
+    int shown = ed.count;
+    std::memmove(ed.buffer + at, ed.buffer + at + 1, size_t(ed.count - at - 1));
+    --ed.count;
+    if (ed.cursor > at) --ed.cursor;
+    redraw(ed, shown);
+}
+
+} // namespace
+
 int input_line(char* buffer, int max_length) {
+    line_editor ed{buffer, max_length, 0, 0, getx(), gety(), 0, {}, {}, {}, false, 0, 0, {}, false};
     // The erase patch: the background at the viewport's top-left corner now.
     // Putting it over a character cell erases it (and, in a box, brings the
     // box's white corner with it: the faint line this leaves is how the
     // prompts have always looked).
-    std::vector<uint8_t> patch(imagesize(0, 0, 8, 8));
-    getimage(0, 0, 8, 8, patch.data());
-    int start_x = getx(), break_x = 0, count = 0;
-    auto erase_last = [&]() {
-        putimage(getx() - 8, gety(), patch.data(), COPY_PUT);
-        moveto(getx() - 8, gety());
+    ed.patch.resize(imagesize(0, 0, 8, 8));
+    getimage(0, 0, 8, 8, ed.patch.data());
+    ed.cell_x.resize(size_t(max_length > 0 ? max_length : 0));
+    ed.cell_y.resize(ed.cell_x.size());
+    auto finish = [&](int result) {
+        hide_cursor(ed);
+        clear_full(ed);
+        buffer[result == 0 ? ed.count : 0] = 0;
+        return result;
     };
     for (;;) {
-        int c = read_key() & 0xFF;
-        if (c == 0) continue;
-        if (c == 8) {
-            if (count == 0) continue;
-            if (getx() == start_x) moveto(break_x, gety() - 10);
-            erase_last();
-            --count;
+        show_cursor(ed);
+        uint16_t key = read_key();
+        hide_cursor(ed);
+        int c = key & 0xFF, scan = key >> 8;
+        if (c == 13) return finish(0);
+        if (c == 27) return finish(1);
+        if (c == 0) {
+            switch (scan) {
+            case SCAN_LEFT:
+                if (ed.cursor > 0) --ed.cursor;
+                break;
+            case SCAN_RIGHT:
+                if (ed.cursor < ed.count) ++ed.cursor;
+                break;
+            case SCAN_HOME: ed.cursor = 0; break;
+            case SCAN_END: ed.cursor = ed.count; break;
+            case SCAN_DELETE:
+                if (ed.cursor < ed.count) {
+                    clear_full(ed);
+                    remove_char(ed, ed.cursor);
+                }
+                break;
+            case SCAN_PASTE: {
+                int length = int(std::strlen(keyboard.paste));
+                int taken = insert_text(ed, keyboard.paste, length);
+                if (taken < length && max_length > 1) {
+                    char first[40], second[40];
+                    std::snprintf(first, sizeof first, "%d of %d pasted", taken, length);
+                    std::snprintf(second, sizeof second, "(%d characters at most).", max_length);
+                    tell_full(ed, first, second);
+                }
+                break;
+            }
+            default: break;
+            }
             continue;
         }
-        if (c == 13) {
-            buffer[count] = 0;
-            return 0;
+        if (c == 8) {
+            if (ed.cursor == 0) continue;
+            clear_full(ed);
+            remove_char(ed, ed.cursor - 1);
+            continue;
         }
-        if (c == 27) {
-            buffer[0] = 0;
-            return 1;
+        if (c < 32 || c > 126) continue;
+        char one = char(c);
+        if (insert_text(ed, &one, 1) == 0 && max_length > 1) {
+            char first[40];
+            std::snprintf(first, sizeof first, "%d characters at most.", max_length);
+            tell_full(ed, first, "");
         }
-        if (count >= max_length || c < 32 || c > 126) continue;
-        if (getx() > 620) {
-            // The word being typed moves down whole to a new line at start_x;
-            // the blank before it stays at the end of this line. A word with
-            // no blank before it on this line moves down alone from here.
-            int word_start = count;
-            while (word_start > 0 && buffer[word_start - 1] != ' ') --word_start;
-            bool has_blank = word_start > 0;
-            if (has_blank)
-                for (int i = count; i > word_start; --i) erase_last();
-            break_x = getx();
-            moveto(start_x, gety() + 10);
-            if (has_blank) {
-                for (int i = word_start; i < count; ++i) {
-                    char one[2] = {buffer[i], 0};
-                    outtext(one);
-                }
-            }
-        }
-        buffer[count++] = char(c);
-        char one[2] = {char(c), 0};
-        outtext(one);
     }
 }

@@ -68,6 +68,9 @@ uint16_t special_key(const SDL_Keysym& k) {
     case SDLK_DOWN: return uint16_t(SCAN_DOWN << 8);
     case SDLK_LEFT: return uint16_t(SCAN_LEFT << 8);
     case SDLK_RIGHT: return uint16_t(SCAN_RIGHT << 8);
+    case SDLK_HOME: return uint16_t(SCAN_HOME << 8);
+    case SDLK_END: return uint16_t(SCAN_END << 8);
+    case SDLK_DELETE: return uint16_t(SCAN_DELETE << 8);
     default: return 0;
     }
 }
@@ -87,23 +90,27 @@ void handle(const SDL_Event& e) {
             toggle_fullscreen();
             break;
         }
+        // Ctrl+V (or Shift+Insert) pastes the clipboard's text.
+        if ((k.sym == SDLK_v && (k.mod & KMOD_CTRL)) ||
+            (k.sym == SDLK_INSERT && (k.mod & KMOD_SHIFT))) {
+            if (SDL_HasClipboardText()) {
+                char* text = SDL_GetClipboardText();
+                if (text) paste_text(text);
+                SDL_free(text);
+            }
+            break;
+        }
         if (uint16_t code = special_key(k)) queue_key(code);
         break;
     }
     case SDL_TEXTINPUT: {
         // Printable characters come as text, so that the keyboard layout and
-        // Shift are the system's. Characters beyond Latin-1 are dropped.
-        const unsigned char* t = reinterpret_cast<const unsigned char*>(e.text.text);
-        while (*t) {
-            unsigned cp = *t++;
-            if (cp >= 0xC0 && cp < 0xE0 && (*t & 0xC0) == 0x80)
-                cp = ((cp & 0x1F) << 6) | (*t++ & 0x3F);
-            else if (cp >= 0x80) {
-                while ((*t & 0xC0) == 0x80) ++t;
-                continue;
-            }
-            if (cp >= 32 && cp != 127 && cp < 256) queue_key(key_code_for_char(uint8_t(cp)));
-        }
+        // Shift are the system's. Letters with accents are read as their
+        // plain letters; characters without a plain form are dropped.
+        char plain[sizeof e.text.text * 2];
+        plain_text(e.text.text, plain, int(sizeof plain));
+        for (const char* c = plain; *c; ++c)
+            queue_key(key_code_for_char(static_cast<unsigned char>(*c)));
         break;
     }
     case SDL_WINDOWEVENT:

@@ -6,12 +6,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "platform/display.h"
 #include "platform/graphics.h"
 #include "platform/png.h"
 
-keyboard_state keyboard = {{}, 0, 0, -1, false, nullptr, 0, 0, 0};
+keyboard_state keyboard = {{}, 0, 0, -1, false, nullptr, 0, 0, 0, {}};
 
 namespace {
 
@@ -50,7 +51,7 @@ bool script_has_key() {
     take_shots();
     while (keyboard.script_next < keyboard.script_length) {
         script_item& item = keyboard.script[keyboard.script_next];
-        if (item.kind == script_item::key) return true;
+        if (item.kind == script_item::key || item.kind == script_item::paste) return true;
         if (item.kind == script_item::wait && item.count > 0) return false;
         ++keyboard.script_next;
         take_shots();
@@ -63,12 +64,98 @@ uint16_t script_key() {
     while (keyboard.script_next < keyboard.script_length) {
         script_item& item = keyboard.script[keyboard.script_next++];
         if (item.kind == script_item::key) return item.key_code;
+        if (item.kind == script_item::paste) {
+            std::strcpy(keyboard.paste, item.file); // both hold plain text of bounded length
+            static_assert(SCRIPT_MAX_TEXT <= PASTE_MAX + 1);
+            return item.key_code;
+        }
         take_shots(); // a wait passes when the program waits for a key anyway
     }
     return key_after_end();
 }
 
+// Decodes one UTF-8 character at *p and steps past it; a broken sequence
+// gives 0xFFFD and steps one byte.
+unsigned next_code_point(const unsigned char*& p) {
+    unsigned c = *p++;
+    if (c < 0x80) return c;
+    int more = c >= 0xF0 && c < 0xF8 ? 3 : c >= 0xE0 ? 2 : c >= 0xC2 && c < 0xE0 ? 1 : -1;
+    if (more < 0) return 0xFFFD;
+    unsigned cp = c & (0x3F >> more);
+    for (int i = 0; i < more; ++i) {
+        if ((p[i] & 0xC0) != 0x80) return 0xFFFD;
+        cp = cp << 6 | (p[i] & 0x3F);
+    }
+    p += more;
+    return cp;
+}
+
+// The plain form of a character beyond ASCII, or "" when it has none; a
+// single letter is written into `one`.
+const char* plain_form(unsigned cp, char (&one)[2]) {
+    // U+00C0..U+00FF and U+0100..U+017F letter by letter; '.' for none.
+    static const char LATIN1[] = "AAAAAA.CEEEEIIIIDNOOOOO.OUUUUY..aaaaaa.ceeeeiiiidnooooo.ouuuuy.y";
+    static const char EXTENDED_A[] =
+        "AaAaAaCcCcCcCcDdDdEeEeEeEeEeGgGgGgGgHhHhIiIiIiIiIiIiJjKkkLlLlLl"
+        "LlLlNnNnNnnNnOoOoOo..RrRrRrSsSsSsSsTtTtTtUuUuUuUuUuUuWwYyYZzZzZzs";
+    static_assert(sizeof LATIN1 == 64 + 1 && sizeof EXTENDED_A == 128 + 1);
+    struct several {
+        unsigned cp;
+        const char* plain;
+    };
+    static const several SEVERAL[] = {
+        {0xA0, " "},    {0xC6, "AE"},   {0xDE, "Th"},  {0xDF, "ss"},  {0xE6, "ae"},  {0xFE, "th"},
+        {0x152, "OE"},  {0x153, "oe"},  {0x2013, "-"}, {0x2014, "-"}, {0x2018, "'"}, {0x2019, "'"},
+        {0x201C, "\""}, {0x201D, "\""}, {0x2009, " "}, {0x202F, " "}, {0x2010, "-"}, {0x2011, "-"},
+    };
+    for (const several& s : SEVERAL)
+        if (s.cp == cp) return s.plain;
+    char c = cp >= 0xC0 && cp < 0x100    ? LATIN1[cp - 0xC0]
+             : cp >= 0x100 && cp < 0x180 ? EXTENDED_A[cp - 0x100]
+                                         : '.';
+    if (c == '.') return "";
+    one[0] = c;
+    one[1] = 0;
+    return one;
+}
+
 } // namespace
+
+int plain_text(const char* utf8, char* out, int out_size) {
+    int n = 0;
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(utf8);
+    while (*p && n < out_size - 1) {
+        unsigned cp = next_code_point(p);
+        const char* plain = "";
+        char ascii[2] = {0, 0};
+        if (cp == '\t' || cp == '\n' || cp == '\r')
+            plain = " ";
+        else if (cp >= 32 && cp < 127)
+            plain = (ascii[0] = char(cp), ascii);
+        else if (cp >= 0x80)
+            plain = plain_form(cp, ascii);
+        for (; *plain && n < out_size - 1; ++plain) out[n++] = *plain;
+    }
+    if (out_size > 0) out[n] = 0;
+    return n;
+}
+
+namespace {
+
+// The text a paste puts in: plain letters, without the line ends at its end
+// (a line copied from elsewhere often brings its own).
+void paste_form(const char* utf8, char* out, int out_size) {
+    std::string text(utf8);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    plain_text(text.c_str(), out, out_size);
+}
+
+} // namespace
+
+void paste_text(const char* utf8) {
+    paste_form(utf8, keyboard.paste, int(sizeof keyboard.paste));
+    queue_key(uint16_t(SCAN_PASTE << 8));
+}
 
 void queue_key(uint16_t code) {
     if (keyboard.count >= KEY_QUEUE_SIZE) return;
@@ -140,6 +227,9 @@ int key_code_by_name(const char* name) {
         {"Down", SCAN_DOWN << 8},
         {"Left", SCAN_LEFT << 8},
         {"Right", SCAN_RIGHT << 8},
+        {"Home", SCAN_HOME << 8},
+        {"End", SCAN_END << 8},
+        {"Delete", SCAN_DELETE << 8},
         {"F11", SCAN_F11 << 8},
         {"F12", SCAN_F12 << 8},
     };
@@ -202,8 +292,14 @@ bool load_key_script(const char* path, char* error, int error_size) {
         while (*p == ' ' || *p == '\t') ++p;
         if (*p == 0 || *p == '#') continue;
         if (std::strncmp(p, "type ", 5) == 0) {
-            for (const char* c = p + 5; *c && ok; ++c)
+            char plain[sizeof line];
+            plain_text(p + 5, plain, int(sizeof plain));
+            for (const char* c = plain; *c && ok; ++c)
                 add({script_item::key, key_code_for_char(static_cast<unsigned char>(*c)), 0, {}});
+        } else if (std::strncmp(p, "paste ", 6) == 0) {
+            script_item item{script_item::paste, uint16_t(SCAN_PASTE << 8), 0, {}};
+            paste_form(p + 6, item.file, SCRIPT_MAX_TEXT);
+            add(item);
         } else if (std::strncmp(p, "key ", 4) == 0) {
             int code = key_code_by_name(p + 4);
             if (code < 0) {

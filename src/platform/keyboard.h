@@ -26,21 +26,28 @@ constexpr int SCAN_BACKSPACE = 14;
 constexpr int SCAN_TAB = 15;
 constexpr int SCAN_ENTER = 28;
 constexpr int SCAN_SPACE = 57;
+constexpr int SCAN_HOME = 71;
 constexpr int SCAN_UP = 72;
 constexpr int SCAN_LEFT = 75;
 constexpr int SCAN_RIGHT = 77;
+constexpr int SCAN_END = 79;
 constexpr int SCAN_DOWN = 80;
+constexpr int SCAN_DELETE = 83;
+// Not a key of the PC keyboard: the text in `keyboard.paste` was pasted.
+constexpr int SCAN_PASTE = 254;
 
 constexpr int KEY_QUEUE_SIZE = 256;
 constexpr int SCRIPT_MAX_ITEMS = 4096;
 constexpr int SCRIPT_MAX_TEXT = 256;
+// A pasted text is kept up to this many characters (a line takes far fewer).
+constexpr int PASTE_MAX = 1024;
 
 // One step of a key script.
 struct script_item {
-    enum kind_t : uint8_t { key, shot, wait } kind;
+    enum kind_t : uint8_t { key, shot, wait, paste } kind;
     uint16_t key_code;          // key: scan x 256 + character
     int count;                  // wait: key tests that report no key
-    char file[SCRIPT_MAX_TEXT]; // shot: the PNG to write
+    char file[SCRIPT_MAX_TEXT]; // shot: the PNG to write; paste: the text, in plain letters
 };
 
 struct keyboard_state {
@@ -51,6 +58,7 @@ struct keyboard_state {
     script_item* script;            // the loaded key script (SCRIPT_MAX_ITEMS items)
     int script_length, script_next; // items in the script, the next one to use
     int after_end;                  // keys handed out since the script (or window) ended
+    char paste[PASTE_MAX + 1] = {}; // the text of the last paste, in plain letters
 };
 
 extern keyboard_state keyboard;
@@ -68,12 +76,23 @@ uint16_t read_key();
 // Waits until a key is waiting, without reading it; the processor stays idle.
 void wait_for_key();
 
+// A paste of UTF-8 text: kept in plain letters (`plain_text`), without the
+// line ends at its end, in `keyboard.paste`, and the paste key
+// queued for the line editor to take it.
+void paste_text(const char* utf8);
+// UTF-8 text as the characters the program reads: letters with accents as
+// their plain letters (e with acute as e, ae ligature as ae), typographic
+// quotes, dashes and blanks as their plain forms, tabs and line ends as
+// blanks, anything else left out. Writes at most out_size - 1 characters and
+// a NUL; returns the characters written.
+int plain_text(const char* utf8, char* out, int out_size);
+
 // Loads a key script: one item a line, `type TEXT`, `key NAME`,
-// `shot FILE.png`, `wait N`, blank lines and `#` comments. Returns false and
+// `paste TEXT`, `shot FILE.png`, `wait N`, blank lines and `#` comments. Returns false and
 // fills `error` (naming the line) when a line cannot be read.
 bool load_key_script(const char* path, char* error, int error_size);
 // The key code of a key name (F1..F12, S-F1..S-F10, Enter, Esc, Backspace,
-// Space, Tab, Up, Down, Left, Right), or -1.
+// Space, Tab, Up, Down, Left, Right, Home, End, Delete), or -1.
 int key_code_by_name(const char* name);
 // The key code a typed character gives.
 uint16_t key_code_for_char(unsigned char c);

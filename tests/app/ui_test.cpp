@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <string>
+#include <vector>
 
 #include "app/records_ui.h"
 #include "app/ui.h"
@@ -110,6 +111,138 @@ TEST_F(Dialog, ALongLineBreaksBeforeTheUnfinishedWord) {
     EXPECT_EQ(std::string(buffer), std::string(56, 'a'));
     EXPECT_EQ(gety(), 20);
     EXPECT_EQ(getx(), 138 + 56 * 8);
+}
+
+// Steps of a test: text typed, `<Name>` a key by name, `[text]` a paste.
+void play(const std::string& steps) {
+    for (size_t i = 0; i < steps.size(); ++i) {
+        if (steps[i] == '<') {
+            size_t end = steps.find('>', i);
+            queue_key(uint16_t(key_code_by_name(steps.substr(i + 1, end - i - 1).c_str())));
+            i = end;
+        } else if (steps[i] == '[') {
+            size_t end = steps.find(']', i);
+            paste_text(steps.substr(i + 1, end - i - 1).c_str());
+            i = end;
+        } else {
+            queue_key(key_code_for_char(static_cast<unsigned char>(steps[i])));
+        }
+    }
+}
+
+TEST_F(Dialog, TheCursorKeysEditInsideTheLine) {
+    struct row {
+        const char* what;
+        int max_length;
+        const char* steps;
+        const char* text;
+    };
+    const row rows[] = {
+        {"Left and insert", 20, "Gules a bend<Left><Left><Left><Left><Left><Left><Left>,<Enter>",
+         "Gules, a bend"},
+        {"Home and insert", 20, "zure<Home>A<Enter>", "Azure"},
+        {"End after Home", 20, "Or<Home><End>, a fess<Enter>", "Or, a fess"},
+        {"Delete under the cursor", 20, "Arrgent<Home><Right><Right><Delete><Enter>", "Argent"},
+        {"Delete at the end does nothing", 20, "Or<Delete><Enter>", "Or"},
+        {"Backspace inside the line", 20, "Azzure<Left><Left><Left><Backspace><Enter>", "Azure"},
+        {"Backspace at the start does nothing", 20, "Or<Home><Backspace><Enter>", "Or"},
+        {"Left at the start, Right at the end stay", 20, "ab<Right><Home><Left>c<Enter>", "cab"},
+        {"Up and Down do nothing", 20, "ab<Up><Down>c<Enter>", "abc"},
+        {"a full line takes no insert", 3, "abc<Home>x<Enter>", "abc"},
+        {"a paste at the end", 30, "Or, [a bend gules]<Enter>", "Or, a bend gules"},
+        {"a paste inside the line", 30, "Or, gules<Left><Left><Left><Left><Left>[a bend ]<Enter>",
+         "Or, a bend gules"},
+        {"a paste with accents and a line end", 30,
+         "[Azure, sem\xC3\xA9\x65 of mullets\r\n]<Enter>", "Azure, semee of mullets"},
+        {"a paste over two lines", 30, "[Or, a fess\ngules\t]<Enter>", "Or, a fess gules "},
+        {"a paste cut where the line is full", 8, "Or[, a bend]<Enter>", "Or, a be"},
+        {"a paste inside a full line takes nothing", 4, "abcd<Home>[xy]<Enter>", "abcd"},
+        {"Esc after editing", 20, "ab<Left>c<Esc>", ""},
+    };
+    for (const row& r : rows) {
+        SetUp();
+        setviewport(0, 0, 639, 97, 1);
+        moveto(100, 20);
+        play(r.steps);
+        char buffer[64] = "garbage";
+        input_line(buffer, r.max_length);
+        EXPECT_STREQ(buffer, r.text) << r.what;
+    }
+}
+
+// The screen after a line is read, the cursor gone.
+std::vector<uint8_t> screen_after(const std::string& steps, int start_x) {
+    graphics_reset();
+    keyboard = keyboard_state{{}, 0, 0, -1, false, nullptr, 0, 0, 0};
+    setviewport(0, 0, 639, 97, 1);
+    setcolor(15);
+    moveto(start_x, 20);
+    play(steps + "<Enter>");
+    char buffer[128];
+    input_line(buffer, 120);
+    std::vector<uint8_t> pixels;
+    for (int y = 0; y < 98; ++y)
+        for (int x = 0; x < 640; ++x) pixels.push_back(gfx.screen[y][x]);
+    return pixels;
+}
+
+TEST_F(Dialog, AnEditedLineLooksAsIfTypedStraight) {
+    // Edits inside the line show it afresh, broken before x 620 as typing
+    // would break it: the picture is the straight typing's, pixel for pixel.
+    const std::string words = std::string(56, 'a') + " bcdef ghij";
+    struct row {
+        const char* what;
+        std::string edited, straight;
+    };
+    const row rows[] = {
+        {"an insert", "Gules, bend<Left><Left><Left><Left>a <End> or", "Gules, a bend or"},
+        {"a delete", "Azxure<Home><Right><Right><Delete>", "Azure"},
+        {"an insert that moves a word to the next line", "a" + words + "<Home><Delete>", words},
+        {"a delete that brings a word back", words + "<Home>x", "x" + words},
+        {"a paste inside a broken line", words + "<Home>[zz ]", "zz " + words},
+        {"cursor keys only", words + "<Home><Right><Left><End>", words},
+    };
+    for (const row& r : rows)
+        EXPECT_EQ(screen_after(r.edited, 138), screen_after(r.straight, 138)) << r.what;
+}
+
+TEST_F(Dialog, AFullLineIsToldInThePanelAndThePanelPutBack) {
+    draw_box(344, 104, 230, 60, 59);
+    dialog.status_panel_image.resize(imagesize(1, 1, 230, 60));
+    getimage(1, 1, 230, 60, dialog.status_panel_image.data());
+    auto panel = [] {
+        std::vector<uint8_t> p;
+        for (int y = 104; y < 166; ++y)
+            for (int x = 344; x < 577; ++x) p.push_back(gfx.screen[y][x]);
+        return p;
+    };
+    std::vector<uint8_t> before = panel();
+    dialog.echo_messages = true;
+    setviewport(0, 0, 639, 97, 1);
+    moveto(100, 20);
+    play("abcd");
+    testing::internal::CaptureStderr();
+    char buffer[8];
+    // The message stands while the line waits; Enter puts the title back.
+    queue_key(uint16_t(key_code_by_name("Enter")));
+    input_line(buffer, 3);
+    std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_STREQ(buffer, "abc");
+    EXPECT_NE(told.find("The line is full: 3 characters at most."), std::string::npos) << told;
+    EXPECT_EQ(panel(), before) << "the panel's title is back";
+    viewport_settings view;
+    getviewsettings(&view);
+    EXPECT_EQ(view.bottom, 97) << "the entry line's viewport stays current";
+
+    SetUp();
+    dialog.echo_messages = true;
+    moveto(100, 20);
+    play("ab[cdefg]<Enter>");
+    testing::internal::CaptureStderr();
+    input_line(buffer, 4);
+    told = testing::internal::GetCapturedStderr();
+    EXPECT_STREQ(buffer, "abcd");
+    EXPECT_NE(told.find("2 of 5 pasted (4 characters at most)."), std::string::npos) << told;
 }
 
 TEST_F(Dialog, AMessageWaitsForAKeyAndPutsThePanelBack) {

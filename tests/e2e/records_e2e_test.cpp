@@ -265,6 +265,25 @@ TEST(RecordsE2E, ANameOfSeveralWordsIsDrawnAndSavedAsItsFirstWord) {
     EXPECT_EQ(read_file(r.directory + "/ublazons.txt"), "Oneil Or a chevron gules\n");
 }
 
+TEST(RecordsE2E, APastedBlazonIsEditedAndSavedInPlainLetters) {
+    script_run r =
+        run("paste", {"key F2", "type B\xC3\xA9thune", "key Enter", "paste Or a fess gul\xC3\xA9s",
+                      "key Home", "shot", "key Delete", "key Delete", "type Azure", "key Enter",
+                      "shot", "type y", "key Enter"});
+    ASSERT_EQ(r.exit_status, 0) << r.error_output;
+    ASSERT_EQ(r.shots.size(), 2u);
+    // The blazon starts after "  Enter blazon: " at (10, 35): the cursor is
+    // the stroke under its first cell, and it is gone once the line ends.
+    auto cursor_at_start = [](const indexed_picture& shot) {
+        for (int x = 138; x < 146; ++x)
+            if (shot.at(x, 43) != 0) return false;
+        return true;
+    };
+    EXPECT_TRUE(cursor_at_start(r.shots[0]));
+    EXPECT_TRUE(shows_name(r.shots[1], "Bethune"));
+    EXPECT_EQ(read_file(r.directory + "/ublazons.txt"), "Bethune Azure a fess gules\n");
+}
+
 TEST(RecordsE2E, EscOnTheBlazonAsksTheNameAgainAndEscOnTheNameEndsF2) {
     script_run r = run("esc", {"key F2", "type Grey", "key Enter", "key Esc", "shot", "type Percy",
                                "key Enter", "type Or a lion rampant azure", "key Enter", "type n",

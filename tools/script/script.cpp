@@ -1,8 +1,9 @@
 // varloms-script SCRIPT: runs the whole program on the headless backend in
 // the current directory, with its keys from SCRIPT. One item a line:
-//   type TEXT     the characters of TEXT
+//   type TEXT     the characters of TEXT (UTF-8; accents read as plain letters)
 //   key NAME      F1..F12, S-F1..S-F10, Enter, Esc, Backspace, Space, Tab,
-//                 Up, Down, Left, Right
+//                 Up, Down, Left, Right, Home, End, Delete
+//   paste TEXT    TEXT pasted at once, as Ctrl+V pastes in the window
 //   shot FILE.png the whole screen, taken when the program next waits for or
 //                 tests for a key after every earlier key was read
 //   wait N        the next N tests for a waiting key find none (auto mode
