@@ -3,8 +3,10 @@
 // the one-letter questions.
 #include "app/ui.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 
 #include "drawing/geometry.h"
 #include "interpreter/pipeline.h"
@@ -87,7 +89,55 @@ void show_syntax_error() {
     const char* text = pipeline.syntax_error;
     // Told once: a later step that interprets nothing must not tell it again.
     pipeline.syntax_error = nullptr;
-    if (text) show_message(MESSAGE_SYNTAX, text);
+    if (!text) return;
+    if (!pipeline.syntax_word[0]) return show_message(MESSAGE_SYNTAX, text);
+    // The word it stopped at, and its near miss, on the screen only: the
+    // batch tools' standard error keeps its one line.
+    char at[64];
+    std::snprintf(at, sizeof at, "at '%s'", pipeline.syntax_word);
+    if (pipeline.syntax_suggestion[0])
+        std::snprintf(at, sizeof at, "at '%s' (%s?)", pipeline.syntax_word,
+                      pipeline.syntax_suggestion);
+    bool echo = dialog.echo_messages;
+    dialog.echo_messages = false;
+    show_message_lines(MESSAGE_SYNTAX, text, at);
+    dialog.echo_messages = echo;
+    if (echo) std::fprintf(stderr, "%s %s\n", heading_of(MESSAGE_SYNTAX), text);
+}
+
+void not_understood_text(char* out, size_t size) {
+    if (size) out[0] = 0;
+    if (pipeline.not_understood_count == 0 || size == 0) return;
+    size_t used = 0;
+    auto add = [&](const char* piece) {
+        int n = std::snprintf(out + used, size - used, "%s", piece);
+        used = n < 0 ? used : std::min(size - 1, used + size_t(n));
+    };
+    add("Not understood:");
+    for (int k = 0; k < pipeline.not_understood_count; ++k) {
+        const not_understood_word& w = pipeline.not_understood[k];
+        char piece[2 * SYNTAX_WORD_SIZE + 8];
+        if (w.suggestion[0])
+            std::snprintf(piece, sizeof piece, " %s (%s?)", w.word, w.suggestion);
+        else
+            std::snprintf(piece, sizeof piece, " %s", w.word);
+        // A piece that does not fit whole is left out, and the line says so.
+        if (used + std::strlen(piece) + 4 >= size) {
+            add(" ...");
+            return;
+        }
+        add(piece);
+    }
+}
+
+void show_not_understood() {
+    char text[NOT_UNDERSTOOD_LINE_SIZE];
+    not_understood_text(text, sizeof text);
+    if (!text[0]) return;
+    setviewport(0, 0, 639, geometry.shield_top, 1);
+    setcolor(0);
+    outtextxy(NOT_UNDERSTOOD_X, NOT_UNDERSTOOD_Y, text);
+    set_shield_viewport();
 }
 
 int ask_letter(const char* question, int x) {
@@ -106,7 +156,7 @@ void clear_prompt_strip(int top_row) {
     clear_text_rows(0, top_row, 79, 6, SCREEN_BACKGROUND_COLOUR);
 }
 
-int input_line(char* buffer, int max_length) {
+int input_line(char* buffer, int max_length, bool keep_text) {
     // The erase patch: the background at the viewport's top-left corner now.
     // Putting it over a character cell erases it (and, in a box, brings the
     // box's white corner with it: the faint line this leaves is how the
@@ -118,8 +168,11 @@ int input_line(char* buffer, int max_length) {
         putimage(getx() - 8, gety(), patch.data(), COPY_PUT);
         moveto(getx() - 8, gety());
     };
-    for (;;) {
-        int c = read_key() & 0xFF;
+    // The text already in the buffer, to be corrected, is typed in first.
+    char kept[256] = "";
+    if (keep_text) std::snprintf(kept, sizeof kept, "%s", buffer);
+    for (size_t next = 0;;) {
+        int c = kept[next] ? static_cast<unsigned char>(kept[next++]) : read_key() & 0xFF;
         if (c == 0) continue;
         if (c == 8) {
             if (count == 0) continue;
