@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "drawing/geometry.h"
+#include "interpreter/model.h"
 #include "interpreter/pipeline.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
@@ -113,7 +114,7 @@ void not_understood_text(char* out, size_t size) {
         int n = std::snprintf(out + used, size - used, "%s", piece);
         used = n < 0 ? used : std::min(size - 1, used + size_t(n));
     };
-    add("Not understood:");
+    add("  Not understood:");
     for (int k = 0; k < pipeline.not_understood_count; ++k) {
         const not_understood_word& w = pipeline.not_understood[k];
         char piece[2 * SYNTAX_WORD_SIZE + 8];
@@ -130,13 +131,41 @@ void not_understood_text(char* out, size_t size) {
     }
 }
 
+namespace {
+
+// The text line of the prompt strip the blazon's words end on, wrapped as
+// the painter wraps them: from x 90 after "  Blazon: ", at x 620.
+int last_blazon_line_y() {
+    int x = 90, y = 35;
+    const char* w = blazon_coat.shown_words;
+    for (int i = 0; i < blazon_coat.shown_word_count && *w; ++i) {
+        int n = 0;
+        while (w[n] && w[n] != ' ') ++n;
+        if (i != 0) x += 8;
+        if (x + 8 * n > 620) x = 90, y += 10;
+        x += 8 * n;
+        w += w[n] == ' ' ? n + 1 : n;
+    }
+    return y;
+}
+
+} // namespace
+
 void show_not_understood() {
     char text[NOT_UNDERSTOOD_LINE_SIZE];
-    not_understood_text(text, sizeof text);
+    // Under the blazon when there is room above the family name's title;
+    // else beside the title, shorter.
+    int y = last_blazon_line_y() + 12, x = NOT_UNDERSTOOD_X;
+    size_t size = sizeof text;
+    if (y > NOT_UNDERSTOOD_LAST_Y) {
+        x = NOT_UNDERSTOOD_SIDE_X, y = NOT_UNDERSTOOD_SIDE_Y;
+        size = (SCREEN_WIDTH - 10 - x) / 8 + 1;
+    }
+    not_understood_text(text, size);
     if (!text[0]) return;
     setviewport(0, 0, 639, geometry.shield_top, 1);
     setcolor(0);
-    outtextxy(NOT_UNDERSTOOD_X, NOT_UNDERSTOOD_Y, text);
+    outtextxy(x, y, text);
     set_shield_viewport();
 }
 

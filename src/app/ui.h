@@ -45,15 +45,19 @@ void show_message_lines(int kind, const char* first, const char* second);
 // stopped at one and it has not been told yet; nothing otherwise.
 void show_syntax_error();
 // The line naming the words of the blazon interpreted last that were not
-// understood, with their near misses ("Not understood: lyon (lion?)"); empty
+// understood, with their near misses ("  Not understood: lyon (lion?)"); empty
 // when every word was understood. Pieces that do not fit end it with "...".
 void not_understood_text(char* out, size_t size);
 // Writes that line in the prompt strip under the blazon, after a coat is
 // painted, without waiting; nothing when every word was understood.
 void show_not_understood();
-// Where it goes: the strip's last text line, 76 characters wide.
+// Where it goes: a line under the blazon's last, 76 characters wide, down
+// to y 62 (the family name's title is below); after a longer blazon, beside
+// that title, as much as fits.
 constexpr int NOT_UNDERSTOOD_X = 10;
-constexpr int NOT_UNDERSTOOD_Y = 85;
+constexpr int NOT_UNDERSTOOD_LAST_Y = 62;
+constexpr int NOT_UNDERSTOOD_SIDE_X = 330;
+constexpr int NOT_UNDERSTOOD_SIDE_Y = 80;
 constexpr int NOT_UNDERSTOOD_LINE_SIZE = 77;
 // Reads a line at the current position into buffer (max_length characters
 // and a NUL); 0 when ended with Enter, 1 when abandoned with Esc. With
