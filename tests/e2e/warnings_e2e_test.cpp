@@ -71,6 +71,18 @@ TEST(WarningsE2E, TheWordsNotUnderstoodAreNamedUnderTheBlazon) {
     }
 }
 
+TEST(WarningsE2E, ABrowsedCoatNamesItsWordsToo) {
+    script_run s =
+        run("browse", {"key F2", "type Smith", "key Enter", "type gules a lyon rampant or",
+                       "key Enter", "type y", "key Enter", "key Space", "key F2", "key Esc", "shot",
+                       "key F4", "key Enter", "shot"});
+    ASSERT_EQ(s.exit_status, 0) << s.error_output;
+    ASSERT_EQ(s.shots.size(), 2u);
+    EXPECT_TRUE(warning_line_empty(s.shots[0])) << "F2 abandoned clears the strip";
+    EXPECT_TRUE(shows_text(s.shots[1], 10, 20, "  Name: Smith"));
+    EXPECT_TRUE(shows_text(s.shots[1], 10, WARNING_Y, "  Not understood: lyon (lion?)"));
+}
+
 TEST(WarningsE2E, ASyntaxErrorNamesItsWordAndGivesTheBlazonBack) {
     script_run s =
         run("syntax", {"key F2",        "type Smith",    "key Enter",     "type gulse a bend or",
