@@ -156,7 +156,12 @@ save_result enter_blazon() {
         if (input_line(records.typed_blazon, TYPED_BLAZON_MAX) == 0) break;
         clear_prompt_strip(2); // Esc: the name is asked again
     }
+    // The name as typed: interpreting puts only its letters in its place,
+    // and a corrected blazon goes with the name typed.
+    char typed_name[NAME_SIZE];
+    copy_bounded(typed_name, sizeof typed_name, name);
     for (;;) {
+        copy_bounded(name, NAME_SIZE, typed_name);
         if (!records.typed_blazon[0]) {
             clear_prompt_strip(0);
             set_shield_viewport();
@@ -175,7 +180,7 @@ save_result enter_blazon() {
         setcolor(0);
         moveto(10, 20);
         outtext("  Enter name: ");
-        outtext(name);
+        outtext(typed_name);
         moveto(10, 35);
         outtext("  Enter blazon: ");
         if (input_line(records.typed_blazon, TYPED_BLAZON_MAX, true) != 0)

@@ -4,6 +4,8 @@
 // a field syntax error that names its word and gives the typed blazon back.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,13 @@ bool warning_line_empty(const indexed_picture& shot) {
         for (int x = 0; x < SCREEN_WIDTH; ++x)
             if (shot.at(x, y) == 0) return false;
     return true;
+}
+
+std::string read_text(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 script_run run(const std::string& name, std::vector<std::string> lines) {
@@ -83,24 +92,39 @@ TEST(WarningsE2E, ABrowsedCoatNamesItsWordsToo) {
     EXPECT_TRUE(shows_text(s.shots[1], 10, WARNING_Y, "  Not understood: lyon (lion?)"));
 }
 
+// The script of a typed blazon with a syntax error, shot at the message and
+// at the entry line given back, corrected and saved.
+std::vector<std::string> corrected(const std::string& name) {
+    std::vector<std::string> lines = {
+        "key F2",    "type " + name, "key Enter", "type gulse a bend or",
+        "key Enter", "shot",         "key Space", "shot"};
+    for (int i = 0; i < 15; ++i) lines.push_back("key Backspace");
+    for (const char* l : {"type gules a bend or", "key Enter", "shot", "type y", "key Enter"})
+        lines.push_back(l);
+    return lines;
+}
+
 TEST(WarningsE2E, ASyntaxErrorNamesItsWordAndGivesTheBlazonBack) {
-    script_run s =
-        run("syntax", {"key F2",        "type Smith",    "key Enter",     "type gulse a bend or",
-                       "key Enter",     "shot",          "key Space",     "shot",
-                       "key Backspace", "key Backspace", "key Backspace", "key Backspace",
-                       "key Backspace", "key Backspace", "key Backspace", "key Backspace",
-                       "key Backspace", "key Backspace", "key Backspace", "key Backspace",
-                       "key Backspace", "key Backspace", "key Backspace", "type gules a bend or",
-                       "key Enter",     "shot",          "type y",        "key Enter"});
+    script_run s = run("syntax", corrected("Smith"));
     ASSERT_EQ(s.exit_status, 0) << s.error_output;
     ASSERT_EQ(s.shots.size(), 3u);
     EXPECT_TRUE(shows_text(s.shots[0], 344 + 10, 104 + 20, "Color or partition required."));
     EXPECT_TRUE(shows_text(s.shots[0], 344 + 10, 104 + 30, "at 'Gulse' (gules?)"));
     // After the key the typed blazon is back in the entry line, to correct.
+    EXPECT_TRUE(shows_text(s.shots[1], 10, 20, "  Enter name: Smith"));
     EXPECT_TRUE(shows_text(s.shots[1], 10, 35, "  Enter blazon: Gulse a bend or"));
     // Corrected, it draws and is saved as corrected.
     EXPECT_TRUE(shows_text(s.shots[2], 10, 20, "  Name: Smith"));
     EXPECT_TRUE(warning_line_empty(s.shots[2]));
+    EXPECT_EQ(read_text(s.directory + "/ublazons.txt"), "Smith Gules a bend or\n");
+}
+
+TEST(WarningsE2E, ACorrectedBlazonKeepsTheNameTypedWithoutLetters) {
+    // Interpreting keeps only a name's letters; the corrected blazon must
+    // not lose its first word to a name that had none.
+    script_run s = run("noletters", corrected("123"));
+    ASSERT_EQ(s.exit_status, 0) << s.error_output;
+    EXPECT_EQ(read_text(s.directory + "/ublazons.txt"), "Unnamed Gules a bend or\n");
 }
 
 } // namespace
