@@ -124,6 +124,7 @@ void not_understood_text(char* out, size_t size) {
             std::snprintf(piece, sizeof piece, " %s", w.word);
         // A piece that does not fit whole is left out, and the line says so.
         if (used + std::strlen(piece) + 4 >= size) {
+            if (size > 4 && used + 4 >= size) used = size - 5; // room for the sign
             add(" ...");
             return;
         }

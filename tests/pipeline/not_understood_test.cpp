@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/ui.h"
 #include "fixture.h"
 
 namespace {
@@ -69,6 +70,26 @@ TEST_F(Pipeline, TheFieldsWordIsNamedWithItsNearMissOnASyntaxError) {
     EXPECT_EQ(pipeline.not_understood_count, 0);
     EXPECT_EQ(interpret("Lion rampant"), 1);
     EXPECT_STREQ(pipeline.syntax_suggestion, "") << "a known word is no miss";
+}
+
+TEST_F(Pipeline, TheScreensLineFitsItsRoomAndSaysWhenItIsCut) {
+    char line[NOT_UNDERSTOOD_LINE_SIZE];
+    interpret("Azure a bend or");
+    not_understood_text(line, sizeof line);
+    EXPECT_STREQ(line, "") << "nothing extra when every word was understood";
+    interpret("Gules a lyon rampant or");
+    not_understood_text(line, sizeof line);
+    EXPECT_STREQ(line, "  Not understood: lyon (lion?)");
+    // More words than the line holds: whole pieces only, then "...".
+    std::string many = "Azure";
+    for (char c = 'a'; c <= 'w'; ++c) many += std::string(" qx") + c + c + c + c;
+    interpret(many);
+    for (size_t size : {sizeof line, size_t(38), size_t(20)}) {
+        not_understood_text(line, size);
+        std::string said = line;
+        EXPECT_LT(said.size(), size);
+        EXPECT_EQ(said.substr(said.size() - 4), " ...") << said;
+    }
 }
 
 // varloms-render run in a scratch directory; its status, standard error in `said`.
