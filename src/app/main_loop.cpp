@@ -115,6 +115,7 @@ void set_up() {
         shut_down_failed("Memory error - colorbuf");
     }
     draw_panels();
+    records.coat_painted = show_not_understood;
     // One program at a time writes the user pair; a second one only browses.
     take_user_lock();
     open_builtin_or_end();

@@ -156,19 +156,37 @@ save_result enter_blazon() {
         if (input_line(records.typed_blazon, TYPED_BLAZON_MAX) == 0) break;
         clear_prompt_strip(2); // Esc: the name is asked again
     }
-    if (!records.typed_blazon[0]) {
-        clear_prompt_strip(0);
+    // The name as typed: interpreting puts only its letters in its place,
+    // and a corrected blazon goes with the name typed.
+    char typed_name[NAME_SIZE];
+    copy_bounded(typed_name, sizeof typed_name, name);
+    for (;;) {
+        copy_bounded(name, NAME_SIZE, typed_name);
+        if (!records.typed_blazon[0]) {
+            clear_prompt_strip(0);
+            set_shield_viewport();
+            return save_result::not_saved;
+        }
+        set_typed_record_line(name, records.typed_blazon);
         set_shield_viewport();
-        return save_result::not_saved;
-    }
-    set_typed_record_line(name, records.typed_blazon);
-    set_shield_viewport();
-    int rejected = interpret_blazon();
-    paint_coat(blazon_coat);
-    if (rejected != 0) {
+        int rejected = interpret_blazon();
+        paint_coat(blazon_coat);
+        if (rejected == 0) break;
         show_syntax_error();
-        return save_result::not_saved;
+        // The blazon comes back in the entry line to be corrected; Esc
+        // gives it up.
+        setviewport(0, 0, 639, geometry.shield_top, 1);
+        clear_prompt_strip(0);
+        setcolor(0);
+        moveto(10, 20);
+        outtext("  Enter name: ");
+        outtext(typed_name);
+        moveto(10, 35);
+        outtext("  Enter blazon: ");
+        if (input_line(records.typed_blazon, TYPED_BLAZON_MAX, true) != 0)
+            records.typed_blazon[0] = 0;
     }
+    show_not_understood();
     // The pipeline kept the letters of the first word as the name; a name
     // typed without letters would be saved as no name at all, and its
     // record read back with the blazon's first word as the name.

@@ -3,11 +3,13 @@
 // the one-letter questions.
 #include "app/ui.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
 
 #include "drawing/geometry.h"
+#include "interpreter/model.h"
 #include "interpreter/pipeline.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
@@ -88,7 +90,84 @@ void show_syntax_error() {
     const char* text = pipeline.syntax_error;
     // Told once: a later step that interprets nothing must not tell it again.
     pipeline.syntax_error = nullptr;
-    if (text) show_message(MESSAGE_SYNTAX, text);
+    if (!text) return;
+    if (!pipeline.syntax_word[0]) return show_message(MESSAGE_SYNTAX, text);
+    // The word it stopped at, and its near miss, on the screen only: the
+    // batch tools' standard error keeps its one line.
+    char at[64];
+    std::snprintf(at, sizeof at, "at '%s'", pipeline.syntax_word);
+    if (pipeline.syntax_suggestion[0])
+        std::snprintf(at, sizeof at, "at '%s' (%s?)", pipeline.syntax_word,
+                      pipeline.syntax_suggestion);
+    bool echo = dialog.echo_messages;
+    dialog.echo_messages = false;
+    show_message_lines(MESSAGE_SYNTAX, text, at);
+    dialog.echo_messages = echo;
+    if (echo) std::fprintf(stderr, "%s %s\n", heading_of(MESSAGE_SYNTAX), text);
+}
+
+void not_understood_text(char* out, size_t size) {
+    if (size) out[0] = 0;
+    if (pipeline.not_understood_count == 0 || size == 0) return;
+    size_t used = 0;
+    auto add = [&](const char* piece) {
+        int n = std::snprintf(out + used, size - used, "%s", piece);
+        used = n < 0 ? used : std::min(size - 1, used + size_t(n));
+    };
+    add("  Not understood:");
+    for (int k = 0; k < pipeline.not_understood_count; ++k) {
+        const not_understood_word& w = pipeline.not_understood[k];
+        char piece[2 * SYNTAX_WORD_SIZE + 8];
+        if (w.suggestion[0])
+            std::snprintf(piece, sizeof piece, " %s (%s?)", w.word, w.suggestion);
+        else
+            std::snprintf(piece, sizeof piece, " %s", w.word);
+        // A piece that does not fit whole is left out, and the line says so.
+        if (used + std::strlen(piece) + 4 >= size) {
+            if (size > 4 && used + 4 >= size) used = size - 5; // room for the sign
+            add(" ...");
+            return;
+        }
+        add(piece);
+    }
+}
+
+namespace {
+
+// The text line of the prompt strip the blazon's words end on, wrapped as
+// the painter wraps them: from x 90 after "  Blazon: ", at x 620.
+int last_blazon_line_y() {
+    int x = 90, y = 35;
+    const char* w = blazon_coat.shown_words;
+    for (int i = 0; i < blazon_coat.shown_word_count && *w; ++i) {
+        int n = 0;
+        while (w[n] && w[n] != ' ') ++n;
+        if (i != 0) x += 8;
+        if (x + 8 * n > 620) x = 90, y += 10;
+        x += 8 * n;
+        w += w[n] == ' ' ? n + 1 : n;
+    }
+    return y;
+}
+
+} // namespace
+
+void show_not_understood() {
+    char text[NOT_UNDERSTOOD_LINE_SIZE];
+    // Under the blazon when there is room above the family name's title;
+    // else beside the title, shorter.
+    int y = last_blazon_line_y() + 12, x = NOT_UNDERSTOOD_X;
+    size_t size = sizeof text;
+    if (y > NOT_UNDERSTOOD_LAST_Y) {
+        x = NOT_UNDERSTOOD_SIDE_X, y = NOT_UNDERSTOOD_SIDE_Y;
+        size = (SCREEN_WIDTH - 10 - x) / 8 + 1;
+    }
+    not_understood_text(text, size);
+    if (!text[0]) return;
+    setviewport(0, 0, 639, geometry.shield_top, 1);
+    setcolor(0);
+    outtextxy(x, y, text);
+    set_shield_viewport();
 }
 
 int ask_letter(const char* question, int x) {
@@ -257,7 +336,10 @@ void remove_char(line_editor& ed, int at) {
 
 } // namespace
 
-int input_line(char* buffer, int max_length) {
+int input_line(char* buffer, int max_length, bool keep_text) {
+    // The text already in the buffer, to be corrected, is taken first.
+    char kept[256] = "";
+    if (keep_text) std::snprintf(kept, sizeof kept, "%s", buffer);
     line_editor ed{buffer, max_length, 0, 0, getx(), gety(), 0, {}, {}, {}, false, 0, 0, {}, false};
     // The erase patch: the background at the viewport's top-left corner now.
     // Putting it over a character cell erases it (and, in a box, brings the
@@ -273,6 +355,8 @@ int input_line(char* buffer, int max_length) {
         buffer[result == 0 ? ed.count : 0] = 0;
         return result;
     };
+    // It goes in as typed text does, so it breaks where typing would.
+    if (kept[0]) insert_text(ed, kept, int(std::strlen(kept)));
     for (;;) {
         show_cursor(ed);
         uint16_t key = read_key();

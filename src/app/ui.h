@@ -7,6 +7,7 @@
 // decided here and in the flows built on it (records_ui, output_ui).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -43,9 +44,25 @@ void show_message_lines(int kind, const char* first, const char* second);
 // The field parser's syntax error of the blazon interpreted last, when it
 // stopped at one and it has not been told yet; nothing otherwise.
 void show_syntax_error();
+// The line naming the words of the blazon interpreted last that were not
+// understood, with their near misses ("  Not understood: lyon (lion?)"); empty
+// when every word was understood. Pieces that do not fit end it with "...".
+void not_understood_text(char* out, size_t size);
+// Writes that line in the prompt strip under the blazon, after a coat is
+// painted, without waiting; nothing when every word was understood.
+void show_not_understood();
+// Where it goes: a line under the blazon's last, 76 characters wide, down
+// to y 62 (the family name's title is below); after a longer blazon, beside
+// that title, as much as fits.
+constexpr int NOT_UNDERSTOOD_X = 10;
+constexpr int NOT_UNDERSTOOD_LAST_Y = 62;
+constexpr int NOT_UNDERSTOOD_SIDE_X = 330;
+constexpr int NOT_UNDERSTOOD_SIDE_Y = 80;
+constexpr int NOT_UNDERSTOOD_LINE_SIZE = 77;
 // Reads a line at the current position into buffer (max_length characters
-// and a NUL); 0 when ended with Enter, 1 when abandoned with Esc.
-int input_line(char* buffer, int max_length);
+// and a NUL); 0 when ended with Enter, 1 when abandoned with Esc. With
+// keep_text the buffer's text is shown first and stays to be edited.
+int input_line(char* buffer, int max_length, bool keep_text = false);
 
 // An empty box in the status panel for a question or a report, with black
 // as the colour to write in; the panel is then the viewport.

@@ -1,5 +1,6 @@
 #include "interpreter/dictionary.h"
 
+#include <cctype>
 #include <cstring>
 
 #include "interpreter/dictionary_source.h"
@@ -70,4 +71,61 @@ void classify_words() {
         blazon.word_value[i] = le16(dictionary.dict_record + DICT_VALUE_AT);
         blazon.word_value2[i] = le16(dictionary.dict_record + DICT_VALUE2_AT);
     }
+}
+
+namespace {
+
+// The edits that turn a into b: letters put in, taken out, changed, or two
+// neighbours swapped; stops counting past `limit` (returns limit + 1).
+int edit_distance(const char* a, const char* b, int limit) {
+    constexpr int N = INDEX_KEY_MAX + 1;
+    int la = int(std::strlen(a)), lb = int(std::strlen(b));
+    if (la >= N || lb >= N) return limit + 1;
+    if (la - lb > limit || lb - la > limit) return limit + 1;
+    static int d[N + 1][N + 1];
+    for (int i = 0; i <= la; ++i) d[i][0] = i;
+    for (int j = 0; j <= lb; ++j) d[0][j] = j;
+    for (int i = 1; i <= la; ++i) {
+        int row_best = limit + 1;
+        for (int j = 1; j <= lb; ++j) {
+            int cost = a[i - 1] == b[j - 1] ? 0 : 1;
+            int v = d[i - 1][j - 1] + cost;
+            if (d[i - 1][j] + 1 < v) v = d[i - 1][j] + 1;
+            if (d[i][j - 1] + 1 < v) v = d[i][j - 1] + 1;
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1] &&
+                d[i - 2][j - 2] + 1 < v)
+                v = d[i - 2][j - 2] + 1;
+            d[i][j] = v;
+            if (v < row_best) row_best = v;
+        }
+        if (row_best > limit) return limit + 1;
+    }
+    return d[la][lb] <= limit ? d[la][lb] : limit + 1;
+}
+
+} // namespace
+
+bool suggest_word(const char* word, char* out, size_t size) {
+    if (size) out[0] = 0;
+    if (!dictionary.index_open || !word[0] || !size) return false;
+    // The dictionary's words are in small letters; the word may not be.
+    char small[INDEX_KEY_MAX + 1];
+    int length = 0;
+    for (; word[length] && length < INDEX_KEY_MAX; ++length)
+        small[length] = char(std::tolower(static_cast<unsigned char>(word[length])));
+    small[length] = 0;
+    if (length < 3) return false; // too short for a miss to say anything
+    const int limit = length <= 4 ? 1 : 2;
+    int best = limit + 1;
+    if (index_first(&dictionary.words_index) != 1) return false;
+    index_entry entry{};
+    while (index_next(&entry, &dictionary.words_index) == 1) {
+        int d = edit_distance(small, entry.key, limit);
+        if (d == 0) return false; // the word is known after all
+        if (d < best) {
+            best = d;
+            std::snprintf(out, size, "%s", entry.key);
+        }
+    }
+    return best <= limit;
 }

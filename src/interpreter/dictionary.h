@@ -4,6 +4,7 @@
 // classify_words looks each word up.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
@@ -35,3 +36,8 @@ const char* split_word(const char* text);
 const char* skip_blanks(const char* text);
 // Fills the categories and values of the words 0 .. word_count - 1.
 void classify_words();
+// The dictionary's word nearest to `word` when it is a close miss (one edit
+// for words of up to four letters, two for longer; a swap of two neighbours
+// counts as one), copied into `out`; true when one was found. Exact matches
+// are not misses. Among equally near words the first in the index wins.
+bool suggest_word(const char* word, char* out, size_t size);

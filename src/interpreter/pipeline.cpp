@@ -77,16 +77,42 @@ void prepare_words() {
     while (*p) p = skip_blanks(split_word(p));
 }
 
+namespace {
+
+// Notes each word the dictionary left unknown, once, with its near miss.
+// The field's words are gone from the table by now: what is left is what the
+// grammar reads.
+void note_not_understood() {
+    int count = blazon.word_count < MAX_WORDS ? blazon.word_count : MAX_WORDS;
+    for (int i = 0; i < count; ++i) {
+        if (blazon.word_category[i] != CATEGORY_UNKNOWN || !blazon.words[i][0]) continue;
+        bool noted = false;
+        for (int k = 0; k < pipeline.not_understood_count; ++k)
+            noted = noted || std::strcmp(pipeline.not_understood[k].word, blazon.words[i]) == 0;
+        if (noted || pipeline.not_understood_count >= MAX_NOT_UNDERSTOOD) continue;
+        not_understood_word& n = pipeline.not_understood[pipeline.not_understood_count++];
+        copy_bounded(n.word, sizeof n.word, blazon.words[i]);
+        suggest_word(n.word, n.suggestion, sizeof n.suggestion);
+    }
+}
+
+} // namespace
+
 int interpret_blazon() {
     pipeline.syntax_error = nullptr;
     pipeline.syntax_word[0] = 0;
+    pipeline.syntax_suggestion[0] = 0;
+    pipeline.not_understood_count = 0;
     prepare_words();
     if (parse_field() != 0) {
+        suggest_word(pipeline.syntax_word, pipeline.syntax_suggestion,
+                     sizeof pipeline.syntax_suggestion);
         blazon.word_count = 0;
         blazon.coat_drawn = 1;
         return 1;
     }
     classify_words();
+    note_not_understood();
     blazon.word_cursor = 0;
     parse_charges();
     blazon.word_count = 0;

@@ -8,9 +8,18 @@
 
 #include <cstddef>
 
-constexpr int RECORD_LINE_SIZE = 200; // a record line: name, blank, blazon, line feed, NUL
-constexpr int NAME_SIZE = 100;        // the longest index key and its NUL
-constexpr int SYNTAX_WORD_SIZE = 20;  // a word of the word table and its NUL
+constexpr int RECORD_LINE_SIZE = 200;  // a record line: name, blank, blazon, line feed, NUL
+constexpr int NAME_SIZE = 100;         // the longest index key and its NUL
+constexpr int SYNTAX_WORD_SIZE = 20;   // a word of the word table and its NUL
+constexpr int MAX_NOT_UNDERSTOOD = 25; // as many as the word table holds
+
+// A word of the blazon the dictionary does not know, and the nearest word it
+// does know when that one is a close miss ("lyon": "lion"); empty when none.
+// The suggestion is only shown, never put in the word's place.
+struct not_understood_word {
+    char word[SYNTAX_WORD_SIZE];
+    char suggestion[SYNTAX_WORD_SIZE];
+};
 
 struct pipeline_state {
     char record_line[RECORD_LINE_SIZE]; // the line the caller hands over
@@ -26,6 +35,11 @@ struct pipeline_state {
     // word it stopped at. The interpreter shows nothing; its caller does.
     const char* syntax_error;
     char syntax_word[SYNTAX_WORD_SIZE];
+    char syntax_suggestion[SYNTAX_WORD_SIZE]; // a near miss of syntax_word, or empty
+    // The words of the line interpreted last that were not understood, each
+    // once, in text order; the caller names them.
+    not_understood_word not_understood[MAX_NOT_UNDERSTOOD];
+    int not_understood_count;
 };
 
 extern pipeline_state pipeline;

@@ -108,6 +108,7 @@ int show_next_record() {
         records.shown_entry = records.current_entry;
         records.shown_valid = true;
         write_family_name(pipeline.current_name);
+        if (records.coat_painted) records.coat_painted();
     }
     // A record that cannot be read draws nothing and the browse goes on;
     // the coat on screen, if any, is still the one F7 would delete.

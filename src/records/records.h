@@ -107,6 +107,9 @@ struct records_state {
     long checked_entries;     // the entries (and record lines) the checked pair holds
     int notices;              // NOTICE_* bits not yet shown
     index_undo undo;          // a save's change of the index, while it runs
+    // Called after a browsed coat is painted, before its pause (the program
+    // names there the words it did not understand); null for nothing.
+    void (*coat_painted)();
 };
 
 extern records_state records;

@@ -1,7 +1,7 @@
 // varloms-render: the picture of a blazon without the interactive program.
 //
-//   varloms-render [--scale N] [--screen] [--explain] [-o OUT.png] NAME BLAZON
-//   varloms-render [--scale N] --all FILE DIR
+//   varloms-render [--scale N] [--screen] [--explain] [--strict] [-o OUT.png] NAME BLAZON
+//   varloms-render [--scale N] [--strict] --all FILE DIR
 //   varloms-render --data-files
 //
 // The record line "NAME BLAZON" is interpreted on the headless screen with
@@ -25,6 +25,9 @@
 // "unknown"), and the coat the interpreter made of it: the field, every group
 // as the grammar decided it, and every charge with its group, place, scale and
 // the picture file it was drawn from, marking the stand-by picture.
+// Every word not understood is named on standard error
+// ("warning: 'lyon' not understood (lion?)"; in --all after the record's
+// name); --strict makes any such warning exit status 1.
 // --data-files lists the program's own data files, one a line, for scripts
 // that set up a directory to run in.
 #include <unistd.h>
@@ -60,8 +63,9 @@ namespace {
 int usage() {
     std::fprintf(
         stderr,
-        "usage: varloms-render [--scale N] [--screen] [--explain] [-o OUT.png] NAME BLAZON\n"
-        "       varloms-render [--scale N] --all FILE DIR\n"
+        "usage: varloms-render [--scale N] [--screen] [--explain] [--strict] [-o OUT.png] NAME "
+        "BLAZON\n"
+        "       varloms-render [--scale N] [--strict] --all FILE DIR\n"
         "       varloms-render --data-files\n");
     return 2;
 }
@@ -70,6 +74,7 @@ struct options {
     int scale = 1;
     bool screen = false;
     bool explain = false;
+    bool strict = false; // a word not understood fails the run
 };
 
 void explain() {
@@ -153,6 +158,18 @@ const char* name_refusal(const std::string& name, const std::string& blazon) {
     return nullptr;
 }
 
+// Names on standard error the words of the line drawn last that were not
+// understood, after `prefix`; true when there were any.
+bool warn_not_understood(const char* prefix) {
+    for (int k = 0; k < pipeline.not_understood_count; ++k) {
+        const not_understood_word& n = pipeline.not_understood[k];
+        std::fprintf(stderr, "%swarning: '%s' not understood", prefix, n.word);
+        if (n.suggestion[0]) std::fprintf(stderr, " (%s?)", n.suggestion);
+        std::fprintf(stderr, "\n");
+    }
+    return pipeline.not_understood_count > 0;
+}
+
 // Draws the record line put together; 0 drawn, 1 rejected by the field
 // parser.
 int draw_record_line() {
@@ -191,6 +208,8 @@ int main(int argc, char** argv) {
             o.screen = true;
         } else if (a == "--explain") {
             o.explain = true;
+        } else if (a == "--strict") {
+            o.strict = true;
         } else if (a == "--scale" && i + 1 < argc) {
             o.scale = std::atoi(argv[++i]);
             if (o.scale < 1 || o.scale > 8) return usage();
@@ -225,6 +244,7 @@ int main(int argc, char** argv) {
 
     if (!batch) {
         int rejected = draw_typed(argv[i], argv[i + 1]);
+        if (warn_not_understood("") && o.strict) rejected = 1;
         if (o.explain) explain();
         if (!out.empty() && !write_picture(out, o)) {
             std::fprintf(stderr, "varloms-render: cannot write %s\n", out.c_str());
@@ -268,6 +288,7 @@ int main(int argc, char** argv) {
             std::printf("%s: rejected: %s\n", name.c_str(), text.c_str());
             ++rejected;
         }
+        if (warn_not_understood((name + ": ").c_str()) && o.strict) ++rejected;
         if (!write_picture((dir / (file + ".png")).string(), o)) {
             std::fprintf(stderr, "varloms-render: cannot write %s\n",
                          (dir / (file + ".png")).c_str());

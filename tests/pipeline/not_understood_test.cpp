@@ -1,0 +1,132 @@
+// The words a blazon holds that the interpreter did not understand: each
+// noted once, with a near miss from the dictionary when there is one, and
+// varloms-render's warnings and --strict built on the note.
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/ui.h"
+#include "fixture.h"
+
+namespace {
+
+// The words noted for the blazon, "word:suggestion" each, blank-separated.
+std::string noted() {
+    std::string out;
+    for (int k = 0; k < pipeline.not_understood_count; ++k) {
+        if (!out.empty()) out += ' ';
+        out += pipeline.not_understood[k].word;
+        out += ':';
+        out += pipeline.not_understood[k].suggestion;
+    }
+    return out;
+}
+
+TEST_F(Pipeline, MisspellingsAreNotedWithTheirNearMiss) {
+    struct row {
+        const char* blazon;
+        const char* noted; // "word:suggestion", empty suggestion when no near miss
+    } rows[] = {
+        {"Gules a lyon rampant or", "lyon:lion"},
+        {"Argent a cheveron gules", "cheveron:chevron"},             // a letter too many
+        {"Or a chevron betwen three roses gules", "betwen:between"}, // one missing
+        {"Azure a bned or", "bned:bend"},                            // two letters swapped
+        {"Azure a bend or", ""},                                     // every word understood
+        {"Azure a qwxzv or", "qwxzv:"},                              // nothing near it
+        {"Azure a lyon and a lyon or", "lyon:lion"},                 // named once
+        {"Azure a zq or", "zq:"},                                    // too short to guess at
+    };
+    for (const row& r : rows) {
+        interpret(r.blazon);
+        EXPECT_EQ(noted(), r.noted) << r.blazon;
+    }
+}
+
+// The names of the coat's groups, blank-separated.
+std::string group_names() {
+    std::string out;
+    for (int i = 0; i < blazon_coat.group_count && i < COAT_MAX_GROUPS; ++i)
+        out += std::string(blazon_coat.groups[i].name) + " ";
+    return out;
+}
+
+TEST_F(Pipeline, ASuggestionIsNeverApplied) {
+    // The coat is what the word as written makes: the misspelling is not read
+    // as the word it resembles.
+    interpret("Gules a lion rampant or");
+    std::string lion = group_names();
+    interpret("Gules a lyon rampant or");
+    EXPECT_NE(group_names(), lion);
+    EXPECT_EQ(noted(), "lyon:lion");
+}
+
+TEST_F(Pipeline, TheFieldsWordIsNamedWithItsNearMissOnASyntaxError) {
+    EXPECT_EQ(interpret("Gulse a bend or"), 1);
+    EXPECT_STREQ(pipeline.syntax_word, "Gulse");
+    EXPECT_STREQ(pipeline.syntax_suggestion, "gules");
+    EXPECT_EQ(pipeline.not_understood_count, 0);
+    EXPECT_EQ(interpret("Lion rampant"), 1);
+    EXPECT_STREQ(pipeline.syntax_suggestion, "") << "a known word is no miss";
+}
+
+TEST_F(Pipeline, TheScreensLineFitsItsRoomAndSaysWhenItIsCut) {
+    char line[NOT_UNDERSTOOD_LINE_SIZE];
+    interpret("Azure a bend or");
+    not_understood_text(line, sizeof line);
+    EXPECT_STREQ(line, "") << "nothing extra when every word was understood";
+    interpret("Gules a lyon rampant or");
+    not_understood_text(line, sizeof line);
+    EXPECT_STREQ(line, "  Not understood: lyon (lion?)");
+    // More words than the line holds: whole pieces only, then "...".
+    std::string many = "Azure";
+    for (char c = 'a'; c <= 'w'; ++c) many += std::string(" qx") + c + c + c + c;
+    interpret(many);
+    for (size_t size : {sizeof line, size_t(38), size_t(20)}) {
+        not_understood_text(line, size);
+        std::string said = line;
+        EXPECT_LT(said.size(), size);
+        EXPECT_EQ(said.substr(said.size() - 4), " ...") << said;
+    }
+}
+
+// varloms-render run in a scratch directory; its status, standard error in `said`.
+int render(const std::string& arguments, std::string* said) {
+    char scratch[] = "/tmp/varloms-warn-XXXXXX";
+    if (!mkdtemp(scratch)) return -1;
+    std::string err = std::string(scratch) + "/said.txt";
+    std::string command = "cd '" + std::string(scratch) +
+                          "' && '" VARLOMS_RUN_DIR "/varloms-render' " + arguments +
+                          " >/dev/null 2>'" + err + "'";
+    int status = std::system(command.c_str());
+    std::ifstream in(err);
+    std::stringstream text;
+    text << in.rdbuf();
+    *said = text.str();
+    std::filesystem::remove_all(scratch);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(Pipeline, RenderWarnsOfEachWordAndStrictFailsOnThem) {
+    struct row {
+        const char* arguments;
+        int status;
+        const char* said;
+    } rows[] = {
+        {"--explain Smith 'Gules, a lyon rampant or'", 0,
+         "warning: 'lyon' not understood (lion?)\n"},
+        {"--strict --explain Smith 'Gules, a lyon rampant or'", 1,
+         "warning: 'lyon' not understood (lion?)\n"},
+        {"--strict --explain Smith 'Azure a qwxzv or'", 1, "warning: 'qwxzv' not understood\n"},
+        {"--strict --explain Smith 'Azure, a bend or'", 0, ""},
+    };
+    for (const row& r : rows) {
+        std::string said;
+        EXPECT_EQ(render(r.arguments, &said), r.status) << r.arguments;
+        EXPECT_EQ(said, r.said) << r.arguments;
+    }
+}
+
+} // namespace
