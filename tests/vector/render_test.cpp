@@ -5,7 +5,9 @@
 #include <libxml/parser.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "fixture.h"
@@ -156,6 +158,43 @@ TEST_F(CoatSvg, TextFromTheRecordIsEscaped) {
     std::string svg = vec::coat_svg(blazon_coat, vec::SHIELD_HEATER, &charges);
     std::string error;
     EXPECT_TRUE(parses_as_xml(svg, error)) << error;
+}
+
+// The command line's vector outputs, in a scratch directory of the test's.
+TEST(RenderTool, WritesSvgAndPngOfTheAskedSize) {
+    // A directory of its own: the fixture above moves into the run directory.
+    char made[] = "/tmp/varloms-render-test-XXXXXX";
+    ASSERT_NE(mkdtemp(made), nullptr);
+    std::string dir = made;
+    std::string tool = std::string(VARLOMS_RUN_DIR) + "/varloms-render";
+    std::string run = tool + " --svg " + dir + "/a.svg --png " + dir +
+                      "/a.png --size 300 --shape rectangle Smith 'Azure, a bend or'";
+    ASSERT_EQ(std::system(run.c_str()), 0);
+    std::ifstream svg(dir + "/a.svg");
+    std::string text((std::istreambuf_iterator<char>(svg)), std::istreambuf_iterator<char>());
+    std::string error;
+    EXPECT_TRUE(parses_as_xml(text, error)) << error;
+    std::ifstream png(dir + "/a.png", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(png)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), 24u);
+    // The width in the PNG's header, big-endian at byte 16.
+    auto byte = [&](size_t i) { return unsigned(uint8_t(bytes[i])); };
+    EXPECT_EQ((byte(16) << 24) | (byte(17) << 16) | (byte(18) << 8) | byte(19), 300u);
+    // A size out of range and an unknown shape are refused before anything is written.
+    EXPECT_NE(std::system((tool + " --png " + dir + "/b.png --size 0 A Azure 2>/dev/null").c_str()),
+              0);
+    EXPECT_NE(
+        std::system((tool + " --png " + dir + "/b.png --shape round A Azure 2>/dev/null").c_str()),
+        0);
+    EXPECT_FALSE(std::ifstream(dir + "/b.png"));
+    // --all writes the vector outputs beside each screen picture.
+    std::ofstream(dir + "/roll.txt") << "Smith Azure, a bend or\nJones Gules, a fess argent\n";
+    run = tool + " --size 64 --all " + dir + "/roll.txt " + dir + "/out --svg --png";
+    ASSERT_EQ(std::system(run.c_str()), 0);
+    for (const char* f :
+         {"Smith.png", "Smith.svg", "Smith.vector.png", "Jones.svg", "Jones.vector.png"})
+        EXPECT_TRUE(std::ifstream(dir + "/out/" + f)) << f;
+    std::filesystem::remove_all(dir);
 }
 
 } // namespace
