@@ -201,6 +201,63 @@ const std::string& mask_for(coat_drawing& d, const charge_drawing& drawing) {
     return it->second;
 }
 
+// The breadth of the ordinary charges lie on, in shield units (the
+// proportions of ordinaries.h); 0 for one that sets no limit.
+double band_breadth(int ordinary) {
+    switch (ordinary) {
+    case ORDINARY_FESS:
+    case ORDINARY_PALE:
+    case ORDINARY_BEND:
+    case ORDINARY_BEND_SINISTER: return 0.3 * SHIELD_WIDTH;
+    case ORDINARY_CHEVRON:
+    case ORDINARY_CROSS:
+    case ORDINARY_SALTIRE: return 0.25 * SHIELD_WIDTH;
+    case ORDINARY_CHIEF: return SHIELD_WIDTH / 3;
+    case ORDINARY_BORDURE: return SHIELD_WIDTH / 8;
+    default: return 0;
+    }
+}
+
+// The side of the square a charge is drawn in: the coat's scale divides
+// what a lone charge fills; a charge of several is kept clear of its
+// neighbours in the group, and one lying on an ordinary within its breadth.
+double charge_side(const coat& c, const coat_charge& ch) {
+    double scale = ch.scale >= 1.0 ? ch.scale : 1.0;
+    double side = CHARGE_LONE_SIZE * SHIELD_WIDTH / scale;
+    point at = ega_to_vector(ch.x, ch.y);
+    int paints = std::min<int>(c.paint_count, COAT_MAX_PAINTS);
+    bool several = false;
+    for (int i = 0; i < paints; ++i) {
+        const coat_paint& other = c.paints[i];
+        if (other.op != PAINT_CHARGE || other.charge.group != ch.group) continue;
+        double apart = length(ega_to_vector(other.charge.x, other.charge.y) - at);
+        if (apart <= 0) continue;
+        several = true;
+        side = std::min(side, CHARGE_SPACING * apart);
+    }
+    if (several) side = std::min(side, CHARGE_SEVERAL_SIZE * SHIELD_WIDTH);
+    int under = ch.group - 1;
+    if (under >= 0 && under < COAT_MAX_GROUPS && under < c.group_count) {
+        const coat_group& g = c.groups[under];
+        double breadth = g.on && g.kind == GROUP_ORDINARY ? band_breadth(g.ordinary) : 0;
+        if (breadth > 0) side = std::min(side, CHARGE_ON_BAND * breadth);
+    }
+    return side;
+}
+
+// Whether a point lies in the field's division (its second tincture).
+bool in_division(const coat_drawing& d, point at) {
+    if (!d.divided) return false;
+    bool inside = false;
+    for (const std::vector<point>& ring : flatten(d.division, 1.0))
+        for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++)
+            if ((ring[i].y > at.y) != (ring[j].y > at.y) &&
+                at.x < (ring[j].x - ring[i].x) * (at.y - ring[i].y) / (ring[j].y - ring[i].y) +
+                           ring[i].x)
+                inside = !inside;
+    return inside;
+}
+
 void draw_charge(coat_drawing& d, const coat_paint& p) {
     const coat_charge& ch = p.charge;
     int g = ch.group;
@@ -208,10 +265,22 @@ void draw_charge(coat_drawing& d, const coat_paint& p) {
     if (g >= 0 && g < COAT_MAX_GROUPS) index = ++d.charges_drawn[g];
     std::string id = g >= 0 ? part_id("charge", g + 1, index) : "charge";
     point at = ega_to_vector(ch.x, ch.y);
-    double scale = ch.scale >= 1.0 ? ch.scale : 1.0;
-    double side = CHARGE_LONE_SIZE * SHIELD_WIDTH / scale;
+    double side = charge_side(*d.c, ch);
+    // A counterchanged charge is drawn whole in the tincture of the field
+    // opposite the part its centre lies on; on an undivided field (charges
+    // on an ordinary) in the field's, the first tincture named.
+    int tincture = p.tincture;
+    if (tincture == TINCTURE_COUNTERCHANGED && d.divided)
+        tincture = in_division(d, at) ? d.first : d.second;
+    else if (tincture == TINCTURE_COUNTERCHANGED)
+        tincture = d.c->first_tincture;
     if (ch.roundel) {
-        filled(d, circle(at, side * 0.45), p.tincture, id, "charge", true);
+        // No larger than a little over the screen's roundel (whose radius
+        // is 45 - 10 x scale pixels): a roundel's neighbours are often far.
+        double scale = ch.scale >= 1.0 ? ch.scale : 1.0;
+        double screen = ega_width_to_vector(std::max(45 - 10 * scale, 5.0));
+        filled(d, circle(at, std::min(side * 0.45, ROUNDEL_SCREEN_MAX * screen)), tincture, id,
+               "charge", true);
         return;
     }
     const charge_drawing* drawing = nullptr;
@@ -235,7 +304,7 @@ void draw_charge(coat_drawing& d, const coat_paint& p) {
     svg_element& body = add(e, "rect");
     set(body, "width", drawing->width);
     set(body, "height", drawing->height);
-    set(body, "fill", tincture_fill(*d.defs, p.tincture, context(d)));
+    set(body, "fill", tincture_fill(*d.defs, tincture, context(d)));
     set(body, "mask", "url(#" + mask_for(d, *drawing) + ")");
     // The outline: the edges of what the drawing paints, in black.
     for (const charge_layer& l : drawing->layers) {

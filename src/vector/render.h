@@ -24,6 +24,10 @@ namespace vec {
 // A lone charge (scale 1) fills this fraction of the shield's width; the
 // coat's scale divides it for smaller charges.
 constexpr double CHARGE_LONE_SIZE = 0.8;
+constexpr double CHARGE_SEVERAL_SIZE = 0.42; // the most one of several fills, of the width
+constexpr double CHARGE_SPACING = 0.8;       // of the distance to the nearest of its group
+constexpr double CHARGE_ON_BAND = 0.9;       // of the breadth of the ordinary it lies on
+constexpr double ROUNDEL_SCREEN_MAX = 1.3;   // a roundel's radius, at most, of the screen's
 constexpr double PART_OUTLINE = 5; // black outline of ordinaries and charges, in shield units
 constexpr double SHIELD_OUTLINE = 10;
 
