@@ -264,6 +264,8 @@ void draw_charge(coat_drawing& d, const coat_paint& p) {
     int index = 1;
     if (g >= 0 && g < COAT_MAX_GROUPS) index = ++d.charges_drawn[g];
     std::string id = g >= 0 ? part_id("charge", g + 1, index) : "charge";
+    // The class names the group too, so that a style sheet reaches all its charges.
+    std::string cls = g >= 0 ? "charge " + part_id("charge", g + 1) : "charge";
     point at = ega_to_vector(ch.x, ch.y);
     double side = charge_side(*d.c, ch);
     // A counterchanged charge is drawn whole in the tincture of the field
@@ -279,8 +281,8 @@ void draw_charge(coat_drawing& d, const coat_paint& p) {
         // is 45 - 10 x scale pixels): a roundel's neighbours are often far.
         double scale = ch.scale >= 1.0 ? ch.scale : 1.0;
         double screen = ega_width_to_vector(std::max(45 - 10 * scale, 5.0));
-        filled(d, circle(at, std::min(side * 0.45, ROUNDEL_SCREEN_MAX * screen)), tincture, id,
-               "charge", true);
+        filled(d, circle(at, std::min(side * 0.45, ROUNDEL_SCREEN_MAX * screen)), tincture, id, cls,
+               true);
         return;
     }
     const charge_drawing* drawing = nullptr;
@@ -299,7 +301,7 @@ void draw_charge(coat_drawing& d, const coat_paint& p) {
                  svg_number(-drawing->height / 2) + ")";
     svg_element& e = add(*d.parts, "g");
     set(e, "id", id);
-    set(e, "class", "charge");
+    set(e, "class", cls);
     set(e, "transform", transform);
     svg_element& body = add(e, "rect");
     set(body, "width", drawing->width);

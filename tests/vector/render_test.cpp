@@ -144,8 +144,9 @@ TEST_F(CoatSvg, PartsShowTheirColoursWhereTheyLie) {
 
 TEST_F(CoatSvg, PartsAreNamed) {
     std::string svg = svg_of("Argent, a chevron gules between three mullets azure");
-    for (const char* id : {"id=\"field\"", "id=\"ordinary-1\"", "id=\"charge-2-1\"",
-                           "id=\"charge-2-3\"", "clip-path=\"url(#shield)\""})
+    for (const char* id :
+         {"id=\"field\"", "id=\"ordinary-1\"", "id=\"charge-2-1\"", "id=\"charge-2-3\"",
+          "class=\"charge charge-2\"", "clip-path=\"url(#shield)\""})
         EXPECT_NE(svg.find(id), std::string::npos) << id;
     // Charges on a bend are turned to lie along it, and drawn over it.
     svg = svg_of("Or on a bend azure three mullets argent");
