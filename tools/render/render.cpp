@@ -1,7 +1,8 @@
 // varloms-render: the picture of a blazon without the interactive program.
 //
-//   varloms-render [--scale N] [--screen] [--explain] [--strict] [-o OUT.png] NAME BLAZON
-//   varloms-render [--scale N] [--strict] --all FILE DIR
+//   varloms-render [--scale N] [--screen] [--explain] [--strict] [-o OUT.png]
+//                  [--svg OUT.svg] [--png OUT.png] [--size N] [--shape S] NAME BLAZON
+//   varloms-render [--scale N] [--strict] [--size N] [--shape S] --all FILE DIR [--svg] [--png]
 //   varloms-render --data-files
 //
 // The record line "NAME BLAZON" is interpreted on the headless screen with
@@ -28,6 +29,13 @@
 // Every word not understood is named on standard error
 // ("warning: 'lyon' not understood (lion?)"; in --all after the record's
 // name); --strict makes any such warning exit status 1.
+// --svg and --png write the coat in vector form, drawn from the same coat
+// model: an SVG document, and a PNG rendered from it --size pixels across
+// (default 1024, at most 16384), on a heater-shaped shield or, with --shape
+// rectangle, the screen's rectangle; outside the shield is transparent. After
+// --all, --svg and --png take no file name: each record is written to
+// DIR/NAME.svg and DIR/NAME.vector.png beside its DIR/NAME.png. The charges'
+// vector drawings are read from charges.vec beside the other data files.
 // --data-files lists the program's own data files, one a line, for scripts
 // that set up a directory to run in.
 #include <unistd.h>
@@ -55,6 +63,8 @@
 #include "platform/display.h"
 #include "platform/graphics.h"
 #include "platform/system.h"
+#include "vector/png.h"
+#include "vector/render.h"
 
 namespace fs = std::filesystem;
 
@@ -63,9 +73,11 @@ namespace {
 int usage() {
     std::fprintf(
         stderr,
-        "usage: varloms-render [--scale N] [--screen] [--explain] [--strict] [-o OUT.png] NAME "
-        "BLAZON\n"
-        "       varloms-render [--scale N] [--strict] --all FILE DIR\n"
+        "usage: varloms-render [--scale N] [--screen] [--explain] [--strict] [-o OUT.png]\n"
+        "                      [--svg OUT.svg] [--png OUT.png] [--size N]\n"
+        "                      [--shape heater|rectangle] NAME BLAZON\n"
+        "       varloms-render [--scale N] [--strict] [--size N] [--shape heater|rectangle]\n"
+        "                      --all FILE DIR [--svg] [--png]\n"
         "       varloms-render --data-files\n");
     return 2;
 }
@@ -75,7 +87,45 @@ struct options {
     bool screen = false;
     bool explain = false;
     bool strict = false; // a word not understood fails the run
+    int size = 1024;     // the vector PNG's width, pixels
+    vec::shield_shape shape = vec::SHIELD_HEATER;
 };
+
+// The vector outputs asked for, and the charges' drawings they are drawn with.
+struct vector_output {
+    std::string svg, png; // files of a single coat
+    bool all_svg = false, all_png = false;
+    charge_table charges;
+};
+
+// The data files with the charges' vector drawings, which only the vector
+// outputs read.
+constexpr const char* VECTOR_DATA_FILES[] = {DATA_FILES[0], DATA_FILES[1], DATA_FILES[2],
+                                             DATA_FILES[3], DATA_FILES[4], DATA_FILES[5],
+                                             CHARGES_FILE};
+static_assert(sizeof VECTOR_DATA_FILES / sizeof VECTOR_DATA_FILES[0] == DATA_FILE_COUNT + 1);
+
+// Writes the coat interpreted last as SVG and PNG to the files named (an
+// empty name: not written); false with a message on standard error.
+bool write_vector(const std::string& svg_file, const std::string& png_file, const options& o,
+                  const vector_output& v) {
+    std::string svg = vec::coat_svg(blazon_coat, o.shape, &v.charges);
+    if (!svg_file.empty()) {
+        if (!replace_file(svg_file.c_str(), svg.data(), svg.size())) {
+            std::fprintf(stderr, "varloms-render: cannot write %s\n", svg_file.c_str());
+            return false;
+        }
+    }
+    if (!png_file.empty()) {
+        std::string error;
+        if (!svg_write_png(svg, o.size, png_file.c_str(), error)) {
+            std::fprintf(stderr, "varloms-render: cannot write %s: %s\n", png_file.c_str(),
+                         error.c_str());
+            return false;
+        }
+    }
+    return true;
+}
 
 void explain() {
     std::printf("normalized: %s\n", pipeline.work_line);
@@ -196,10 +246,11 @@ int draw_typed(std::string name, std::string blazon) {
 
 int main(int argc, char** argv) {
     if (argc == 2 && std::strcmp(argv[1], "--data-files") == 0) {
-        for (const char* data : DATA_FILES) std::printf("%s\n", data);
+        for (const char* data : VECTOR_DATA_FILES) std::printf("%s\n", data);
         return 0;
     }
     options o;
+    vector_output v;
     std::string out, all_file, all_dir;
     int i = 1;
     for (; i < argc && argv[i][0] == '-'; ++i) {
@@ -215,6 +266,21 @@ int main(int argc, char** argv) {
             if (o.scale < 1 || o.scale > 8) return usage();
         } else if (a == "-o" && i + 1 < argc) {
             out = argv[++i];
+        } else if (a == "--svg" && !all_file.empty()) {
+            v.all_svg = true;
+        } else if (a == "--png" && !all_file.empty()) {
+            v.all_png = true;
+        } else if (a == "--svg" && i + 1 < argc) {
+            v.svg = argv[++i];
+        } else if (a == "--png" && i + 1 < argc) {
+            v.png = argv[++i];
+        } else if (a == "--size" && i + 1 < argc) {
+            char* end = nullptr;
+            long size = std::strtol(argv[++i], &end, 10);
+            if (*end || size < 1 || size > SVG_PNG_MAX_SIDE) return usage();
+            o.size = int(size);
+        } else if (a == "--shape" && i + 1 < argc) {
+            if (!vec::shield_shape_named(argv[++i], o.shape)) return usage();
         } else if (a == "--all" && i + 2 < argc) {
             all_file = argv[++i];
             all_dir = argv[++i];
@@ -223,9 +289,11 @@ int main(int argc, char** argv) {
         }
     }
     bool batch = !all_file.empty();
-    if (batch ? (i != argc || !out.empty() || o.explain)
-              : ((out.empty() && !o.explain) || i + 2 != argc))
+    bool single_vector = !v.svg.empty() || !v.png.empty();
+    if (batch ? (i != argc || !out.empty() || o.explain || single_vector)
+              : ((out.empty() && !o.explain && !single_vector) || i + 2 != argc))
         return usage();
+    bool vector = single_vector || v.all_svg || v.all_png;
 
     if (!batch) {
         if (const char* refusal = name_refusal(argv[i], argv[i + 1])) {
@@ -235,11 +303,24 @@ int main(int argc, char** argv) {
     }
     // The data files are read beside this executable; the paths given are
     // the user's, in the current directory.
-    locate_data_directory(DATA_FILES, DATA_FILE_COUNT);
+    if (vector)
+        locate_data_directory(VECTOR_DATA_FILES, DATA_FILE_COUNT + 1);
+    else
+        locate_data_directory(DATA_FILES, DATA_FILE_COUNT);
     dialog.echo_messages = true;
     if (!start_headless_session()) {
         if (!sys.data_found) report_missing_data();
         return 1;
+    }
+    if (vector) {
+        char charges_path[HOST_PATH_SIZE];
+        std::string error;
+        if (!host_path(CHARGES_FILE, charges_path, sizeof charges_path) ||
+            !charges_load(charges_path, v.charges, error)) {
+            std::fprintf(stderr, "varloms-render: %s\n",
+                         error.empty() ? "the charges' drawings cannot be found" : error.c_str());
+            return 1;
+        }
     }
 
     if (!batch) {
@@ -250,6 +331,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "varloms-render: cannot write %s\n", out.c_str());
             return 1;
         }
+        if (single_vector && !write_vector(v.svg, v.png, o, v)) return 1;
         return rejected;
     }
     std::ifstream in(all_file);
@@ -294,6 +376,10 @@ int main(int argc, char** argv) {
                          (dir / (file + ".png")).c_str());
             return 1;
         }
+        if ((v.all_svg || v.all_png) &&
+            !write_vector(v.all_svg ? (dir / (file + ".svg")).string() : "",
+                          v.all_png ? (dir / (file + ".vector.png")).string() : "", o, v))
+            return 1;
     }
     return rejected ? 1 : 0;
 }

@@ -1,0 +1,201 @@
+// The coat drawn in vector form: every record of the built-in roll as an SVG
+// document that a real XML parser (libxml2) reads and librsvg renders, and
+// facts of the rendered pixels on a few coats: the field's colour, an
+// ordinary's and a charge's where they lie, nothing outside the heater.
+#include <libxml/parser.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "fixture.h"
+#include "vector/png.h"
+#include "vector/render.h"
+#include "vector/tinctures.h"
+
+namespace {
+
+constexpr int WIDTH = 200; // pixels across the rendered shield
+
+class CoatSvg : public Pipeline {
+  protected:
+    void SetUp() override {
+        Pipeline::SetUp();
+        std::string error;
+        ASSERT_TRUE(charges_load(CHARGES_FILE, charges, error)) << error;
+    }
+    charge_table charges;
+
+    std::string svg_of(const std::string& blazon_text,
+                       vec::shield_shape shape = vec::SHIELD_HEATER) {
+        interpret(blazon_text);
+        return vec::coat_svg(blazon_coat, shape, &charges);
+    }
+};
+
+// The pixel at a point of the shield's units.
+const uint8_t* pixel(const rgba_image& im, double x, double y) {
+    double k = double(im.width) / vec::SHIELD_WIDTH;
+    return im.at(int(x * k), int(y * k));
+}
+
+// "#rrggbb" as the pixel shows it, opaque.
+std::string colour_at(const rgba_image& im, double x, double y) {
+    const uint8_t* p = pixel(im, x, y);
+    if (p[3] != 255) return "alpha " + std::to_string(p[3]);
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", p[0], p[1], p[2]);
+    return text;
+}
+
+bool parses_as_xml(const std::string& svg, std::string& error) {
+    xmlDocPtr doc = xmlReadMemory(svg.data(), int(svg.size()), "coat.svg", nullptr,
+                                  XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    if (!doc) {
+        const xmlError* e = xmlGetLastError();
+        error = e && e->message ? e->message : "not XML";
+        return false;
+    }
+    xmlNodePtr root = xmlDocGetRootElement(doc);
+    bool svg_root = root && std::string(reinterpret_cast<const char*>(root->name)) == "svg";
+    xmlFreeDoc(doc);
+    if (!svg_root) error = "the root is not <svg>";
+    return svg_root;
+}
+
+TEST_F(CoatSvg, EveryRollRecordParsesAndRenders) {
+    std::ifstream roll(VARLOMS_SOURCE_DIR "/data/blazons/blazons.txt");
+    ASSERT_TRUE(roll) << "the roll's source";
+    std::string line;
+    int records = 0;
+    while (std::getline(roll, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        size_t blank = line.find(' ');
+        if (blank == std::string::npos) continue;
+        ++records;
+        std::string svg = svg_of(line.substr(blank + 1),
+                                 records % 2 ? vec::SHIELD_HEATER : vec::SHIELD_RECTANGLE);
+        std::string error;
+        EXPECT_TRUE(parses_as_xml(svg, error)) << line << ": " << error;
+        rgba_image im;
+        EXPECT_TRUE(svg_render(svg, 64, im, error)) << line << ": " << error;
+    }
+    EXPECT_GT(records, 0);
+}
+
+TEST_F(CoatSvg, ARejectedBlazonStillGivesADocument) {
+    std::string svg = svg_of("Azure a a a bend");
+    std::string error;
+    EXPECT_TRUE(parses_as_xml(svg, error)) << error;
+    // An unread field draws nothing inside the shield's outline.
+    coat unread;
+    svg = vec::coat_svg(unread);
+    EXPECT_TRUE(parses_as_xml(svg, error)) << error;
+    rgba_image im;
+    ASSERT_TRUE(svg_render(svg, WIDTH, im, error)) << error;
+    EXPECT_EQ(colour_at(im, 500, 500), "alpha 0");
+}
+
+// Where a tincture shows, in shield units, on a coat.
+struct pixel_fact {
+    const char* blazon;
+    double x, y;
+    int tincture; // TINCTURE_NONE: transparent
+    vec::shield_shape shape = vec::SHIELD_HEATER;
+};
+
+TEST_F(CoatSvg, PartsShowTheirColoursWhereTheyLie) {
+    const pixel_fact facts[] = {
+        {"Azure", 500, 500, TINCTURE_AZURE},
+        {"Azure", 15, 1160, TINCTURE_NONE}, // outside the heater's point
+        {"Azure", 985, 1160, TINCTURE_NONE},
+        {"Azure", 15, 1160, TINCTURE_AZURE, vec::SHIELD_RECTANGLE},
+        {"Argent, a fess gules", 500, 587, TINCTURE_GULES},
+        {"Argent, a fess gules", 500, 200, TINCTURE_ARGENT},
+        {"Argent, a fess gules", 500, 900, TINCTURE_ARGENT},
+        {"Or, a chief azure", 500, 120, TINCTURE_AZURE},
+        {"Or, a chief azure", 500, 700, TINCTURE_OR},
+        {"Per pale argent and gules", 250, 500, TINCTURE_ARGENT},
+        {"Per pale argent and gules", 750, 500, TINCTURE_GULES},
+        {"Vert, a pale or", 500, 700, TINCTURE_OR},
+        {"Vert, a pale or", 120, 500, TINCTURE_VERT},
+        {"Gules, a bend argent", 500, 587, TINCTURE_ARGENT},
+        {"Gules, a bend argent", 800, 250, TINCTURE_GULES},
+        {"Sable, a bezant", 500, 587, TINCTURE_OR}, // a roundel at the fess point
+        {"Sable, a bezant", 500, 80, TINCTURE_SABLE},
+        {"Azure, a mullet or", 500, 587, TINCTURE_OR}, // a charge from its drawing
+    };
+    std::string last;
+    rgba_image im;
+    for (const pixel_fact& f : facts) {
+        std::string key = std::string(f.blazon) + (f.shape == vec::SHIELD_HEATER ? "" : " (r)");
+        if (key != last) {
+            std::string error;
+            ASSERT_TRUE(svg_render(svg_of(f.blazon, f.shape), WIDTH, im, error)) << error;
+            last = key;
+        }
+        std::string want =
+            f.tincture == TINCTURE_NONE ? "alpha 0" : vec::heraldic_colour(f.tincture);
+        EXPECT_EQ(colour_at(im, f.x, f.y), want) << f.blazon << " at " << f.x << "," << f.y;
+    }
+}
+
+TEST_F(CoatSvg, PartsAreNamed) {
+    std::string svg = svg_of("Argent, a chevron gules between three mullets azure");
+    for (const char* id :
+         {"id=\"field\"", "id=\"ordinary-1\"", "id=\"charge-2-1\"", "id=\"charge-2-3\"",
+          "class=\"charge charge-2\"", "clip-path=\"url(#shield)\""})
+        EXPECT_NE(svg.find(id), std::string::npos) << id;
+    // Charges on a bend are turned to lie along it, and drawn over it.
+    svg = svg_of("Or on a bend azure three mullets argent");
+    EXPECT_NE(svg.find("rotate("), std::string::npos);
+    EXPECT_LT(svg.find("id=\"ordinary-1\""), svg.find("id=\"charge-2-1\""));
+}
+
+TEST_F(CoatSvg, TextFromTheRecordIsEscaped) {
+    interpret("Azure, a bend or", "O<Brien&Sons");
+    std::string svg = vec::coat_svg(blazon_coat, vec::SHIELD_HEATER, &charges);
+    std::string error;
+    EXPECT_TRUE(parses_as_xml(svg, error)) << error;
+}
+
+// The command line's vector outputs, in a scratch directory of the test's.
+TEST(RenderTool, WritesSvgAndPngOfTheAskedSize) {
+    // A directory of its own: the fixture above moves into the run directory.
+    char made[] = "/tmp/varloms-render-test-XXXXXX";
+    ASSERT_NE(mkdtemp(made), nullptr);
+    std::string dir = made;
+    std::string tool = std::string(VARLOMS_RUN_DIR) + "/varloms-render";
+    std::string run = tool + " --svg " + dir + "/a.svg --png " + dir +
+                      "/a.png --size 300 --shape rectangle Smith 'Azure, a bend or'";
+    ASSERT_EQ(std::system(run.c_str()), 0);
+    std::ifstream svg(dir + "/a.svg");
+    std::string text((std::istreambuf_iterator<char>(svg)), std::istreambuf_iterator<char>());
+    std::string error;
+    EXPECT_TRUE(parses_as_xml(text, error)) << error;
+    std::ifstream png(dir + "/a.png", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(png)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), 24u);
+    // The width in the PNG's header, big-endian at byte 16.
+    auto byte = [&](size_t i) { return unsigned(uint8_t(bytes[i])); };
+    EXPECT_EQ((byte(16) << 24) | (byte(17) << 16) | (byte(18) << 8) | byte(19), 300u);
+    // A size out of range and an unknown shape are refused before anything is written.
+    EXPECT_NE(std::system((tool + " --png " + dir + "/b.png --size 0 A Azure 2>/dev/null").c_str()),
+              0);
+    EXPECT_NE(
+        std::system((tool + " --png " + dir + "/b.png --shape round A Azure 2>/dev/null").c_str()),
+        0);
+    EXPECT_FALSE(std::ifstream(dir + "/b.png"));
+    // --all writes the vector outputs beside each screen picture.
+    std::ofstream(dir + "/roll.txt") << "Smith Azure, a bend or\nJones Gules, a fess argent\n";
+    run = tool + " --size 64 --all " + dir + "/roll.txt " + dir + "/out --svg --png";
+    ASSERT_EQ(std::system(run.c_str()), 0);
+    for (const char* f :
+         {"Smith.png", "Smith.svg", "Smith.vector.png", "Jones.svg", "Jones.vector.png"})
+        EXPECT_TRUE(std::ifstream(dir + "/out/" + f)) << f;
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
