@@ -25,7 +25,6 @@
 #include "app/app.h"
 #include "app/startup.h"
 #include "drawing/geometry.h"
-#include "drawing/picture.h"
 #include "interpreter/dictionary.h"
 #include "interpreter/model.h"
 #include "interpreter/pipeline.h"
@@ -87,8 +86,12 @@ void record(tally& t, const std::string& line) {
     bool rejected = interpret_blazon() != 0;
     ++t.records;
     if (rejected) ++t.syntax_errors;
+    // The coat says which pictures are the stand-by: the interpreter chose
+    // them, and nothing is painted here.
     bool stand_by = false;
-    for (int i = 0; i < picture.trace_count; ++i) stand_by = stand_by || picture.trace[i].stand_by;
+    for (int i = 0; i < blazon_coat.paint_count; ++i)
+        stand_by = stand_by ||
+                   (blazon_coat.paints[i].op == PAINT_CHARGE && blazon_coat.paints[i].stand_by);
     if (!rejected && !stand_by) ++t.no_stand_by;
     if (count_unknown(t)) ++t.all_known;
 }
