@@ -151,21 +151,19 @@ void draw_ordinary(coat_drawing& d, const coat_paint& p) {
     box b{};
     switch (p.op) {
     case PAINT_ORDINARY:
+        // Only the label and the diminutives in numbers take a count.
         r.type = p.ordinary;
-        r.count = p.ordinary == ORDINARY_LABEL ? std::max<int>(p.label_points, 0) : p.count;
-        if (r.type == ORDINARY_BENDLET || r.type == ORDINARY_CHEVRONNELS || r.type == ORDINARY_BARS)
+        if (r.type == ORDINARY_LABEL)
+            r.count = std::max<int>(p.label_points, 0);
+        else if (r.type == ORDINARY_BENDLET || r.type == ORDINARY_CHEVRONNELS ||
+                 r.type == ORDINARY_BARS)
             r.count = std::max<int>(p.count, 0);
-        else if (r.type != ORDINARY_LABEL)
+        else
             r.count = 0;
         break;
     case PAINT_BARS:
-        r.type = ORDINARY_BARS;
-        r.count = p.count;
-        r.line = p.group_line;
-        b = place_box(p.arg);
-        break;
     case PAINT_PALLETS:
-        r.type = SHAPE_PALLETS;
+        r.type = p.op == PAINT_BARS ? ORDINARY_BARS : SHAPE_PALLETS;
         r.count = p.count;
         r.line = p.group_line;
         b = place_box(p.arg);
