@@ -891,6 +891,18 @@ bool part_of_charge_named(int w) {
     return true;
 }
 
+// The tincture the field's words named last: a fretty field's fret, the
+// second of a divided field, of pieces, chequy or vairé, else the field's
+// own tincture.
+int field_last_tincture() {
+    const coat_field& f = blazon_coat.field;
+    if (f.fretty != TINCTURE_NONE) return f.fretty;
+    bool pair = f.kind == FIELD_DIVIDED || f.kind == FIELD_PIECES ||
+                f.tincture == TINCTURE_CHEQUY || f.tincture == TINCTURE_VAIRE;
+    if (pair) return f.colour_2;
+    return f.tincture != TINCTURE_NONE ? f.tincture : V(0);
+}
+
 // One rule application for the word at cur.
 void apply_rules() {
     if (semy_rule()) return;
@@ -923,11 +935,13 @@ void apply_rules() {
         cur() += 2;
         return;
     }
-    // Rule 2: "of the last" names the last tincture again.
+    // Rule 2: "of the last" names the last tincture again: the nearest
+    // tincture word before it, else the field's last tincture (the field's
+    // words are no longer in the table, so word 0 is what followed them).
     if (is(c, "of") && is(c + 1, "the") && is(c + 2, "last")) {
         int j = c;
-        while (j >= 1 && C(j) != CATEGORY_COLOR) --j;
-        tincture() = int16_t(j >= 1 ? V(j) : V(0));
+        while (j >= 0 && C(j) != CATEGORY_COLOR) --j;
+        tincture() = int16_t(j >= 0 ? V(j) : field_last_tincture());
         cur() += 3;
         if (cur() >= count()) finish_group();
         return;

@@ -50,6 +50,15 @@ TEST_F(Pipeline, BlazonsGiveTheirGroups) {
          {{2, "chevron", "", 1, 2, 0, 0, 0},
           {13, "mullets", "", 3, 2, 0, 0, 1},
           {0, "", "", 0, -1, 0, 0, 0}}},
+        // With no tincture word before it but the field's, "of the last" is
+        // the field's last tincture (the grammar's words start after the
+        // field: word 0 is the number, never a tincture).
+        {"Quarterly gules and or six martlets of the last",
+         {{14, "martlets", "", 6, 0, 0, 0, 0}, {0, "", "", 0, -1, 0, 0, 0}}},
+        {"Per fess argent and sable in chief three mullets of the last",
+         {{13, "mullets", "", 3, 4, 0, 1, 0}, {0, "", "", 0, -1, 0, 0, 0}}},
+        {"Argent three martlets of the last",
+         {{14, "martlets", "", 3, 1, 0, 0, 0}, {0, "", "", 0, -1, 0, 0, 0}}},
         // Fimbriated before the ordinary's tincture: the edge tincture first.
         {"Or a cross fimbriated argent gules", {{2, "cross", "", 1, 2, 0, 0, 0}}},
         // A head jessant de lis: the picture "leoplis" where there is one;
