@@ -18,7 +18,7 @@
 
 #include "coat/coat.h"
 
-constexpr int MAX_WORDS = 25;                         // entries of the word table
+constexpr int MAX_WORDS = 64;                         // entries of the word table
 constexpr int WORD_SIZE = 20;                         // 19 letters and a terminator
 constexpr int MAX_MENTIONS = 10;                      // tincture mentions kept per blazon
 constexpr int MAX_GROUPS = COAT_MAX_GROUPS;           // ordinary and charge groups

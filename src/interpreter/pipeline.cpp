@@ -113,25 +113,46 @@ void prepare_words() {
     blazon.word_count = 0;
     const char* p = skip_blanks(split_word(skip_blanks(pipeline.work_line)));
     blazon.word_count = 0;
-    while (*p) p = skip_blanks(split_word(p));
+    pipeline.words_cut_at = -1;
+    while (*p) {
+        if (blazon.word_count >= MAX_WORDS) {
+            pipeline.words_cut_at = int(p - pipeline.work_line);
+            break;
+        }
+        p = skip_blanks(split_word(p));
+    }
 }
 
 namespace {
+
+// Notes a word not understood, once, with its near miss when `suggest`.
+void note_word(const char* word, bool suggest) {
+    if (!word[0]) return;
+    for (int k = 0; k < pipeline.not_understood_count; ++k)
+        if (std::strcmp(pipeline.not_understood[k].word, word) == 0) return;
+    if (pipeline.not_understood_count >= MAX_NOT_UNDERSTOOD) return;
+    not_understood_word& n = pipeline.not_understood[pipeline.not_understood_count++];
+    copy_bounded(n.word, sizeof n.word, word);
+    n.suggestion[0] = 0;
+    if (suggest) suggest_word(n.word, n.suggestion, sizeof n.suggestion);
+}
 
 // Notes each word the dictionary left unknown, once, with its near miss.
 // The field's words are gone from the table by now: what is left is what the
 // grammar reads.
 void note_not_understood() {
     int count = blazon.word_count < MAX_WORDS ? blazon.word_count : MAX_WORDS;
-    for (int i = 0; i < count; ++i) {
-        if (blazon.word_category[i] != CATEGORY_UNKNOWN || !blazon.words[i][0]) continue;
-        bool noted = false;
-        for (int k = 0; k < pipeline.not_understood_count; ++k)
-            noted = noted || std::strcmp(pipeline.not_understood[k].word, blazon.words[i]) == 0;
-        if (noted || pipeline.not_understood_count >= MAX_NOT_UNDERSTOOD) continue;
-        not_understood_word& n = pipeline.not_understood[pipeline.not_understood_count++];
-        copy_bounded(n.word, sizeof n.word, blazon.words[i]);
-        suggest_word(n.word, n.suggestion, sizeof n.suggestion);
+    for (int i = 0; i < count; ++i)
+        if (blazon.word_category[i] == CATEGORY_UNKNOWN) note_word(blazon.words[i], true);
+    // The words past the word table are not read at all: each is named, with
+    // no suggestion (it may well be a word the dictionary knows).
+    if (pipeline.words_cut_at < 0) return;
+    for (const char* p = skip_blanks(pipeline.work_line + pipeline.words_cut_at); *p;
+         p = skip_blanks(p)) {
+        char letters[NAME_SIZE];
+        p += word_letters(p, letters);
+        letters[SYNTAX_WORD_SIZE - 1] = 0;
+        note_word(letters, false);
     }
 }
 

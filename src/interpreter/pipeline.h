@@ -11,7 +11,7 @@
 constexpr int RECORD_LINE_SIZE = 200;  // a record line: name, blank, blazon, line feed, NUL
 constexpr int NAME_SIZE = 100;         // the longest index key and its NUL
 constexpr int SYNTAX_WORD_SIZE = 20;   // a word of the word table and its NUL
-constexpr int MAX_NOT_UNDERSTOOD = 25; // as many as the word table holds
+constexpr int MAX_NOT_UNDERSTOOD = 25; // words named; more are left unnamed
 
 // A word of the blazon the dictionary does not know, and the nearest word it
 // does know when that one is a close miss ("lyon": "lion"); empty when none.
@@ -40,6 +40,9 @@ struct pipeline_state {
     // once, in text order; the caller names them.
     not_understood_word not_understood[MAX_NOT_UNDERSTOOD];
     int not_understood_count;
+    // Where in work_line the words begin that the word table had no room
+    // for, or -1: they are not read, and named as not understood.
+    int words_cut_at;
 };
 
 extern pipeline_state pipeline;

@@ -54,6 +54,21 @@ std::string group_names() {
     return out;
 }
 
+TEST_F(Pipeline, ALongBlazonIsReadToItsEndAndWordsPastTheTableAreNamed) {
+    // The armorials' long blazons run past 25 words: the end is read and drawn
+    // ("in the sinister chief a mullet gules" was dropped without a word).
+    interpret("Argent an oak tree growing out of a mount in base vert surmounted by a sword in "
+              "bend proper in the dexter chief an antique crown or in the sinister chief a "
+              "mullet gules");
+    EXPECT_EQ(noted(), "");
+    EXPECT_NE(group_names().find("mullet "), std::string::npos) << group_names();
+    // Words the table has no room for are named, once, with no guess.
+    std::string many = "Argent a fess gules";
+    for (int i = 0; i < MAX_WORDS; ++i) many += " y";
+    interpret((many + " on three mullets").c_str());
+    EXPECT_EQ(noted(), "y: on: three: mullets:");
+}
+
 TEST_F(Pipeline, ASuggestionIsNeverApplied) {
     // The coat is what the word as written makes: the misspelling is not read
     // as the word it resembles.
