@@ -4,6 +4,7 @@
 // bars, bars gemel).
 #include "drawing/several.h"
 
+#include "drawing/cross_ends.h"
 #include "drawing/lines.h"
 #include "drawing/shapes.h"
 
@@ -24,6 +25,56 @@ void band(int x1, int y1, int x2, int y2, int width) {
 // The offset of band k of n from the middle, `step` apart.
 int offset(int k, int n, int step) {
     return (2 * k - (n - 1)) * step / 2;
+}
+
+// A cross or a saltire of the breadth band_width (the upright arm's; the
+// arms across take the rows the shield's tall pixels leave), its arms from
+// the centre at ega.now.charge reaching the edges, or short of them by the
+// divisor charge.scale (a cross couped or humetty); a cross with the ends of
+// a form (pattée, flory ...) drawn with them.
+void crossing_arms(int type, int w) {
+    const int W = geometry.shield_width, H = geometry.shield_height;
+    const coat_charge& c = ega.now.charge;
+    double s = c.scale > 1 ? c.scale : 1;
+    if (type == ORDINARY_CROSS && ega.now.cross_ends != 0) {
+        draw_cross_ends(s);
+        return;
+    }
+    auto reach = [&](int corner_x, int corner_y, int& x, int& y) {
+        x = c.x + int((corner_x - c.x) / s);
+        y = c.y + int((corner_y - c.y) / s);
+    };
+    bool apart = ega.now.variant != VARIANT_PLAIN; // outlines that must not cross in the middle
+    if (type == ORDINARY_CROSS) {
+        int h = w * 52 / 70, top, bottom, left, right, unused;
+        reach(c.x, 0, unused, top);
+        reach(c.x, H, unused, bottom);
+        reach(0, c.y, left, unused);
+        reach(W, c.y, right, unused);
+        if (!apart) {
+            band(c.x, top, c.x, bottom, w);
+            band(left, c.y, right, c.y, h);
+            return;
+        }
+        band(c.x, top, c.x, c.y - h / 2 - 1, w);
+        band(c.x, c.y + h / 2 + 1, c.x, bottom, w);
+        band(left, c.y, c.x - w / 2 - 4, c.y, h);
+        band(c.x + w / 2 + 4, c.y, right, c.y, h);
+        return;
+    }
+    int x0, y0, x1, y1, x2, y2, x3, y3;
+    reach(0, 0, x0, y0);
+    reach(W, H, x1, y1);
+    reach(W, 0, x2, y2);
+    reach(0, H, x3, y3);
+    if (!apart) {
+        band(x0, y0, x1, y1, w);
+        band(x2, y2, x3, y3, w);
+        return;
+    }
+    const int segments[2][4] = {{x0, y0, x1, y1}, {x2, y2, x3, y3}};
+    const int widths[2] = {w, w};
+    draw_crossing_outline(segments, widths, 2);
 }
 
 } // namespace
@@ -76,6 +127,8 @@ void draw_several() {
             fill({{left, 0, point, H - PILE_POINT_RISE}, {right, 0, point, H - PILE_POINT_RISE}});
             break;
         }
+        case ORDINARY_CROSS:
+        case ORDINARY_SALTIRE: crossing_arms(ega.now.arg, w); return;
         default: break;
         }
     }

@@ -342,12 +342,12 @@ void mark_semy(int x, int y) {
 }
 
 // Whether a strewn charge centred at (x, y) lies on the ordinary of type
-// `type`, as the EGA drawers draw it, by a margin that keeps most of the
-// small charge on it. False for an ordinary without such a test.
-bool on_ordinary(int type, int x, int y) {
-    constexpr int M = 8;                   // the margin
-    constexpr double DIAGONAL = 368.78;    // the length of (280, 240)
-    constexpr double HALF_BAND = 35.0 - M; // half a bend's or saltire's breadth, less the margin
+// `type`, as the EGA drawers draw it, `M` rows and columns within its edges
+// (a negative margin: whether it comes within that much of the ordinary).
+// False for an ordinary without such a test.
+bool within_ordinary(int type, int x, int y, int M) {
+    constexpr double DIAGONAL = 368.78; // the length of (280, 240)
+    const double HALF_BAND = 35.0 - M;  // half a bend's or saltire's breadth, less the margin
     double dexter = std::abs(240.0 * x - 280.0 * y) / DIAGONAL;
     double sinister = std::abs(240.0 * (280 - x) - 280.0 * y) / DIAGONAL;
     int chevron = y - (85 + std::abs(x - 140) * 120 / 140); // below the chevron's upper edge
@@ -362,6 +362,59 @@ bool on_ordinary(int type, int x, int y) {
     case ORDINARY_CHIEF: return y <= 40 - M;
     case ORDINARY_PILE: return std::abs(x - 140) < (240 - y) * 84 / 240 - M;
     default: return false;
+    }
+}
+
+// Whether a strewn charge at (x, y) lies on the ordinary by a margin that
+// keeps most of the small charge on it.
+bool on_ordinary(int type, int x, int y) {
+    return within_ordinary(type, x, y, 8);
+}
+
+// The ordinaries whose outline within_ordinary knows.
+bool outline_known(int type) {
+    return type == ORDINARY_FESS || type == ORDINARY_PALE || type == ORDINARY_BEND ||
+           type == ORDINARY_BEND_SINISTER || type == ORDINARY_SALTIRE || type == ORDINARY_CHEVRON ||
+           type == ORDINARY_CHIEF || type == ORDINARY_PILE;
+}
+
+// How near a strewn charge's centre comes to an ordinary it lies beside:
+// the small picture's half height and a gap.
+constexpr int SEMY_CLEAR = -14;
+
+// The group's charge strewn over the field round the ordinary of type
+// `type`, clear of it ("a chevron between crosses crosslet", no number:
+// the field crusily about the chevron), in the grid of a semé.
+void strew_beside(int type) {
+    if (coat_group* r = coat_group_at(blazon_coat, group())) r->semy = true;
+    const int W = SHIELD.shield_width, H = SHIELD.shield_height;
+    bool roundel = blazon.group_kind[group()] == CATEGORY_ROUNDEL;
+    blazon.charge_scale = roundel ? SEMY_ROUNDEL : SEMY_SCALE;
+    for (int row = 0; SEMY_TOP + row * SEMY_STEP_Y < H + SEMY_STEP_Y / 2; ++row) {
+        int y = SEMY_TOP + row * SEMY_STEP_Y;
+        for (int x = row % 2 ? 0 : SEMY_STEP_X / 2; x <= W; x += SEMY_STEP_X)
+            if (!within_ordinary(type, x, y, SEMY_CLEAR)) mark_semy(x, y);
+    }
+}
+
+// n charges beside a bend (or a bend sinister), half on either side, each
+// half evenly along the field's edge as charges in orle are, clear of the
+// bend's ends: four and four about a bend for eight.
+void draw_beside_bend(int n, bool sinister) {
+    constexpr double PI = 3.141592653589793;
+    constexpr double CLEAR = 0.2 * PI; // of the oval kept free at each end of the bend
+    // The bend meets the oval towards the dexter chief and sinister base.
+    const double dexter_chief = -0.25 * PI;
+    blazon.charge_scale = n > 8 ? 3.5 : 3.0;
+    int first = (n + 1) / 2;
+    for (int k = 0; k < n; ++k) {
+        bool upper = k < first;
+        int m = upper ? first : n - first, i = upper ? k : k - first;
+        double start = dexter_chief + (upper ? 0 : PI) + CLEAR;
+        double a = start + (PI - 2 * CLEAR) * (i + 0.5) / m;
+        int x = int(std::lround(ORLE_RADIUS_X * std::sin(a)));
+        draw_at(SHIELD.width_half + (sinister ? -x : x),
+                SHIELD.height_half - 5 - int(std::lround(ORLE_RADIUS_Y * std::cos(a))));
     }
 }
 
@@ -696,6 +749,13 @@ void place_between() {
     int n = count(), g = group(), type = blazon.ordinary_type;
     const point six[] = {{W2, H6}, {W - W6, H6}, {W - W6, H2},
                          {W6, H2}, {W6, H - H6}, {W2, H - H6}};
+    // Charges named without a number about an ordinary ("a chevron between
+    // crosses crosslet") are the field strewn with them round it; the
+    // cross takes four, one in each angle, below.
+    if (n == 0 && outline_known(type) && !named("bars") && !named("pallets")) {
+        strew_beside(type);
+        return;
+    }
     if (type == ORDINARY_FESS) {
         if (named("bars")) {
             // A fess between bars: the bars are drawn as its cotises.
@@ -724,6 +784,7 @@ void place_between() {
         if (n == 3) draw_all(2.0, {{W - W2, H6}, {W - W6, H2}, {W4, H - H4}});
         if (n == 6)
             for (point p : six) draw_at(p.x, p.y);
+        if (n == 4 || n == 5 || n > 6) draw_beside_bend(n, false);
     } else if (type == ORDINARY_BEND_SINISTER) {
         // Dexter chief and sinister base lie open, the bend's places mirrored.
         if (n == 2) draw_all(1.0, {{W4, H4}, {W - W4, H - H4}});
@@ -735,6 +796,7 @@ void place_between() {
             blazon.charge_scale = 2.0;
             for (point p : six) draw_at(p.x, p.y);
         }
+        if (n == 5 || n > 6) draw_beside_bend(n, true);
     } else if (type == ORDINARY_PALE) {
         if (named("pallets")) {
             add_paint(PAINT_PALLETS, PLACE_FIELD);
@@ -911,7 +973,90 @@ bool cross_of_a_form(int g) {
     return blazon.group_on[g] == 1 || charges_about;
 }
 
+// A cross or saltire of a breadth and reach of its own: the upright arm
+// CROSS_BREADTH across as the ordinary is, one on an ordinary of its own
+// kind narrower and as long as that one, one couped short of the edges.
+constexpr int CROSS_BREADTH = 70;
+constexpr int ON_ITS_KIND_BREADTH = 28; // a cross on a cross: two fifths of its breadth
+constexpr double COUPED_SHRINK = 1.25;  // a couped cross's arms reach four fifths of the way
+
+// Whether the blazon names the cross couped or humetty (the word after
+// "cross"): its arms then stop short of the field's edges.
+bool cross_couped() {
+    for (int i = 0; i + 1 < blazon.word_count && i + 1 < MAX_WORDS; ++i)
+        if (std::strcmp(blazon.words[i], "cross") == 0 &&
+            (std::strcmp(blazon.words[i + 1], "couped") == 0 ||
+             std::strcmp(blazon.words[i + 1], "humetty") == 0 ||
+             std::strcmp(blazon.words[i + 1], "humettee") == 0))
+            return true;
+    return false;
+}
+
+// Group g drawn as the ordinary of type `type` (a cross or a saltire) of
+// the breadth given, its arms' reach divided by `shrink`, with the ends of
+// the cross's form (a variant digit, 0 for plain).
+void paint_crossing(int g, int type, int breadth, double shrink, int ends, bool fitchy) {
+    blazon.group_kind[g] = CATEGORY_PARTITION;
+    if (coat_group* r = coat_group_at(blazon_coat, g)) {
+        r->kind = GROUP_ORDINARY;
+        r->category = CATEGORY_PARTITION;
+        r->ordinary = int16_t(type);
+    }
+    blazon.ordinary_type = int16_t(type);
+    coat_paint* p = add_paint(PAINT_SEVERAL, type);
+    if (!p) return;
+    p->count = 1;
+    p->band_width = int16_t(breadth);
+    p->charge.x = SHIELD.width_half;
+    p->charge.y = SHIELD.height_half;
+    p->charge.scale = shrink;
+    p->cross_ends = int16_t(ends);
+    p->cross_fitchy = fitchy;
+}
+
+// The reach divisor of the cross or saltire group g is drawn with: above 1
+// when it is couped.
+double crossing_shrink(int g) {
+    for (int i = blazon_coat.paint_count - 1; i >= 0; --i) {
+        const coat_paint& p = blazon_coat.paints[i];
+        if (p.group == g && p.op == PAINT_SEVERAL) return p.charge.scale > 1 ? p.charge.scale : 1;
+    }
+    return 1;
+}
+
+// Whether group g is one cross (or saltire) on an ordinary of its own kind
+// ("on a cross gules another of the first"): then it is that ordinary
+// again, narrower and as long, not a small charge in the middle.
+int on_its_own_kind(int g) {
+    if (g < 1 || blazon.group_on[g - 1] != 1 || blazon.charge_count[g] != 1) return ORDINARY_NONE;
+    if (blazon.group_in[g] == 1 || blazon.group_between[g] == 1 || blazon.group_variant[g][0])
+        return ORDINARY_NONE;
+    const coat_group* under = coat_group_at(blazon_coat, g - 1);
+    if (!under || under->kind != GROUP_ORDINARY) return ORDINARY_NONE;
+    const char* name = blazon.group_name[g];
+    if (under->ordinary == ORDINARY_CROSS && std::strcmp(name, "cross") == 0) return ORDINARY_CROSS;
+    if (under->ordinary == ORDINARY_SALTIRE && std::strcmp(name, "saltire") == 0)
+        return ORDINARY_SALTIRE;
+    return ORDINARY_NONE;
+}
+
+// Whether group g is one cross of a form standing alone voided ("a cross
+// patty flory voided"): a picture cannot be voided, so it is the ordinary
+// couped with those ends.
+bool voided_cross_of_a_form(int g) {
+    if (blazon.group_kind[g] != CATEGORY_THING || blazon.charge_count[g] != 1) return false;
+    if (std::strcmp(blazon.group_name[g], "cross") != 0 || blazon.group_in[g] == 1) return false;
+    const char* v = blazon.group_variant[g];
+    return v[0] && std::strchr(CROSS_ENDS, v[0]) && blazon.ordinary_variant == VARIANT_VOIDED;
+}
+
 void paint_cross_of_a_form(int g) {
+    if (cross_couped() || voided_cross_of_a_form(g)) {
+        const char* v = blazon.group_variant[g];
+        paint_crossing(g, ORDINARY_CROSS, CROSS_BREADTH, COUPED_SHRINK, v[0] - '0',
+                       std::strchr(v + 1, FITCHY_DIGIT) != nullptr);
+        return;
+    }
     const char* v = blazon.group_variant[g];
     blazon.group_kind[g] = CATEGORY_PARTITION;
     if (coat_group* r = coat_group_at(blazon_coat, g)) {
@@ -1071,8 +1216,12 @@ void place_group() {
         place_semy();
     } else if (grammar.on_each[g]) {
         place_on_each();
-    } else if (cross_of_a_form(g)) {
+    } else if (cross_of_a_form(g) || voided_cross_of_a_form(g)) {
         paint_cross_of_a_form(g);
+    } else if (int kind = on_its_own_kind(g); kind != ORDINARY_NONE) {
+        paint_crossing(g, kind, ON_ITS_KIND_BREADTH, crossing_shrink(g - 1), 0, false);
+    } else if (blazon.group_kind[g] == CATEGORY_PARTITION && named("cross") && cross_couped()) {
+        paint_crossing(g, ORDINARY_CROSS, CROSS_BREADTH, COUPED_SHRINK, 0, false);
     } else if (blazon.group_in[g] != 1 && !blazon.group_between[g] && !earlier_on(1) &&
                !earlier_on(2) && !earlier_on(3) && place_several()) {
         // Drawn as several bands.

@@ -436,20 +436,22 @@ path body(const shape_request& r, box b, const line_spec& full_line, double grow
         return band(a, z, (r.plain ? BEND_PLAIN_HALF : BEND_HALF) * W + grow, line);
     }
     case ORDINARY_CROSS: {
-        double h = 0.125 * W + grow;
+        // Arms to the edges, or couped: short of them, each end grown as the body is.
+        double h = 0.125 * W * r.breadth + grow, k = r.reach, e = r.reach < 1 ? grow : 0;
         return arms(c,
-                    {{{0, -1}, c.y - b.y, h},
-                     {{1, 0}, b.right() - c.x, h},
-                     {{0, 1}, b.bottom() - c.y, h},
-                     {{-1, 0}, c.x - b.x, h}},
+                    {{{0, -1}, (c.y - b.y) * k + e, h},
+                     {{1, 0}, (b.right() - c.x) * k + e, h},
+                     {{0, 1}, (b.bottom() - c.y) * k + e, h},
+                     {{-1, 0}, (c.x - b.x) * k + e, h}},
                     line);
     }
     case ORDINARY_SALTIRE: {
-        double h = 0.125 * W + grow;
+        double h = 0.125 * W * r.breadth + grow;
         std::vector<arm> list;
         for (point corner : {b.at(0, 0), b.at(1, 0), b.at(1, 1), b.at(0, 1)}) {
             point t = unit(corner - c);
-            list.push_back({t, reach(b, c, t, 0.2 * W), h});
+            double to = r.reach < 1 ? length(corner - c) * r.reach + grow : reach(b, c, t, 0.2 * W);
+            list.push_back({t, to, h});
         }
         return arms(c, list, line);
     }

@@ -3,13 +3,18 @@
 // fesses, bars and barrulets as bars, bends and bendlets as bendlets,
 // bends sinister and bendlets sinister as bendlets sinister, chevrons and
 // chevronels as chevronels, each of them `count` across the middle of the
-// field; piles side by side from the chief.
+// field; piles side by side from the chief; and one cross or saltire of a
+// breadth and reach of its own (one on a cross, one couped).
 #pragma once
 
 #include "coat/coat.h"
 #include "vector/ordinaries.h"
 
 namespace vec {
+
+// The screen's breadth of the cross and the saltire, in shield pixels: a
+// several turn's band_width is measured against it.
+constexpr int CROSS_BREADTH_PIXELS = 70;
 
 // Fills in the request's type, count and line for the turn; false when no
 // vector shape draws that kind in numbers.
@@ -21,6 +26,14 @@ inline bool several_request(const coat_paint& p, shape_request& r) {
     case ORDINARY_BEND_SINISTER: r.type = SHAPE_BENDLETS_SINISTER; break;
     case ORDINARY_PILE: r.type = SHAPE_PILES; break;
     case ORDINARY_CHEVRON: r.type = ORDINARY_CHEVRONNELS; break;
+    case ORDINARY_CROSS:
+    case ORDINARY_SALTIRE:
+        // One, of its own breadth (of the ordinary's) and reach.
+        r.type = p.arg;
+        r.breadth = p.band_width > 0 ? p.band_width / double(CROSS_BREADTH_PIXELS) : 1;
+        r.reach = p.charge.scale > 1 ? 1 / p.charge.scale : 1;
+        r.line = p.group_line;
+        return true;
     default: return false;
     }
     r.count = p.count;
