@@ -642,6 +642,45 @@ void draw_along_bend(int n, bool sinister) {
     }
 }
 
+// The lone charge of group g as painted: its place, scale and the rows
+// its picture takes at that scale; false when it has none.
+bool lone_charge(int g, coat_charge& c, int& rows) {
+    if (g < 0 || coat_charges_of(blazon_coat, g) != 1) return false;
+    for (int i = 0; i < blazon_coat.paint_count; ++i) {
+        const coat_paint& p = blazon_coat.paints[i];
+        if (p.op != PAINT_CHARGE || p.charge.group != g || p.charge.roundel) continue;
+        c = p.charge;
+        rows = int(picture_rows(p.path) / c.scale);
+        return rows > 0;
+    }
+    return false;
+}
+
+// Whether group g - 2 is a mount that group g - 1, one charge, stands on.
+bool charge_on_mount_before(int g) {
+    if (g < 2 || blazon.group_on[g - 2] != 1) return false;
+    const coat_group* mount = coat_group_at(blazon_coat, g - 2);
+    return mount && mount->ordinary == ORDINARY_MOUNT && blazon.group_on[g - 1] != 1;
+}
+
+// How much smaller a charge on the top of another is drawn than that one.
+constexpr double ON_TOP_SHRINK = 2.5;
+constexpr double ON_TOP_SMALLEST = 3.5; // the largest divisor, as of charges drawn in
+constexpr int ON_TOP_HIGHEST = 20;      // its centre no nearer the chief's edge
+
+// One charge on the top of the charge that stands on the mount ("on a
+// mount a tree, on the top an owl"): small, sitting on its top, so that
+// both show. False when there is no such charge.
+bool place_on_top() {
+    int g = group(), rows = 0;
+    coat_charge under;
+    if (count() != 1 || !charge_on_mount_before(g) || !lone_charge(g - 1, under, rows))
+        return false;
+    blazon.charge_scale = std::min(under.scale * ON_TOP_SHRINK, ON_TOP_SMALLEST);
+    draw_at(under.x, std::max(under.y - rows / 2, ON_TOP_HIGHEST));
+    return true;
+}
+
 } // namespace
 
 void place_on_ordinary() {
@@ -727,6 +766,7 @@ void place_on_ordinary() {
     case ORDINARY_BASE: draw_row(2.0, H - H4 + 15); break;
     // On a mount: the charges stand on its crest rather than lying in it.
     case ORDINARY_MOUNT:
+        if (place_on_top()) break;
         if (n == 1)
             draw_all(1.0, {{W2, H2 + 10}});
         else
@@ -1199,6 +1239,56 @@ void place_round_charges() {
 
 } // namespace
 
+namespace {
+
+// Whether group g's charges lie about the lone charge two groups before,
+// which grows out of the mount named between them ("a tree growing out of
+// a mount between two crosses"): that charge is the one they are about.
+bool about_charge_on_mount(int g) {
+    if (g != first_group() + 2 || blazon.group_between[g] != 1) return false;
+    const coat_group* mount = coat_group_at(blazon_coat, g - 1);
+    int k = blazon.group_kind[g - 2];
+    return mount && mount->ordinary == ORDINARY_MOUNT && blazon.group_on[g - 1] != 1 &&
+           k >= CATEGORY_BEAST && k <= CATEGORY_BIRD;
+}
+
+constexpr double ON_MOUNT_SHRINK = 1.25; // the charge on the mount, smaller by this
+constexpr int MOUNT_FOOT_SINK = 4;       // rows its foot goes into the mount's crest
+
+// The charge on the mount drawn smaller, its foot on the mount's crest, and
+// the group's charges about it: on the flanks, in chief for a third, the
+// upper two of four in the dexter and sinister chief.
+void place_about_charge_on_mount() {
+    const int W = SHIELD.shield_width, H = SHIELD.shield_height;
+    const int W2 = SHIELD.width_half, W5 = SHIELD.width_fifth, W6 = SHIELD.width_sixth;
+    const int H2 = SHIELD.height_half, H5 = SHIELD.height_fifth, H6 = SHIELD.height_sixth;
+    int on = group() - 2, rows = 0;
+    coat_charge c;
+    if (lone_charge(on, c, rows)) {
+        double scale = c.scale * ON_MOUNT_SHRINK;
+        int crest = H - int(MOUNT_CREST * H);
+        int y = crest + MOUNT_FOOT_SINK - int(rows / ON_MOUNT_SHRINK) / 2;
+        auto move = [&](coat_charge& m) {
+            if (m.group != on) return;
+            m.y = int16_t(y);
+            m.scale = scale;
+        };
+        for (int i = 0; i < blazon_coat.charge_count; ++i) move(blazon_coat.charges[i]);
+        for (int i = 0; i < blazon_coat.paint_count; ++i)
+            if (blazon_coat.paints[i].op == PAINT_CHARGE) move(blazon_coat.paints[i].charge);
+    }
+    blazon.charge_scale = 2.5;
+    switch (count()) {
+    case 1: draw_at(W2, H6); break;
+    case 2: draw_all(2.5, {{W6, H2 + 10}, {W - W6, H2 + 10}}); break;
+    case 3: draw_all(2.5, {{W6, H2 + 10}, {W - W6, H2 + 10}, {W2, H6}}); break;
+    case 4: draw_all(3.0, {{W5, H5}, {W - W5, H5}, {W6, H2 + 25}, {W - W6, H2 + 25}}); break;
+    default: break;
+    }
+}
+
+} // namespace
+
 void place_group() {
     int g = group();
     blazon.line_style = blazon.group_line[g];
@@ -1242,6 +1332,8 @@ void place_group() {
                     blazon_coat.paints[paints].quarter_tincture = grammar.quarterly[g];
             }
         }
+    } else if (about_charge_on_mount(g)) {
+        place_about_charge_on_mount();
     } else if (blazon.group_between[g] == 1 && g == first_group() + 1 && around_charges(g)) {
         place_round_charges();
     } else if (blazon.group_between[g] == 1 && g == first_group() + 1) {
