@@ -630,6 +630,20 @@ bool place_on_several_piles() {
     return false;
 }
 
+// Whether the ordinary the group's charges lie on (the nearest group
+// before it that "on" came before, up to three back: "on a chief a sword
+// ... enclosed by two keys") is a chief.
+bool on_the_chief() {
+    for (int back = 1; back <= 3; ++back)
+        if (earlier_on(back)) {
+            const coat_group* r = coat_group_at(blazon_coat, group() - back);
+            return r && r->ordinary == ORDINARY_CHIEF;
+        }
+    return false;
+}
+
+constexpr int CHIEF_ROWS = 40; // the rows a chief covers: its charges' share
+
 // Four or more charges on a bend (or a bend sinister), evenly along its
 // middle line from chief to base, smaller by their number so that they
 // stand apart, as three stand at the scale of two.
@@ -754,13 +768,17 @@ void place_on_ordinary() {
                 draw_at(p.x, p.y);
         break;
     case ORDINARY_CHIEF: { // smaller and higher on an ordinary that lies on it
-        bool small = earlier_on(1) || (blazon.group_between[g] == 1 && earlier_on(2));
+        bool small =
+            earlier_on(1) || (blazon.group_between[g] == 1 && earlier_on(2)) || on_the_chief();
         if (named("bars"))
             add_paint(PAINT_BARS, PLACE_CHIEF);
         else if (named("pallet") || named("pallets"))
             add_paint(PAINT_PALLETS, PLACE_CHIEF);
         else
             draw_row(small ? 3.0 : 2.0, small ? H5 / 2 - 5 : H4 - 15);
+        // Charges on a chief stay within it: a tall picture is drawn smaller.
+        if (small && !named("bars") && !named("pallet") && !named("pallets"))
+            shrink_to_share(CHIEF_ROWS);
         break;
     }
     case ORDINARY_BASE: draw_row(2.0, H - H4 + 15); break;
