@@ -1259,6 +1259,43 @@ void place_round_charges() {
 
 namespace {
 
+// Whether the blazon names a cross made of charges ("a cross of four
+// pheons", "a cross of five lozenges"): "cross of" and a number.
+bool cross_of_charges() {
+    for (int i = 0; i + 2 < blazon.word_count && i + 2 < MAX_WORDS; ++i)
+        if (std::strcmp(blazon.words[i], "cross") == 0 &&
+            std::strcmp(blazon.words[i + 1], "of") == 0 &&
+            blazon.word_category[i + 2] == CATEGORY_NUMBER)
+            return true;
+    return false;
+}
+
+// Whether group g is the charges the cross of the group before is made of.
+bool charges_of_the_cross(int g) {
+    if (g < 1 || !cross_of_charges() || blazon.group_on[g - 1] == 1) return false;
+    const coat_group* cross = coat_group_at(blazon_coat, g - 1);
+    return cross && cross->kind == GROUP_ORDINARY && cross->ordinary == ORDINARY_CROSS &&
+           blazon.charge_count[g] >= 4;
+}
+
+// The charges of a cross made of them, in cross: one in the middle when
+// their number is odd, the others shared evenly among the four arms, each
+// arm's charges spaced out from the middle towards its edge.
+void place_as_cross() {
+    int n = count(), per_arm = n / 4;
+    const int W2 = SHIELD.width_half, H2 = SHIELD.height_half;
+    blazon.charge_scale = per_arm == 1 ? 2.5 : 3.5;
+    if (n % 2) draw_at(W2, H2);
+    // The arms' reach from the middle, in halves of a step: the first
+    // charge a step out, the last half a step short of the reach.
+    constexpr int REACH_X = 110, REACH_Y = 95;
+    const point arms[4] = {{0, -1}, {-1, 0}, {1, 0}, {0, 1}};
+    for (const point& a : arms)
+        for (int k = 1; k <= per_arm; ++k)
+            draw_at(W2 + a.x * REACH_X * 2 * k / (2 * per_arm + 1),
+                    H2 + a.y * REACH_Y * 2 * k / (2 * per_arm + 1));
+}
+
 // Whether group g's charges lie about the lone charge two groups before,
 // which grows out of the mount named between them ("a tree growing out of
 // a mount between two crosses"): that charge is the one they are about.
@@ -1333,6 +1370,11 @@ void place_group() {
     } else if (blazon.group_in[g] != 1 && !blazon.group_between[g] && !earlier_on(1) &&
                !earlier_on(2) && !earlier_on(3) && place_several()) {
         // Drawn as several bands.
+    } else if (blazon.group_kind[g] == CATEGORY_PARTITION && named("cross") && cross_of_charges() &&
+               blazon.group_on[g] != 1) {
+        // Made of the charges that follow: nothing of its own is drawn.
+    } else if (charges_of_the_cross(g)) {
+        place_as_cross();
     } else if (blazon.group_kind[g] == CATEGORY_PARTITION || blazon.group_in[g] == 1) {
         if (blazon.group_in[g] == 1) {
             blazon.ordinary_type = blazon.group_location[g];
