@@ -1365,6 +1365,13 @@ void place_group() {
         paint_cross_of_a_form(g);
     } else if (int kind = on_its_own_kind(g); kind != ORDINARY_NONE) {
         paint_crossing(g, kind, ON_ITS_KIND_BREADTH, crossing_shrink(g - 1), 0, false);
+    } else if (blazon.group_in[g] == 1 && blazon.group_location[g] == ORDINARY_CHIEF &&
+               (named("piles") || named("pile")) && !blazon.group_between[g] && place_several()) {
+        // "in chief three piles": piles issue from the chief as they always do.
+    } else if (blazon.group_in[g] == 1 && blazon.group_location[g] == ORDINARY_CHIEF &&
+               (named("bars") || named("barrulets") || named("barrulet"))) {
+        // Bars in chief are drawn across the chief's part of the field, as on a chief.
+        add_paint(PAINT_BARS, PLACE_CHIEF);
     } else if (blazon.group_kind[g] == CATEGORY_PARTITION && named("cross") && cross_couped()) {
         paint_crossing(g, ORDINARY_CROSS, CROSS_BREADTH, COUPED_SHRINK, 0, false);
     } else if (blazon.group_in[g] != 1 && !blazon.group_between[g] && !earlier_on(1) &&
