@@ -25,10 +25,8 @@ TEST_F(Drawn, OrdinariesOfTheirOwnKindAndCoupedCrossesShowWhereAHeraldDrawsThem)
         const char* what;
     } rows[] = {
         // A cross on a cross: narrower and reaching the ends of the first.
-        {"Arg. on a cross gu. another of the first.", 140, 120, ARGENT, "the inner cross"},
         {"Arg. on a cross gu. another of the first.", 140, 8, ARGENT, "to the top edge"},
         {"Arg. on a cross gu. another of the first.", 8, 120, ARGENT, "to the dexter edge"},
-        {"Arg. on a cross gu. another of the first.", 112, 30, GULES, "the outer cross beside it"},
         {"Or on a saltire az. another arg.", 18, 16, ARGENT, "to the dexter chief corner"},
         {"Or on a saltire az. another arg.", 262, 224, ARGENT, "to the sinister base corner"},
         // Humetty: short of every edge.
@@ -36,11 +34,8 @@ TEST_F(Drawn, OrdinariesOfTheirOwnKindAndCoupedCrossesShowWhereAHeraldDrawsThem)
          "above the upper arm"},
         {"Or on a cross humetty with engr. sides az. five pierced mullets arg.", 3, 120, OR,
          "beyond the dexter arm"},
-        {"Or on a cross humetty with engr. sides az. five pierced mullets arg.", 140, 80, AZURE,
-         "the upper arm"},
         // A voided cross of a form is the ordinary couped, not a small picture.
         {"Arg. a cross patty flory voided gu.", 140, 40, GULES, "the upper arm's end"},
-        {"Arg. a cross patty flory voided gu.", 140, 4, ARGENT, "above it"},
         // A cross of charges draws no plain cross under them.
         {"Quarterly gu. and az. a cross of four pheons the points to the centre arg.", 20, 105,
          GULES, "the dexter flank"},

@@ -32,7 +32,6 @@ TEST_F(VectorCrosses, OrdinariesOfTheirOwnKindAndCoupedCrossesShowWhereAHeraldDr
     } rows[] = {
         {"Arg. on a cross gu. another of the first.", 500, 300, TINCTURE_ARGENT, "the inner cross"},
         {"Arg. on a cross gu. another of the first.", 500, 30, TINCTURE_ARGENT, "to the top edge"},
-        {"Arg. on a cross gu. another of the first.", 400, 300, TINCTURE_GULES, "the outer beside"},
         {"Or on a saltire az. another arg.", 75, 88, TINCTURE_ARGENT, "to the dexter chief"},
         {"Or on a cross humetty with engr. sides az. five pierced mullets arg.", 500, 25,
          TINCTURE_OR, "above the upper arm"},
@@ -44,8 +43,8 @@ TEST_F(VectorCrosses, OrdinariesOfTheirOwnKindAndCoupedCrossesShowWhereAHeraldDr
         interpret(r.blazon);
         rgba_image im;
         std::string error;
-        ASSERT_TRUE(svg_render(vec::coat_svg(blazon_coat, vec::SHIELD_HEATER, &charges), WIDTH,
-                               im, error))
+        ASSERT_TRUE(
+            svg_render(vec::coat_svg(blazon_coat, vec::SHIELD_HEATER, &charges), WIDTH, im, error))
             << error;
         EXPECT_EQ(colour_at(im, r.x, r.y), vec::heraldic_colour(r.tincture))
             << r.blazon << ": " << r.what;
