@@ -1098,14 +1098,19 @@ int on_its_own_kind(int g) {
     return ORDINARY_NONE;
 }
 
-// Whether group g is one cross of a form standing alone voided ("a cross
-// patty flory voided"): a picture cannot be voided, so it is the ordinary
-// couped with those ends.
+// Whether group g is one cross of a form standing alone voided, of forms
+// that no picture draws together ("a cross patty flory voided"): rather
+// than a small plain cross, it is the ordinary couped with the first form's
+// ends, voided where the painter can.
 bool voided_cross_of_a_form(int g) {
     if (blazon.group_kind[g] != CATEGORY_THING || blazon.charge_count[g] != 1) return false;
     if (std::strcmp(blazon.group_name[g], "cross") != 0 || blazon.group_in[g] == 1) return false;
     const char* v = blazon.group_variant[g];
-    return v[0] && std::strchr(CROSS_ENDS, v[0]) && blazon.ordinary_variant == VARIANT_VOIDED;
+    if (!v[0] || !std::strchr(CROSS_ENDS, v[0]) || blazon.ordinary_variant != VARIANT_VOIDED)
+        return false;
+    char path[COAT_PATH_SIZE];
+    std::snprintf(path, sizeof path, "pics\\cros.%s", v);
+    return !picture_file_there(path);
 }
 
 void paint_cross_of_a_form(int g) {
