@@ -1038,15 +1038,20 @@ constexpr int CROSS_BREADTH = 70;
 constexpr int ON_ITS_KIND_BREADTH = 28; // a cross on a cross: two fifths of its breadth
 constexpr double COUPED_SHRINK = 1.25;  // a couped cross's arms reach four fifths of the way
 
-// Whether the blazon names the cross couped or humetty (the word after
-// "cross"): its arms then stop short of the field's edges.
-bool cross_couped() {
-    for (int i = 0; i + 1 < blazon.word_count && i + 1 < MAX_WORDS; ++i)
-        if (std::strcmp(blazon.words[i], "cross") == 0 &&
-            (std::strcmp(blazon.words[i + 1], "couped") == 0 ||
-             std::strcmp(blazon.words[i + 1], "humetty") == 0 ||
-             std::strcmp(blazon.words[i + 1], "humettee") == 0))
-            return true;
+// Whether the blazon names group g's cross couped or humetty (the word
+// after its "cross", the groups' crosses and the words' taken in the same
+// order): its arms then stop short of the field's edges.
+bool cross_couped(int g) {
+    int before = 0; // crosses of the groups before g
+    for (int k = 0; k < g && k < blazon_coat.group_count; ++k)
+        before += std::strcmp(blazon_coat.groups[k].name, "cross") == 0 ||
+                  std::strcmp(blazon_coat.groups[k].name, "cros") == 0;
+    for (int i = 0; i + 1 < blazon.word_count && i + 1 < MAX_WORDS; ++i) {
+        if (std::strcmp(blazon.words[i], "cross") != 0 || before-- > 0) continue;
+        const char* next = blazon.words[i + 1];
+        return std::strcmp(next, "couped") == 0 || std::strcmp(next, "humetty") == 0 ||
+               std::strcmp(next, "humettee") == 0;
+    }
     return false;
 }
 
@@ -1085,11 +1090,21 @@ double crossing_shrink(int g) {
 // Whether group g is one cross (or saltire) on an ordinary of its own kind
 // ("on a cross gules another of the first"): then it is that ordinary
 // again, narrower and as long, not a small charge in the middle.
+// The group the charges of group g lie on: the nearest before it, up to
+// three back, that "on" came before ("on a cross flory between four
+// escallops another"), or COAT_NO_GROUP.
+int carrier_of(int g) {
+    for (int back = 1; back <= 3 && g - back >= 0; ++back)
+        if (blazon.group_on[g - back] == 1) return g - back;
+    return COAT_NO_GROUP;
+}
+
 int on_its_own_kind(int g) {
-    if (g < 1 || blazon.group_on[g - 1] != 1 || blazon.charge_count[g] != 1) return ORDINARY_NONE;
+    int carrier = carrier_of(g);
+    if (carrier == COAT_NO_GROUP || blazon.charge_count[g] != 1) return ORDINARY_NONE;
     if (blazon.group_in[g] == 1 || blazon.group_between[g] == 1 || blazon.group_variant[g][0])
         return ORDINARY_NONE;
-    const coat_group* under = coat_group_at(blazon_coat, g - 1);
+    const coat_group* under = coat_group_at(blazon_coat, carrier);
     if (!under || under->kind != GROUP_ORDINARY) return ORDINARY_NONE;
     const char* name = blazon.group_name[g];
     if (under->ordinary == ORDINARY_CROSS && std::strcmp(name, "cross") == 0) return ORDINARY_CROSS;
@@ -1114,7 +1129,7 @@ bool voided_cross_of_a_form(int g) {
 }
 
 void paint_cross_of_a_form(int g) {
-    if (cross_couped() || voided_cross_of_a_form(g)) {
+    if (cross_couped(g) || voided_cross_of_a_form(g)) {
         const char* v = blazon.group_variant[g];
         paint_crossing(g, ORDINARY_CROSS, CROSS_BREADTH, COUPED_SHRINK, v[0] - '0',
                        std::strchr(v + 1, FITCHY_DIGIT) != nullptr);
@@ -1369,7 +1384,8 @@ void place_group() {
     } else if (cross_of_a_form(g) || voided_cross_of_a_form(g)) {
         paint_cross_of_a_form(g);
     } else if (int kind = on_its_own_kind(g); kind != ORDINARY_NONE) {
-        paint_crossing(g, kind, ON_ITS_KIND_BREADTH, crossing_shrink(g - 1), 0, false);
+        double shrink = cross_couped(g) ? COUPED_SHRINK : crossing_shrink(carrier_of(g));
+        paint_crossing(g, kind, ON_ITS_KIND_BREADTH, shrink, 0, false);
     } else if (blazon.group_in[g] == 1 && blazon.group_location[g] == ORDINARY_CHIEF &&
                (named("piles") || named("pile")) && !blazon.group_between[g] && place_several()) {
         // "in chief three piles": piles issue from the chief as they always do.
@@ -1377,7 +1393,7 @@ void place_group() {
                (named("bars") || named("barrulets") || named("barrulet"))) {
         // Bars in chief are drawn across the chief's part of the field, as on a chief.
         add_paint(PAINT_BARS, PLACE_CHIEF);
-    } else if (blazon.group_kind[g] == CATEGORY_PARTITION && named("cross") && cross_couped()) {
+    } else if (blazon.group_kind[g] == CATEGORY_PARTITION && named("cross") && cross_couped(g)) {
         paint_crossing(g, ORDINARY_CROSS, CROSS_BREADTH, COUPED_SHRINK, 0, false);
     } else if (blazon.group_in[g] != 1 && !blazon.group_between[g] && !earlier_on(1) &&
                !earlier_on(2) && !earlier_on(3) && place_several()) {
