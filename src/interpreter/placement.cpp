@@ -945,6 +945,9 @@ bool place_several() {
         if (p) {
             p->count = int16_t(n);
             p->band_width = int16_t(gemel ? GEMEL_WIDTH : f.width);
+            p->charge.x = SHIELD.width_half; // across the whole field
+            p->charge.y = SHIELD.height_half;
+            p->charge.scale = 1;
         }
         return true;
     }
@@ -1111,6 +1114,83 @@ int on_its_own_kind(int g) {
     if (under->ordinary == ORDINARY_SALTIRE && std::strcmp(name, "saltire") == 0)
         return ORDINARY_SALTIRE;
     return ORDINARY_NONE;
+}
+
+// The canton as the screen draws it: its middle, and the divisor of the
+// field that is its size (70 columns of 280, 60 rows of 240).
+constexpr int CANTON_X = 35, CANTON_Y = 30;
+constexpr double CANTON_DIVISOR = 4;
+
+// Whether group g is a bend, bend sinister, fess or pale on a canton ("on a
+// canton argent a bend sable"): it is drawn within the canton.
+bool ordinary_on_canton(int g) {
+    if (g < 1 || blazon.group_on[g - 1] != 1 || blazon.group_kind[g] != CATEGORY_PARTITION)
+        return false;
+    const coat_group* canton = coat_group_at(blazon_coat, g - 1);
+    if (!canton || canton->ordinary != ORDINARY_CANTON || blazon.charge_count[g] > 1) return false;
+    return named("bend") || named("sinister") || named("fess") || named("pale");
+}
+
+// The ordinary of group g within the canton, a quarter of its breadth on
+// the field.
+void paint_on_canton(int g) {
+    int type = named("bend")       ? ORDINARY_BEND
+               : named("sinister") ? ORDINARY_BEND_SINISTER
+               : named("fess")     ? ORDINARY_FESS
+                                   : ORDINARY_PALE;
+    if (coat_group* r = coat_group_at(blazon_coat, g)) r->ordinary = int16_t(type);
+    blazon.ordinary_type = int16_t(type);
+    coat_paint* p = add_paint(PAINT_SEVERAL, type);
+    if (!p) return;
+    p->count = 1;
+    p->band_width = int16_t(CROSS_BREADTH / CANTON_DIVISOR);
+    p->charge.x = CANTON_X;
+    p->charge.y = CANTON_Y;
+    p->charge.scale = CANTON_DIVISOR;
+}
+
+// Whether group g's charges lie about (or in chief and in base of) an
+// ordinary drawn on the canton, up to two groups before.
+int canton_ordinary_before(int g) {
+    for (int back = 1; back <= 2 && g - back >= 1; ++back) {
+        int k = g - back;
+        const coat_group* canton = coat_group_at(blazon_coat, k - 1);
+        const coat_group* o = coat_group_at(blazon_coat, k);
+        if (canton && o && canton->ordinary == ORDINARY_CANTON && blazon.group_on[k - 1] == 1 &&
+            o->kind == GROUP_ORDINARY && o->ordinary != ORDINARY_CANTON)
+            return o->ordinary;
+    }
+    return ORDINARY_NONE;
+}
+
+// The smallest a charge on a canton is drawn: a picture's smallest scale.
+constexpr double ON_CANTON_SCALE = 5.0;
+
+// The group's charges beside the ordinary on the canton: in its chief side
+// ("in chief"), its base side ("in base"), or one on each side.
+void place_beside_canton_ordinary(int type) {
+    const int x0 = CANTON_X - 35, y0 = CANTON_Y - 30, w = 70, h = 60;
+    // The two sides, towards their far corners: chief and base for a bend
+    // or a fess, dexter and sinister for a pale; a bend sinister's chief
+    // side is the dexter.
+    point chief{x0 + 3 * w / 4, y0 + h / 4}, base{x0 + w / 4, y0 + 3 * h / 4};
+    if (type == ORDINARY_BEND_SINISTER)
+        chief = {x0 + w / 4, y0 + h / 4}, base = {x0 + 3 * w / 4, y0 + 3 * h / 4};
+    if (type == ORDINARY_FESS)
+        chief = {x0 + w / 2, y0 + h / 6 + 2}, base = {x0 + w / 2, y0 + h - h / 6 - 2};
+    if (type == ORDINARY_PALE)
+        chief = {x0 + w / 6 + 2, y0 + h / 2}, base = {x0 + w - w / 6 - 2, y0 + h / 2};
+    blazon.charge_scale = ON_CANTON_SCALE;
+    int g = group();
+    bool in = blazon.group_in[g] == 1;
+    if (in && blazon.group_location[g] == ORDINARY_CHIEF)
+        draw_at(chief.x, chief.y);
+    else if (in && blazon.group_location[g] == ORDINARY_BASE)
+        draw_at(base.x, base.y);
+    else {
+        draw_at(chief.x, chief.y);
+        if (count() > 1) draw_at(base.x, base.y);
+    }
 }
 
 // Whether group g is one cross of a form standing alone voided, of forms
@@ -1381,6 +1461,12 @@ void place_group() {
         place_semy();
     } else if (grammar.on_each[g]) {
         place_on_each();
+    } else if (ordinary_on_canton(g)) {
+        paint_on_canton(g);
+    } else if (int under = canton_ordinary_before(g);
+               under != ORDINARY_NONE &&
+               (blazon.group_between[g] == 1 || blazon.group_in[g] == 1)) {
+        place_beside_canton_ordinary(under);
     } else if (cross_of_a_form(g) || voided_cross_of_a_form(g)) {
         paint_cross_of_a_form(g);
     } else if (int kind = on_its_own_kind(g); kind != ORDINARY_NONE) {

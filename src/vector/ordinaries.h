@@ -54,6 +54,9 @@ struct shape_request {
     // reach (below 1 when couped).
     double breadth = 1;
     double reach = 1;
+    // A bend, bend sinister, fess or pale drawn on the canton: within the
+    // canton's square, a quarter of its breadth on the field.
+    bool on_canton = false;
 };
 
 // The half breadths of a bend, of the width: charged or cotised, and plain

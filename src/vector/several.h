@@ -3,8 +3,10 @@
 // fesses, bars and barrulets as bars, bends and bendlets as bendlets,
 // bends sinister and bendlets sinister as bendlets sinister, chevrons and
 // chevronels as chevronels, each of them `count` across the middle of the
-// field; piles side by side from the chief; and one cross or saltire of a
-// breadth and reach of its own (one on a cross, one couped).
+// field; piles side by side from the chief; one cross or saltire of a
+// breadth and reach of its own (one on a cross, one couped); and one bend,
+// bend sinister, fess or pale on the canton (its turn's field reduced by
+// charge.scale: the only part the screen draws them in).
 #pragma once
 
 #include "coat/coat.h"
@@ -19,6 +21,13 @@ constexpr int CROSS_BREADTH_PIXELS = 70;
 // Fills in the request's type, count and line for the turn; false when no
 // vector shape draws that kind in numbers.
 inline bool several_request(const coat_paint& p, shape_request& r) {
+    bool band = p.arg == ORDINARY_BEND || p.arg == ORDINARY_BEND_SINISTER ||
+                p.arg == ORDINARY_FESS || p.arg == ORDINARY_PALE;
+    if (band && p.charge.scale > 1) { // one, in the field reduced to the canton
+        r.type = p.arg;
+        r.on_canton = true;
+        return true;
+    }
     switch (p.arg) {
     case ORDINARY_PALE: r.type = SHAPE_PALLETS; break;
     case ORDINARY_FESS: r.type = ORDINARY_BARS; break;

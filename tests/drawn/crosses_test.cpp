@@ -106,6 +106,21 @@ TEST_F(Drawn, ChargesOnAMountAndAboutOneShowEachOther) {
     EXPECT_GT(owl[0].scale, tree[0].scale);
 }
 
+TEST_F(Drawn, AnOrdinaryOnACantonAndItsChargesStayWithinIt) {
+    // The bend lies within the canton, not across the field.
+    ASSERT_TRUE(draw("Or on a canton gu. a bend arg."));
+    EXPECT_EQ(shield_colour(210, 180), OR);
+    EXPECT_EQ(shield_colour(35, 30), ARGENT);
+    SetUp();
+    ASSERT_TRUE(draw("Gyronny of eight or and sa. on a canton arg. a bend sa. betw. in chief an "
+                     "unicorn's head erased and in base a cross croslet fitchy gu."));
+    auto head = traced("unicorn");
+    ASSERT_EQ(head.size(), 1u);
+    EXPECT_LT(head[0].x, 70);
+    EXPECT_LT(head[0].y, 60);
+    EXPECT_GT(head[0].x * 60, head[0].y * 70) << "on the canton's chief side of its bend";
+}
+
 TEST_F(Drawn, ACrossOfChargesStandsInCross) {
     ASSERT_TRUE(draw("Quarterly gu. and az. a cross of four pheons the points to the centre arg."));
     auto pheons = traced("pheon");

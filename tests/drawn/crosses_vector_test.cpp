@@ -38,6 +38,7 @@ TEST_F(VectorCrosses, OrdinariesOfTheirOwnKindAndCoupedCrossesShowWhereAHeraldDr
         {"Or on a cross humetty with engr. sides az. five pierced mullets arg.", 60, 587,
          TINCTURE_OR, "beyond the dexter arm"},
         {"Arg. a cross patty flory voided gu.", 500, 587, TINCTURE_ARGENT, "voided"},
+        {"Or on a canton gu. a bend arg.", 750, 880, TINCTURE_OR, "the field below the canton"},
     };
     for (const auto& r : rows) {
         interpret(r.blazon);
