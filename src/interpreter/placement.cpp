@@ -1090,9 +1090,6 @@ double crossing_shrink(int g) {
     return 1;
 }
 
-// Whether group g is one cross (or saltire) on an ordinary of its own kind
-// ("on a cross gules another of the first"): then it is that ordinary
-// again, narrower and as long, not a small charge in the middle.
 // The group the charges of group g lie on: the nearest before it, up to
 // three back, that "on" came before ("on a cross flory between four
 // escallops another"), or COAT_NO_GROUP.
@@ -1102,6 +1099,10 @@ int carrier_of(int g) {
     return COAT_NO_GROUP;
 }
 
+// Whether group g is one cross (or saltire) on an ordinary of its own kind
+// ("on a cross gules another of the first"): then it is that ordinary
+// again, narrower and as long, not a small charge in the middle. Its kind,
+// or ORDINARY_NONE.
 int on_its_own_kind(int g) {
     int carrier = carrier_of(g);
     if (carrier == COAT_NO_GROUP || blazon.charge_count[g] != 1) return ORDINARY_NONE;
@@ -1149,15 +1150,16 @@ void paint_on_canton(int g) {
     p->charge.scale = CANTON_DIVISOR;
 }
 
-// Whether group g's charges lie about (or in chief and in base of) an
-// ordinary drawn on the canton, up to two groups before.
+// The ordinary drawn on the canton that group g's charges lie about (or in
+// chief and in base of), up to two groups before, or ORDINARY_NONE.
 int canton_ordinary_before(int g) {
     for (int back = 1; back <= 2 && g - back >= 1; ++back) {
         int k = g - back;
         const coat_group* canton = coat_group_at(blazon_coat, k - 1);
         const coat_group* o = coat_group_at(blazon_coat, k);
-        if (canton && o && canton->ordinary == ORDINARY_CANTON && blazon.group_on[k - 1] == 1 &&
-            o->kind == GROUP_ORDINARY && o->ordinary != ORDINARY_CANTON)
+        bool band = o && (o->ordinary == ORDINARY_BEND || o->ordinary == ORDINARY_BEND_SINISTER ||
+                          o->ordinary == ORDINARY_FESS || o->ordinary == ORDINARY_PALE);
+        if (canton && band && canton->ordinary == ORDINARY_CANTON && blazon.group_on[k - 1] == 1)
             return o->ordinary;
     }
     return ORDINARY_NONE;
@@ -1191,6 +1193,28 @@ void place_beside_canton_ordinary(int type) {
         draw_at(chief.x, chief.y);
         if (count() > 1) draw_at(base.x, base.y);
     }
+}
+
+// The charges on the ordinary drawn on the canton ("on a canton a bend
+// charged with a crescent"): evenly along its middle line within the
+// canton, turned along a bend. False when the group's charges lie on no
+// such ordinary.
+bool place_on_canton_ordinary() {
+    int g = group(), carrier = carrier_of(g);
+    if (carrier < 1 || carrier + 1 != g || canton_ordinary_before(g) == ORDINARY_NONE) return false;
+    const coat_group* o = coat_group_at(blazon_coat, carrier);
+    if (!o || o->ordinary == ORDINARY_CANTON) return false;
+    const int x0 = CANTON_X - 35, y0 = CANTON_Y - 30, w = 70, h = 60, n = count();
+    point from{x0, y0}, to{x0 + w, y0 + h};
+    if (o->ordinary == ORDINARY_BEND_SINISTER) from = {x0 + w, y0}, to = {x0, y0 + h};
+    if (o->ordinary == ORDINARY_FESS) from = {x0, CANTON_Y}, to = {x0 + w, CANTON_Y};
+    if (o->ordinary == ORDINARY_PALE) from = {CANTON_X, y0}, to = {CANTON_X, y0 + h};
+    blazon.charge_scale = ON_CANTON_SCALE;
+    blazon.charge_bendwise = o->ordinary == ORDINARY_BEND;
+    for (int k = 1; k <= n; ++k)
+        draw_at(from.x + (to.x - from.x) * k / (n + 1), from.y + (to.y - from.y) * k / (n + 1));
+    blazon.charge_bendwise = 0;
+    return true;
 }
 
 // Whether group g is one cross of a form standing alone voided, of forms
@@ -1463,6 +1487,8 @@ void place_group() {
         place_on_each();
     } else if (ordinary_on_canton(g)) {
         paint_on_canton(g);
+    } else if (place_on_canton_ordinary()) {
+        // On the ordinary on the canton.
     } else if (int under = canton_ordinary_before(g);
                under != ORDINARY_NONE &&
                (blazon.group_between[g] == 1 || blazon.group_in[g] == 1)) {
