@@ -1479,6 +1479,12 @@ void place_group() {
     const int W2 = SHIELD.width_half, W3 = SHIELD.width_third, W4 = SHIELD.width_quarter;
     const int H2 = SHIELD.height_half, H3 = SHIELD.height_third, H4 = SHIELD.height_quarter;
 
+    // "five bezants in saltire a chief or", "... in pale on a chief": the
+    // position is the charges' before, not the chief's, which is drawn as
+    // the chief it is.
+    if (blazon.group_kind[g] == CATEGORY_PARTITION && blazon.group_in[g] == 1 && named("chief") &&
+        blazon.group_location[g] != ORDINARY_CHIEF && blazon.group_location[g] != ORDINARY_BASE)
+        blazon.group_in[g] = 0;
     if (grammar.rows[g]) {
         // Placed in rows as the grammar read them.
     } else if (grammar.semy[g]) {

@@ -36,6 +36,8 @@ TEST_F(Drawn, OrdinariesOfTheirOwnKindAndCoupedCrossesShowWhereAHeraldDrawsThem)
          "beyond the dexter arm"},
         // A voided cross of a form is the ordinary couped, not a small picture.
         {"Arg. a cross patty flory voided gu.", 140, 40, GULES, "the upper arm's end"},
+        // A position after charges is theirs: the chief named next is drawn.
+        {"Sa. five bezants in saltire a chief or.", 20, 10, OR, "the chief"},
         // A cross of charges draws no plain cross under them.
         {"Quarterly gu. and az. a cross of four pheons the points to the centre arg.", 20, 105,
          GULES, "the dexter flank"},
