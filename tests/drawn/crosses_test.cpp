@@ -34,6 +34,8 @@ TEST_F(Drawn, OrdinariesOfTheirOwnKindAndCoupedCrossesShowWhereAHeraldDrawsThem)
          "above the upper arm"},
         {"Or on a cross humetty with engr. sides az. five pierced mullets arg.", 3, 120, OR,
          "beyond the dexter arm"},
+        // Charged, a cross couped is the ordinary its charges lie on.
+        {"Or on a cross couped az. five bezants.", 110, 30, AZURE, "the upper arm"},
         // A voided cross of a form is the ordinary couped, not a small picture.
         {"Arg. a cross patty flory voided gu.", 140, 40, GULES, "the upper arm's end"},
         // A position after charges is theirs: the chief named next is drawn.
@@ -76,6 +78,16 @@ TEST_F(Drawn, ChargesAboutAnOrdinaryAreDrawnNumberedOrNot) {
     for (int i = 0; i < picture.trace_count; ++i)
         EXPECT_FALSE(near_chevron(picture.trace[i].x, picture.trace[i].y, 8))
             << "cross " << i << " at " << picture.trace[i].x << "," << picture.trace[i].y;
+}
+
+TEST_F(Drawn, ChargesBetweenACrossOnACrossStandInItsAngles) {
+    ASSERT_TRUE(draw("Gu. on a cross arg. another sa. betw. four lions ramp. or."));
+    auto lions = traced("lion");
+    ASSERT_EQ(lions.size(), 4u);
+    for (const auto& l : lions) {
+        EXPECT_GT(std::abs(l.x - 140), 50) << "a lion on the cross at " << l.x << "," << l.y;
+        EXPECT_GT(std::abs(l.y - 120), 40) << "a lion on the cross at " << l.x << "," << l.y;
+    }
 }
 
 TEST_F(Drawn, ChargesOnAChiefStayWithinIt) {
