@@ -1501,6 +1501,13 @@ void place_group() {
         place_beside_canton_ordinary(under);
     } else if (cross_of_a_form(g) || voided_cross_of_a_form(g)) {
         paint_cross_of_a_form(g);
+    } else if (g >= 1 && blazon.group_between[g] == 1 && on_its_own_kind(g - 1) != ORDINARY_NONE) {
+        // "on a cross another ... between four lions": about the crosses,
+        // in the angles, not on them.
+        if (const coat_group* crosses = coat_group_at(blazon_coat, g - 1)) {
+            blazon.ordinary_type = crosses->ordinary;
+            place_between();
+        }
     } else if (int kind = on_its_own_kind(g); kind != ORDINARY_NONE) {
         double shrink = cross_couped(g) ? COUPED_SHRINK : crossing_shrink(carrier_of(g));
         paint_crossing(g, kind, ON_ITS_KIND_BREADTH, shrink, 0, false);
@@ -1511,7 +1518,11 @@ void place_group() {
                (named("bars") || named("barrulets") || named("barrulet"))) {
         // Bars in chief are drawn across the chief's part of the field, as on a chief.
         add_paint(PAINT_BARS, PLACE_CHIEF);
-    } else if (blazon.group_kind[g] == CATEGORY_PARTITION && named("cross") && cross_couped(g)) {
+    } else if (named("cross") && cross_couped(g) &&
+               (blazon.group_kind[g] == CATEGORY_PARTITION ||
+                (blazon.group_on[g] == 1 && !blazon.group_variant[g][0]))) {
+        // Couped, or humetty: a charged one too ("on a cross couped ..."),
+        // which its charges lie on.
         paint_crossing(g, ORDINARY_CROSS, CROSS_BREADTH, COUPED_SHRINK, 0, false);
     } else if (blazon.group_in[g] != 1 && !blazon.group_between[g] && !earlier_on(1) &&
                !earlier_on(2) && !earlier_on(3) && place_several()) {
