@@ -147,10 +147,11 @@ void pointed_foot(const arm& a, double R) {
 
 } // namespace
 
-void draw_cross_ends() {
+void draw_cross_ends(double shrink) {
     int form = ega.now.cross_ends;
     for (int i = 0; i < 4; ++i) {
-        const arm& a = ARMS[i];
+        arm a = ARMS[i];
+        a.reach /= shrink;
         if (i == 2 && ega.now.cross_fitchy) {
             pointed_foot(a, a.reach);
             continue;

@@ -5,5 +5,5 @@
 
 // Draws ega.now's cross with the ends of its form (ega.now.cross_ends, a
 // picture variant digit) in the turn's tincture, its lower arm pointed when
-// ega.now.cross_fitchy.
-void draw_cross_ends();
+// ega.now.cross_fitchy; its arms' reach divided by `shrink` (a cross couped).
+void draw_cross_ends(double shrink = 1);

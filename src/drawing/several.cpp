@@ -4,6 +4,9 @@
 // bars, bars gemel).
 #include "drawing/several.h"
 
+#include <cmath>
+
+#include "drawing/cross_ends.h"
 #include "drawing/lines.h"
 #include "drawing/shapes.h"
 
@@ -26,6 +29,114 @@ int offset(int k, int n, int step) {
     return (2 * k - (n - 1)) * step / 2;
 }
 
+// A cross or a saltire of the breadth band_width (the upright arm's; the
+// arms across take the rows the shield's tall pixels leave), its arms from
+// the centre at ega.now.charge reaching the edges, or short of them by the
+// divisor charge.scale (a cross couped or humetty); a cross with the ends of
+// a form (pattée, flory ...) drawn with them.
+void crossing_arms(int type, int w) {
+    const int W = geometry.shield_width, H = geometry.shield_height;
+    const coat_charge& c = ega.now.charge;
+    double s = c.scale > 1 ? c.scale : 1;
+    if (type == ORDINARY_CROSS && ega.now.cross_ends != 0) {
+        draw_cross_ends(s);
+        return;
+    }
+    auto reach = [&](int corner_x, int corner_y, int& x, int& y) {
+        x = c.x + int((corner_x - c.x) / s);
+        y = c.y + int((corner_y - c.y) / s);
+    };
+    bool apart = ega.now.variant != VARIANT_PLAIN; // outlines that must not cross in the middle
+    if (type == ORDINARY_CROSS) {
+        int h = w * 52 / 70, top, bottom, left, right, unused;
+        reach(c.x, 0, unused, top);
+        reach(c.x, H, unused, bottom);
+        reach(0, c.y, left, unused);
+        reach(W, c.y, right, unused);
+        if (!apart) {
+            band(c.x, top, c.x, bottom, w);
+            band(left, c.y, right, c.y, h);
+            return;
+        }
+        band(c.x, top, c.x, c.y - h / 2 - 1, w);
+        band(c.x, c.y + h / 2 + 1, c.x, bottom, w);
+        band(left, c.y, c.x - w / 2 - 4, c.y, h);
+        band(c.x + w / 2 + 4, c.y, right, c.y, h);
+        return;
+    }
+    int x0, y0, x1, y1, x2, y2, x3, y3;
+    reach(0, 0, x0, y0);
+    reach(W, H, x1, y1);
+    reach(W, 0, x2, y2);
+    reach(0, H, x3, y3);
+    if (!apart) {
+        band(x0, y0, x1, y1, w);
+        band(x2, y2, x3, y3, w);
+        return;
+    }
+    const int segments[2][4] = {{x0, y0, x1, y1}, {x2, y2, x3, y3}};
+    const int widths[2] = {w, w};
+    draw_crossing_outline(segments, widths, 2);
+}
+
+// A point of a polygon in shield pixels.
+struct corner {
+    double x, y;
+};
+
+// The part of a convex polygon on the side of the line through `on` with
+// normal (nx, ny) where the normal's product stays at most `limit` from it.
+int clip(const corner* in, int n, double nx, double ny, double limit, corner* out) {
+    int m = 0;
+    for (int i = 0; i < n; ++i) {
+        corner a = in[i], b = in[(i + 1) % n];
+        double da = nx * a.x + ny * a.y - limit, db = nx * b.x + ny * b.y - limit;
+        if (da <= 0) out[m++] = a;
+        if ((da < 0) != (db < 0) && da != db) {
+            double t = da / (da - db);
+            out[m++] = {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
+        }
+    }
+    return m;
+}
+
+// A plain band `w` across along the line from (x1, y1) to (x2, y2), kept
+// within the box x0..x1, y0..y1 it runs corner to corner or side to side
+// in: a bend, fess or pale drawn on a canton.
+void band_in_box(double x0, double y0, double bx1, double by1, corner from, corner to, int w) {
+    constexpr int MAX_CORNERS = 8;
+    corner box[MAX_CORNERS] = {{x0, y0}, {bx1, y0}, {bx1, by1}, {x0, by1}}, half[MAX_CORNERS],
+           band[MAX_CORNERS];
+    double dx = to.x - from.x, dy = to.y - from.y, len = std::sqrt(dx * dx + dy * dy);
+    if (len == 0) return;
+    double nx = -dy / len, ny = dx / len, mid = nx * from.x + ny * from.y;
+    int n = clip(box, 4, nx, ny, mid + w / 2.0, half);
+    n = clip(half, n, -nx, -ny, -(mid - w / 2.0), band);
+    if (n < 3) return;
+    edge_list_reset();
+    for (int i = 0; i < n; ++i)
+        edge_list_add_line(int(std::lround(band[i].x)), int(std::lround(band[i].y)),
+                           int(std::lround(band[(i + 1) % n].x)),
+                           int(std::lround(band[(i + 1) % n].y)));
+    edge_list_fill();
+}
+
+// One bend, bend sinister, fess or pale in the field reduced by the
+// divisor charge.scale about ega.now.charge's place (a canton's), band_width
+// across, its ends cut by that field's edges.
+void band_in_part(int type, int w) {
+    const coat_charge& c = ega.now.charge;
+    double hw = geometry.shield_width / c.scale / 2, hh = geometry.shield_height / c.scale / 2;
+    double x0 = c.x - hw, x1 = c.x + hw, y0 = c.y - hh, y1 = c.y + hh;
+    switch (type) {
+    case ORDINARY_BEND: band_in_box(x0, y0, x1, y1, {x0, y0}, {x1, y1}, w); break;
+    case ORDINARY_BEND_SINISTER: band_in_box(x0, y0, x1, y1, {x1, y0}, {x0, y1}, w); break;
+    case ORDINARY_FESS: band_in_box(x0, y0, x1, y1, {x0, double(c.y)}, {x1, double(c.y)}, w); break;
+    case ORDINARY_PALE: band_in_box(x0, y0, x1, y1, {double(c.x), y0}, {double(c.x), y1}, w); break;
+    default: break;
+    }
+}
+
 } // namespace
 
 void draw_several() {
@@ -35,6 +146,12 @@ void draw_several() {
     int w = ega.now.band_width;
     ega.now.line = ega.now.group_line;
     int16_t line = ega.now.line;
+    bool in_part = ega.now.arg != ORDINARY_CROSS && ega.now.arg != ORDINARY_SALTIRE &&
+                   ega.now.charge.scale > 1;
+    if (in_part) {
+        band_in_part(ega.now.arg, w);
+        return;
+    }
     for (int k = 0; k < n; ++k) {
         ega.now.line = line; // a Gamel band sets the line back to plain
         switch (ega.now.arg) {
@@ -76,6 +193,8 @@ void draw_several() {
             fill({{left, 0, point, H - PILE_POINT_RISE}, {right, 0, point, H - PILE_POINT_RISE}});
             break;
         }
+        case ORDINARY_CROSS:
+        case ORDINARY_SALTIRE: crossing_arms(ega.now.arg, w); return;
         default: break;
         }
     }

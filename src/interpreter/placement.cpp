@@ -342,12 +342,12 @@ void mark_semy(int x, int y) {
 }
 
 // Whether a strewn charge centred at (x, y) lies on the ordinary of type
-// `type`, as the EGA drawers draw it, by a margin that keeps most of the
-// small charge on it. False for an ordinary without such a test.
-bool on_ordinary(int type, int x, int y) {
-    constexpr int M = 8;                   // the margin
-    constexpr double DIAGONAL = 368.78;    // the length of (280, 240)
-    constexpr double HALF_BAND = 35.0 - M; // half a bend's or saltire's breadth, less the margin
+// `type`, as the EGA drawers draw it, `M` rows and columns within its edges
+// (a negative margin: whether it comes within that much of the ordinary).
+// False for an ordinary without such a test.
+bool within_ordinary(int type, int x, int y, int M) {
+    constexpr double DIAGONAL = 368.78; // the length of (280, 240)
+    const double HALF_BAND = 35.0 - M;  // half a bend's or saltire's breadth, less the margin
     double dexter = std::abs(240.0 * x - 280.0 * y) / DIAGONAL;
     double sinister = std::abs(240.0 * (280 - x) - 280.0 * y) / DIAGONAL;
     int chevron = y - (85 + std::abs(x - 140) * 120 / 140); // below the chevron's upper edge
@@ -362,6 +362,59 @@ bool on_ordinary(int type, int x, int y) {
     case ORDINARY_CHIEF: return y <= 40 - M;
     case ORDINARY_PILE: return std::abs(x - 140) < (240 - y) * 84 / 240 - M;
     default: return false;
+    }
+}
+
+// Whether a strewn charge at (x, y) lies on the ordinary by a margin that
+// keeps most of the small charge on it.
+bool on_ordinary(int type, int x, int y) {
+    return within_ordinary(type, x, y, 8);
+}
+
+// The ordinaries whose outline within_ordinary knows.
+bool outline_known(int type) {
+    return type == ORDINARY_FESS || type == ORDINARY_PALE || type == ORDINARY_BEND ||
+           type == ORDINARY_BEND_SINISTER || type == ORDINARY_SALTIRE || type == ORDINARY_CHEVRON ||
+           type == ORDINARY_CHIEF || type == ORDINARY_PILE;
+}
+
+// How near a strewn charge's centre comes to an ordinary it lies beside:
+// the small picture's half height and a gap.
+constexpr int SEMY_CLEAR = -14;
+
+// The group's charge strewn over the field round the ordinary of type
+// `type`, clear of it ("a chevron between crosses crosslet", no number:
+// the field crusily about the chevron), in the grid of a semé.
+void strew_beside(int type) {
+    if (coat_group* r = coat_group_at(blazon_coat, group())) r->semy = true;
+    const int W = SHIELD.shield_width, H = SHIELD.shield_height;
+    bool roundel = blazon.group_kind[group()] == CATEGORY_ROUNDEL;
+    blazon.charge_scale = roundel ? SEMY_ROUNDEL : SEMY_SCALE;
+    for (int row = 0; SEMY_TOP + row * SEMY_STEP_Y < H + SEMY_STEP_Y / 2; ++row) {
+        int y = SEMY_TOP + row * SEMY_STEP_Y;
+        for (int x = row % 2 ? 0 : SEMY_STEP_X / 2; x <= W; x += SEMY_STEP_X)
+            if (!within_ordinary(type, x, y, SEMY_CLEAR)) mark_semy(x, y);
+    }
+}
+
+// n charges beside a bend (or a bend sinister), half on either side, each
+// half evenly along the field's edge as charges in orle are, clear of the
+// bend's ends: four and four about a bend for eight.
+void draw_beside_bend(int n, bool sinister) {
+    constexpr double PI = 3.141592653589793;
+    constexpr double CLEAR = 0.2 * PI; // of the oval kept free at each end of the bend
+    // The bend meets the oval towards the dexter chief and sinister base.
+    const double dexter_chief = -0.25 * PI;
+    blazon.charge_scale = n > 8 ? 3.5 : 3.0;
+    int first = (n + 1) / 2;
+    for (int k = 0; k < n; ++k) {
+        bool upper = k < first;
+        int m = upper ? first : n - first, i = upper ? k : k - first;
+        double start = dexter_chief + (upper ? 0 : PI) + CLEAR;
+        double a = start + (PI - 2 * CLEAR) * (i + 0.5) / m;
+        int x = int(std::lround(ORLE_RADIUS_X * std::sin(a)));
+        draw_at(SHIELD.width_half + (sinister ? -x : x),
+                SHIELD.height_half - 5 - int(std::lround(ORLE_RADIUS_Y * std::cos(a))));
     }
 }
 
@@ -577,6 +630,20 @@ bool place_on_several_piles() {
     return false;
 }
 
+// Whether the ordinary the group's charges lie on (the nearest group
+// before it that "on" came before, up to three back: "on a chief a sword
+// ... enclosed by two keys") is a chief.
+bool on_the_chief() {
+    for (int back = 1; back <= 3; ++back)
+        if (earlier_on(back)) {
+            const coat_group* r = coat_group_at(blazon_coat, group() - back);
+            return r && r->ordinary == ORDINARY_CHIEF;
+        }
+    return false;
+}
+
+constexpr int CHIEF_ROWS = 40; // the rows a chief covers: its charges' share
+
 // Four or more charges on a bend (or a bend sinister), evenly along its
 // middle line from chief to base, smaller by their number so that they
 // stand apart, as three stand at the scale of two.
@@ -587,6 +654,45 @@ void draw_along_bend(int n, bool sinister) {
         int x = k * W / (n + 1), y = k * (H - 4) / (n + 1);
         draw_at(sinister ? W - x : x, y);
     }
+}
+
+// The lone charge of group g as painted: its place, scale and the rows
+// its picture takes at that scale; false when it has none.
+bool lone_charge(int g, coat_charge& c, int& rows) {
+    if (g < 0 || coat_charges_of(blazon_coat, g) != 1) return false;
+    for (int i = 0; i < blazon_coat.paint_count; ++i) {
+        const coat_paint& p = blazon_coat.paints[i];
+        if (p.op != PAINT_CHARGE || p.charge.group != g || p.charge.roundel) continue;
+        c = p.charge;
+        rows = int(picture_rows(p.path) / c.scale);
+        return rows > 0;
+    }
+    return false;
+}
+
+// Whether group g - 2 is a mount that group g - 1, one charge, stands on.
+bool charge_on_mount_before(int g) {
+    if (g < 2 || blazon.group_on[g - 2] != 1) return false;
+    const coat_group* mount = coat_group_at(blazon_coat, g - 2);
+    return mount && mount->ordinary == ORDINARY_MOUNT && blazon.group_on[g - 1] != 1;
+}
+
+// How much smaller a charge on the top of another is drawn than that one.
+constexpr double ON_TOP_SHRINK = 2.5;
+constexpr double ON_TOP_SMALLEST = 3.5; // the largest divisor, as of charges drawn in
+constexpr int ON_TOP_HIGHEST = 20;      // its centre no nearer the chief's edge
+
+// One charge on the top of the charge that stands on the mount ("on a
+// mount a tree, on the top an owl"): small, sitting on its top, so that
+// both show. False when there is no such charge.
+bool place_on_top() {
+    int g = group(), rows = 0;
+    coat_charge under;
+    if (count() != 1 || !charge_on_mount_before(g) || !lone_charge(g - 1, under, rows))
+        return false;
+    blazon.charge_scale = std::min(under.scale * ON_TOP_SHRINK, ON_TOP_SMALLEST);
+    draw_at(under.x, std::max(under.y - rows / 2, ON_TOP_HIGHEST));
+    return true;
 }
 
 } // namespace
@@ -662,18 +768,23 @@ void place_on_ordinary() {
                 draw_at(p.x, p.y);
         break;
     case ORDINARY_CHIEF: { // smaller and higher on an ordinary that lies on it
-        bool small = earlier_on(1) || (blazon.group_between[g] == 1 && earlier_on(2));
+        bool small =
+            earlier_on(1) || (blazon.group_between[g] == 1 && earlier_on(2)) || on_the_chief();
         if (named("bars"))
             add_paint(PAINT_BARS, PLACE_CHIEF);
         else if (named("pallet") || named("pallets"))
             add_paint(PAINT_PALLETS, PLACE_CHIEF);
         else
             draw_row(small ? 3.0 : 2.0, small ? H5 / 2 - 5 : H4 - 15);
+        // Charges on a chief stay within it: a tall picture is drawn smaller.
+        if (small && !named("bars") && !named("pallet") && !named("pallets"))
+            shrink_to_share(CHIEF_ROWS);
         break;
     }
     case ORDINARY_BASE: draw_row(2.0, H - H4 + 15); break;
     // On a mount: the charges stand on its crest rather than lying in it.
     case ORDINARY_MOUNT:
+        if (place_on_top()) break;
         if (n == 1)
             draw_all(1.0, {{W2, H2 + 10}});
         else
@@ -696,6 +807,13 @@ void place_between() {
     int n = count(), g = group(), type = blazon.ordinary_type;
     const point six[] = {{W2, H6}, {W - W6, H6}, {W - W6, H2},
                          {W6, H2}, {W6, H - H6}, {W2, H - H6}};
+    // Charges named without a number about an ordinary ("a chevron between
+    // crosses crosslet") are the field strewn with them round it; the
+    // cross takes four, one in each angle, below.
+    if (n == 0 && outline_known(type) && !named("bars") && !named("pallets")) {
+        strew_beside(type);
+        return;
+    }
     if (type == ORDINARY_FESS) {
         if (named("bars")) {
             // A fess between bars: the bars are drawn as its cotises.
@@ -724,6 +842,7 @@ void place_between() {
         if (n == 3) draw_all(2.0, {{W - W2, H6}, {W - W6, H2}, {W4, H - H4}});
         if (n == 6)
             for (point p : six) draw_at(p.x, p.y);
+        if (n == 4 || n == 5 || n > 6) draw_beside_bend(n, false);
     } else if (type == ORDINARY_BEND_SINISTER) {
         // Dexter chief and sinister base lie open, the bend's places mirrored.
         if (n == 2) draw_all(1.0, {{W4, H4}, {W - W4, H - H4}});
@@ -735,6 +854,7 @@ void place_between() {
             blazon.charge_scale = 2.0;
             for (point p : six) draw_at(p.x, p.y);
         }
+        if (n == 5 || n > 6) draw_beside_bend(n, true);
     } else if (type == ORDINARY_PALE) {
         if (named("pallets")) {
             add_paint(PAINT_PALLETS, PLACE_FIELD);
@@ -825,6 +945,9 @@ bool place_several() {
         if (p) {
             p->count = int16_t(n);
             p->band_width = int16_t(gemel ? GEMEL_WIDTH : f.width);
+            p->charge.x = SHIELD.width_half; // across the whole field
+            p->charge.y = SHIELD.height_half;
+            p->charge.scale = 1;
         }
         return true;
     }
@@ -911,7 +1034,211 @@ bool cross_of_a_form(int g) {
     return blazon.group_on[g] == 1 || charges_about;
 }
 
+// A cross or saltire of a breadth and reach of its own: the upright arm
+// CROSS_BREADTH across as the ordinary is, one on an ordinary of its own
+// kind narrower and as long as that one, one couped short of the edges.
+constexpr int CROSS_BREADTH = 70;
+constexpr int ON_ITS_KIND_BREADTH = 28; // a cross on a cross: two fifths of its breadth
+constexpr double COUPED_SHRINK = 1.25;  // a couped cross's arms reach four fifths of the way
+
+// Whether the blazon names group g's cross couped or humetty (the word
+// after its "cross", the groups' crosses and the words' taken in the same
+// order): its arms then stop short of the field's edges.
+bool cross_couped(int g) {
+    int before = 0; // crosses of the groups before g
+    for (int k = 0; k < g && k < blazon_coat.group_count; ++k)
+        before += std::strcmp(blazon_coat.groups[k].name, "cross") == 0 ||
+                  std::strcmp(blazon_coat.groups[k].name, "cros") == 0;
+    for (int i = 0; i + 1 < blazon.word_count && i + 1 < MAX_WORDS; ++i) {
+        if (std::strcmp(blazon.words[i], "cross") != 0 || before-- > 0) continue;
+        const char* next = blazon.words[i + 1];
+        return std::strcmp(next, "couped") == 0 || std::strcmp(next, "humetty") == 0 ||
+               std::strcmp(next, "humettee") == 0;
+    }
+    return false;
+}
+
+// Group g drawn as the ordinary of type `type` (a cross or a saltire) of
+// the breadth given, its arms' reach divided by `shrink`, with the ends of
+// the cross's form (a variant digit, 0 for plain).
+void paint_crossing(int g, int type, int breadth, double shrink, int ends, bool fitchy) {
+    blazon.group_kind[g] = CATEGORY_PARTITION;
+    if (coat_group* r = coat_group_at(blazon_coat, g)) {
+        r->kind = GROUP_ORDINARY;
+        r->category = CATEGORY_PARTITION;
+        r->ordinary = int16_t(type);
+    }
+    blazon.ordinary_type = int16_t(type);
+    coat_paint* p = add_paint(PAINT_SEVERAL, type);
+    if (!p) return;
+    p->count = 1;
+    p->band_width = int16_t(breadth);
+    p->charge.x = SHIELD.width_half;
+    p->charge.y = SHIELD.height_half;
+    p->charge.scale = shrink;
+    p->cross_ends = int16_t(ends);
+    p->cross_fitchy = fitchy;
+}
+
+// The reach divisor of the cross or saltire group g is drawn with: above 1
+// when it is couped.
+double crossing_shrink(int g) {
+    for (int i = blazon_coat.paint_count - 1; i >= 0; --i) {
+        const coat_paint& p = blazon_coat.paints[i];
+        if (p.group == g && p.op == PAINT_SEVERAL) return p.charge.scale > 1 ? p.charge.scale : 1;
+    }
+    return 1;
+}
+
+// The group the charges of group g lie on: the nearest before it, up to
+// three back, that "on" came before ("on a cross flory between four
+// escallops another"), or COAT_NO_GROUP.
+int carrier_of(int g) {
+    for (int back = 1; back <= 3 && g - back >= 0; ++back)
+        if (blazon.group_on[g - back] == 1) return g - back;
+    return COAT_NO_GROUP;
+}
+
+// Whether group g is one cross (or saltire) on an ordinary of its own kind
+// ("on a cross gules another of the first"): then it is that ordinary
+// again, narrower and as long, not a small charge in the middle. Its kind,
+// or ORDINARY_NONE.
+int on_its_own_kind(int g) {
+    int carrier = carrier_of(g);
+    if (carrier == COAT_NO_GROUP || blazon.charge_count[g] != 1) return ORDINARY_NONE;
+    if (blazon.group_in[g] == 1 || blazon.group_between[g] == 1 || blazon.group_variant[g][0])
+        return ORDINARY_NONE;
+    const coat_group* under = coat_group_at(blazon_coat, carrier);
+    if (!under || under->kind != GROUP_ORDINARY) return ORDINARY_NONE;
+    const char* name = blazon.group_name[g];
+    if (under->ordinary == ORDINARY_CROSS && std::strcmp(name, "cross") == 0) return ORDINARY_CROSS;
+    if (under->ordinary == ORDINARY_SALTIRE && std::strcmp(name, "saltire") == 0)
+        return ORDINARY_SALTIRE;
+    return ORDINARY_NONE;
+}
+
+// The canton as the screen draws it: its middle, and the divisor of the
+// field that is its size (70 columns of 280, 60 rows of 240).
+constexpr int CANTON_X = 35, CANTON_Y = 30;
+constexpr double CANTON_DIVISOR = 4;
+
+// Whether group g is a bend, bend sinister, fess or pale on a canton ("on a
+// canton argent a bend sable"): it is drawn within the canton.
+bool ordinary_on_canton(int g) {
+    if (g < 1 || blazon.group_on[g - 1] != 1 || blazon.group_kind[g] != CATEGORY_PARTITION)
+        return false;
+    const coat_group* canton = coat_group_at(blazon_coat, g - 1);
+    if (!canton || canton->ordinary != ORDINARY_CANTON || blazon.charge_count[g] > 1) return false;
+    return named("bend") || named("sinister") || named("fess") || named("pale");
+}
+
+// The ordinary of group g within the canton, a quarter of its breadth on
+// the field.
+void paint_on_canton(int g) {
+    int type = named("bend")       ? ORDINARY_BEND
+               : named("sinister") ? ORDINARY_BEND_SINISTER
+               : named("fess")     ? ORDINARY_FESS
+                                   : ORDINARY_PALE;
+    if (coat_group* r = coat_group_at(blazon_coat, g)) r->ordinary = int16_t(type);
+    blazon.ordinary_type = int16_t(type);
+    coat_paint* p = add_paint(PAINT_SEVERAL, type);
+    if (!p) return;
+    p->count = 1;
+    p->band_width = int16_t(CROSS_BREADTH / CANTON_DIVISOR);
+    p->charge.x = CANTON_X;
+    p->charge.y = CANTON_Y;
+    p->charge.scale = CANTON_DIVISOR;
+}
+
+// The ordinary drawn on the canton that group g's charges lie about (or in
+// chief and in base of), up to two groups before, or ORDINARY_NONE.
+int canton_ordinary_before(int g) {
+    for (int back = 1; back <= 2 && g - back >= 1; ++back) {
+        int k = g - back;
+        const coat_group* canton = coat_group_at(blazon_coat, k - 1);
+        const coat_group* o = coat_group_at(blazon_coat, k);
+        bool band = o && (o->ordinary == ORDINARY_BEND || o->ordinary == ORDINARY_BEND_SINISTER ||
+                          o->ordinary == ORDINARY_FESS || o->ordinary == ORDINARY_PALE);
+        if (canton && band && canton->ordinary == ORDINARY_CANTON && blazon.group_on[k - 1] == 1)
+            return o->ordinary;
+    }
+    return ORDINARY_NONE;
+}
+
+// The smallest a charge on a canton is drawn: a picture's smallest scale.
+constexpr double ON_CANTON_SCALE = 5.0;
+
+// The group's charges beside the ordinary on the canton: in its chief side
+// ("in chief"), its base side ("in base"), or one on each side.
+void place_beside_canton_ordinary(int type) {
+    const int x0 = CANTON_X - 35, y0 = CANTON_Y - 30, w = 70, h = 60;
+    // The two sides, towards their far corners: chief and base for a bend
+    // or a fess, dexter and sinister for a pale; a bend sinister's chief
+    // side is the dexter.
+    point chief{x0 + 3 * w / 4, y0 + h / 4}, base{x0 + w / 4, y0 + 3 * h / 4};
+    if (type == ORDINARY_BEND_SINISTER)
+        chief = {x0 + w / 4, y0 + h / 4}, base = {x0 + 3 * w / 4, y0 + 3 * h / 4};
+    if (type == ORDINARY_FESS)
+        chief = {x0 + w / 2, y0 + h / 6 + 2}, base = {x0 + w / 2, y0 + h - h / 6 - 2};
+    if (type == ORDINARY_PALE)
+        chief = {x0 + w / 6 + 2, y0 + h / 2}, base = {x0 + w - w / 6 - 2, y0 + h / 2};
+    blazon.charge_scale = ON_CANTON_SCALE;
+    int g = group();
+    bool in = blazon.group_in[g] == 1;
+    if (in && blazon.group_location[g] == ORDINARY_CHIEF)
+        draw_at(chief.x, chief.y);
+    else if (in && blazon.group_location[g] == ORDINARY_BASE)
+        draw_at(base.x, base.y);
+    else {
+        draw_at(chief.x, chief.y);
+        if (count() > 1) draw_at(base.x, base.y);
+    }
+}
+
+// The charges on the ordinary drawn on the canton ("on a canton a bend
+// charged with a crescent"): evenly along its middle line within the
+// canton, turned along a bend. False when the group's charges lie on no
+// such ordinary.
+bool place_on_canton_ordinary() {
+    int g = group(), carrier = carrier_of(g);
+    if (carrier < 1 || carrier + 1 != g || canton_ordinary_before(g) == ORDINARY_NONE) return false;
+    const coat_group* o = coat_group_at(blazon_coat, carrier);
+    if (!o || o->ordinary == ORDINARY_CANTON) return false;
+    const int x0 = CANTON_X - 35, y0 = CANTON_Y - 30, w = 70, h = 60, n = count();
+    point from{x0, y0}, to{x0 + w, y0 + h};
+    if (o->ordinary == ORDINARY_BEND_SINISTER) from = {x0 + w, y0}, to = {x0, y0 + h};
+    if (o->ordinary == ORDINARY_FESS) from = {x0, CANTON_Y}, to = {x0 + w, CANTON_Y};
+    if (o->ordinary == ORDINARY_PALE) from = {CANTON_X, y0}, to = {CANTON_X, y0 + h};
+    blazon.charge_scale = ON_CANTON_SCALE;
+    blazon.charge_bendwise = o->ordinary == ORDINARY_BEND;
+    for (int k = 1; k <= n; ++k)
+        draw_at(from.x + (to.x - from.x) * k / (n + 1), from.y + (to.y - from.y) * k / (n + 1));
+    blazon.charge_bendwise = 0;
+    return true;
+}
+
+// Whether group g is one cross of a form standing alone voided, of forms
+// that no picture draws together ("a cross patty flory voided"): rather
+// than a small plain cross, it is the ordinary couped with the first form's
+// ends, voided where the painter can.
+bool voided_cross_of_a_form(int g) {
+    if (blazon.group_kind[g] != CATEGORY_THING || blazon.charge_count[g] != 1) return false;
+    if (std::strcmp(blazon.group_name[g], "cross") != 0 || blazon.group_in[g] == 1) return false;
+    const char* v = blazon.group_variant[g];
+    if (!v[0] || !std::strchr(CROSS_ENDS, v[0]) || blazon.ordinary_variant != VARIANT_VOIDED)
+        return false;
+    char path[COAT_PATH_SIZE];
+    std::snprintf(path, sizeof path, "pics\\cros.%s", v);
+    return !picture_file_there(path);
+}
+
 void paint_cross_of_a_form(int g) {
+    if (cross_couped(g) || voided_cross_of_a_form(g)) {
+        const char* v = blazon.group_variant[g];
+        paint_crossing(g, ORDINARY_CROSS, CROSS_BREADTH, COUPED_SHRINK, v[0] - '0',
+                       std::strchr(v + 1, FITCHY_DIGIT) != nullptr);
+        return;
+    }
     const char* v = blazon.group_variant[g];
     blazon.group_kind[g] = CATEGORY_PARTITION;
     if (coat_group* r = coat_group_at(blazon_coat, g)) {
@@ -1054,6 +1381,93 @@ void place_round_charges() {
 
 } // namespace
 
+namespace {
+
+// Whether the blazon names a cross made of charges ("a cross of four
+// pheons", "a cross of five lozenges"): "cross of" and a number.
+bool cross_of_charges() {
+    for (int i = 0; i + 2 < blazon.word_count && i + 2 < MAX_WORDS; ++i)
+        if (std::strcmp(blazon.words[i], "cross") == 0 &&
+            std::strcmp(blazon.words[i + 1], "of") == 0 &&
+            blazon.word_category[i + 2] == CATEGORY_NUMBER)
+            return true;
+    return false;
+}
+
+// Whether group g is the charges the cross of the group before is made of.
+bool charges_of_the_cross(int g) {
+    if (g < 1 || !cross_of_charges() || blazon.group_on[g - 1] == 1) return false;
+    const coat_group* cross = coat_group_at(blazon_coat, g - 1);
+    return cross && cross->kind == GROUP_ORDINARY && cross->ordinary == ORDINARY_CROSS &&
+           blazon.charge_count[g] >= 4;
+}
+
+// The charges of a cross made of them, in cross: one in the middle when
+// their number is odd, the others shared evenly among the four arms, each
+// arm's charges spaced out from the middle towards its edge.
+void place_as_cross() {
+    int n = count(), per_arm = n / 4;
+    const int W2 = SHIELD.width_half, H2 = SHIELD.height_half;
+    blazon.charge_scale = per_arm == 1 ? 2.5 : 3.5;
+    if (n % 2) draw_at(W2, H2);
+    // The arms' reach from the middle, in halves of a step: the first
+    // charge a step out, the last half a step short of the reach.
+    constexpr int REACH_X = 110, REACH_Y = 95;
+    const point arms[4] = {{0, -1}, {-1, 0}, {1, 0}, {0, 1}};
+    for (const point& a : arms)
+        for (int k = 1; k <= per_arm; ++k)
+            draw_at(W2 + a.x * REACH_X * 2 * k / (2 * per_arm + 1),
+                    H2 + a.y * REACH_Y * 2 * k / (2 * per_arm + 1));
+}
+
+// Whether group g's charges lie about the lone charge two groups before,
+// which grows out of the mount named between them ("a tree growing out of
+// a mount between two crosses"): that charge is the one they are about.
+bool about_charge_on_mount(int g) {
+    if (g != first_group() + 2 || blazon.group_between[g] != 1) return false;
+    const coat_group* mount = coat_group_at(blazon_coat, g - 1);
+    int k = blazon.group_kind[g - 2];
+    return mount && mount->ordinary == ORDINARY_MOUNT && blazon.group_on[g - 1] != 1 &&
+           k >= CATEGORY_BEAST && k <= CATEGORY_BIRD;
+}
+
+constexpr double ON_MOUNT_SHRINK = 1.25; // the charge on the mount, smaller by this
+constexpr int MOUNT_FOOT_SINK = 4;       // rows its foot goes into the mount's crest
+
+// The charge on the mount drawn smaller, its foot on the mount's crest, and
+// the group's charges about it: on the flanks, in chief for a third, the
+// upper two of four in the dexter and sinister chief.
+void place_about_charge_on_mount() {
+    const int W = SHIELD.shield_width, H = SHIELD.shield_height;
+    const int W2 = SHIELD.width_half, W5 = SHIELD.width_fifth, W6 = SHIELD.width_sixth;
+    const int H2 = SHIELD.height_half, H5 = SHIELD.height_fifth, H6 = SHIELD.height_sixth;
+    int on = group() - 2, rows = 0;
+    coat_charge c;
+    if (lone_charge(on, c, rows)) {
+        double scale = c.scale * ON_MOUNT_SHRINK;
+        int crest = H - int(MOUNT_CREST * H);
+        int y = crest + MOUNT_FOOT_SINK - int(rows / ON_MOUNT_SHRINK) / 2;
+        auto move = [&](coat_charge& m) {
+            if (m.group != on) return;
+            m.y = int16_t(y);
+            m.scale = scale;
+        };
+        for (int i = 0; i < blazon_coat.charge_count; ++i) move(blazon_coat.charges[i]);
+        for (int i = 0; i < blazon_coat.paint_count; ++i)
+            if (blazon_coat.paints[i].op == PAINT_CHARGE) move(blazon_coat.paints[i].charge);
+    }
+    blazon.charge_scale = 2.5;
+    switch (count()) {
+    case 1: draw_at(W2, H6); break;
+    case 2: draw_all(2.5, {{W6, H2 + 10}, {W - W6, H2 + 10}}); break;
+    case 3: draw_all(2.5, {{W6, H2 + 10}, {W - W6, H2 + 10}, {W2, H6}}); break;
+    case 4: draw_all(3.0, {{W5, H5}, {W - W5, H5}, {W6, H2 + 25}, {W - W6, H2 + 25}}); break;
+    default: break;
+    }
+}
+
+} // namespace
+
 void place_group() {
     int g = group();
     blazon.line_style = blazon.group_line[g];
@@ -1065,17 +1479,59 @@ void place_group() {
     const int W2 = SHIELD.width_half, W3 = SHIELD.width_third, W4 = SHIELD.width_quarter;
     const int H2 = SHIELD.height_half, H3 = SHIELD.height_third, H4 = SHIELD.height_quarter;
 
+    // "five bezants in saltire a chief or", "... in pale on a chief": the
+    // position is the charges' before, not the chief's, which is drawn as
+    // the chief it is.
+    if (blazon.group_kind[g] == CATEGORY_PARTITION && blazon.group_in[g] == 1 && named("chief") &&
+        blazon.group_location[g] != ORDINARY_CHIEF && blazon.group_location[g] != ORDINARY_BASE)
+        blazon.group_in[g] = 0;
     if (grammar.rows[g]) {
         // Placed in rows as the grammar read them.
     } else if (grammar.semy[g]) {
         place_semy();
     } else if (grammar.on_each[g]) {
         place_on_each();
-    } else if (cross_of_a_form(g)) {
+    } else if (ordinary_on_canton(g)) {
+        paint_on_canton(g);
+    } else if (place_on_canton_ordinary()) {
+        // On the ordinary on the canton.
+    } else if (int under = canton_ordinary_before(g);
+               under != ORDINARY_NONE &&
+               (blazon.group_between[g] == 1 || blazon.group_in[g] == 1)) {
+        place_beside_canton_ordinary(under);
+    } else if (cross_of_a_form(g) || voided_cross_of_a_form(g)) {
         paint_cross_of_a_form(g);
+    } else if (g >= 1 && blazon.group_between[g] == 1 && on_its_own_kind(g - 1) != ORDINARY_NONE) {
+        // "on a cross another ... between four lions": about the crosses,
+        // in the angles, not on them.
+        if (const coat_group* crosses = coat_group_at(blazon_coat, g - 1)) {
+            blazon.ordinary_type = crosses->ordinary;
+            place_between();
+        }
+    } else if (int kind = on_its_own_kind(g); kind != ORDINARY_NONE) {
+        double shrink = cross_couped(g) ? COUPED_SHRINK : crossing_shrink(carrier_of(g));
+        paint_crossing(g, kind, ON_ITS_KIND_BREADTH, shrink, 0, false);
+    } else if (blazon.group_in[g] == 1 && blazon.group_location[g] == ORDINARY_CHIEF &&
+               (named("piles") || named("pile")) && !blazon.group_between[g] && place_several()) {
+        // "in chief three piles": piles issue from the chief as they always do.
+    } else if (blazon.group_in[g] == 1 && blazon.group_location[g] == ORDINARY_CHIEF &&
+               (named("bars") || named("barrulets") || named("barrulet"))) {
+        // Bars in chief are drawn across the chief's part of the field, as on a chief.
+        add_paint(PAINT_BARS, PLACE_CHIEF);
+    } else if (named("cross") && cross_couped(g) &&
+               (blazon.group_kind[g] == CATEGORY_PARTITION ||
+                (blazon.group_on[g] == 1 && !blazon.group_variant[g][0]))) {
+        // Couped, or humetty: a charged one too ("on a cross couped ..."),
+        // which its charges lie on.
+        paint_crossing(g, ORDINARY_CROSS, CROSS_BREADTH, COUPED_SHRINK, 0, false);
     } else if (blazon.group_in[g] != 1 && !blazon.group_between[g] && !earlier_on(1) &&
                !earlier_on(2) && !earlier_on(3) && place_several()) {
         // Drawn as several bands.
+    } else if (blazon.group_kind[g] == CATEGORY_PARTITION && named("cross") && cross_of_charges() &&
+               blazon.group_on[g] != 1) {
+        // Made of the charges that follow: nothing of its own is drawn.
+    } else if (charges_of_the_cross(g)) {
+        place_as_cross();
     } else if (blazon.group_kind[g] == CATEGORY_PARTITION || blazon.group_in[g] == 1) {
         if (blazon.group_in[g] == 1) {
             blazon.ordinary_type = blazon.group_location[g];
@@ -1093,6 +1549,8 @@ void place_group() {
                     blazon_coat.paints[paints].quarter_tincture = grammar.quarterly[g];
             }
         }
+    } else if (about_charge_on_mount(g)) {
+        place_about_charge_on_mount();
     } else if (blazon.group_between[g] == 1 && g == first_group() + 1 && around_charges(g)) {
         place_round_charges();
     } else if (blazon.group_between[g] == 1 && g == first_group() + 1) {

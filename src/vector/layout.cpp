@@ -19,7 +19,8 @@ constexpr double H = SHIELD_HEIGHT;
 const point FESS_POINT{W / 2, H / 2};
 constexpr double CHEVRON_APEX_Y = 0.42 * H; // the chevron's centre line at its apex
 constexpr int BISECTIONS = 16;              // halvings in the search for the largest side
-constexpr size_t MAX_SPACES = 64; // spaces of a field of many ordinaries: past this, not laid
+constexpr size_t MAX_SPACES = 64;  // spaces of a field of many ordinaries: past this, not laid
+constexpr double STRIP_SIDE = 0.3; // the flanks' strips, of the width: charges about a lone one
 
 double dot(point a, point b) {
     return a.x * b.x + a.y * b.y;
@@ -147,7 +148,7 @@ struct drawn_ordinary {
 // whenever they are painted.
 bool lies_at_edge(int type) {
     return type == ORDINARY_CHIEF || type == ORDINARY_BASE || type == ORDINARY_BORDURE ||
-           type == ORDINARY_ORLE || type == ORDINARY_CANTON;
+           type == ORDINARY_ORLE || type == ORDINARY_CANTON || type == ORDINARY_MOUNT;
 }
 
 // Ordinaries charges may lie over without keeping clear of them.
@@ -240,6 +241,9 @@ bool spaces_beside(const drawn_ordinary& o, std::vector<convex_space>& spaces, d
         return true;
     case ORDINARY_CANTON: // beside it or below it: see canton_sides
         spaces = {{}};
+        return true;
+    case ORDINARY_MOUNT: // above its crest, what stands on it meeting it
+        spaces = {{short_of(down, {0, H * (1 - MOUNT_CREST)}, 0)}};
         return true;
     default: return false;
     }
@@ -828,6 +832,28 @@ std::vector<charge_place> charge_layout(const coat& c, shield_shape shape,
         any_in_base = any_in_base || in_position(g, ORDINARY_BASE);
     }
 
+    // A lone charge with charges about it on the flanks ("a lion between
+    // two crosses", "a tree growing out of a mount between two crosses"):
+    // the lone one keeps to the middle strip of the field, those about it
+    // to the flanks, so that neither covers the other. Which strip each
+    // group keeps to: 0 none, 1 the middle, 2 the flanks.
+    std::vector<int> strip(COAT_MAX_GROUPS, 0);
+    for (int g = 1; g < COAT_MAX_GROUPS && g < c.group_count; ++g) {
+        if (!c.groups[g].between || groups[g].paints.empty()) continue;
+        int lone = g - 1;
+        if (lone >= 1 && c.groups[lone].ordinary == ORDINARY_MOUNT && !c.groups[lone].on) --lone;
+        if (groups[lone].paints.size() != 1 || c.groups[lone].kind != GROUP_CHARGE) continue;
+        bool flanks = true;
+        for (int i : groups[g].paints) {
+            double x = c.paints[i].charge.x;
+            flanks = flanks &&
+                     (x < STRIP_SIDE * EGA_SHIELD_WIDTH || x > (1 - STRIP_SIDE) * EGA_SHIELD_WIDTH);
+        }
+        if (!flanks) continue;
+        strip[size_t(lone)] = 1;
+        strip[size_t(g)] = 2;
+    }
+
     const point down{0, 1};
     // The spaces of a group in the field: those beside the ordinaries, on
     // the canton's side, within the shield, above or below the groups in
@@ -846,7 +872,20 @@ std::vector<charge_place> charge_layout(const coat& c, shield_shape shape,
                 s.push_back(beyond(down, {0, LAYOUT_BASE_LINE * H}, 0));
             else if (any_in_base)
                 s.push_back(short_of(down, {0, LAYOUT_BASE_LINE * H}, LAYOUT_ORDINARY_MARGIN));
-            if (!space_corners(s).empty()) kept.push_back(s);
+            const point across{1, 0};
+            const point dexter{STRIP_SIDE * W, 0}, sinister{(1 - STRIP_SIDE) * W, 0};
+            const double gap = LAYOUT_ORDINARY_MARGIN / 2;
+            std::vector<convex_space> strips = {s};
+            if (strip[size_t(g)] == 1) {
+                strips[0].push_back(beyond(across, dexter, gap));
+                strips[0].push_back(short_of(across, sinister, gap));
+            } else if (strip[size_t(g)] == 2) {
+                strips = {s, s};
+                strips[0].push_back(short_of(across, dexter, gap));
+                strips[1].push_back(beyond(across, sinister, gap));
+            }
+            for (const convex_space& t : strips)
+                if (!space_corners(t).empty()) kept.push_back(t);
         }
         return kept;
     };
@@ -929,10 +968,13 @@ std::vector<charge_place> charge_layout(const coat& c, shield_shape shape,
 
     // Two groups laid over one another (a charge between charges) keep
     // their screen places, both of them.
+    // (A lone charge in the middle strip and those about it on the flanks
+    // lie in spaces apart: they never meet.)
     std::vector<bool> clash(COAT_MAX_GROUPS, false);
     for (int a = 0; a < COAT_MAX_GROUPS; ++a)
         for (int b = a + 1; b < COAT_MAX_GROUPS; ++b)
-            for (int i : groups[a].paints)
+            for (int i :
+                 strip[size_t(a)] + strip[size_t(b)] == 3 ? std::vector<int>{} : groups[a].paints)
                 for (int j : groups[b].paints) {
                     const charge_place &p = out[size_t(i)], &q = out[size_t(j)];
                     if (p.laid && q.laid && squares_meet(p, q)) clash[a] = clash[b] = true;

@@ -436,20 +436,22 @@ path body(const shape_request& r, box b, const line_spec& full_line, double grow
         return band(a, z, (r.plain ? BEND_PLAIN_HALF : BEND_HALF) * W + grow, line);
     }
     case ORDINARY_CROSS: {
-        double h = 0.125 * W + grow;
+        // Arms to the edges, or couped: short of them, each end grown as the body is.
+        double h = 0.125 * W * r.breadth + grow, k = r.reach, e = r.reach < 1 ? grow : 0;
         return arms(c,
-                    {{{0, -1}, c.y - b.y, h},
-                     {{1, 0}, b.right() - c.x, h},
-                     {{0, 1}, b.bottom() - c.y, h},
-                     {{-1, 0}, c.x - b.x, h}},
+                    {{{0, -1}, (c.y - b.y) * k + e, h},
+                     {{1, 0}, (b.right() - c.x) * k + e, h},
+                     {{0, 1}, (b.bottom() - c.y) * k + e, h},
+                     {{-1, 0}, (c.x - b.x) * k + e, h}},
                     line);
     }
     case ORDINARY_SALTIRE: {
-        double h = 0.125 * W + grow;
+        double h = 0.125 * W * r.breadth + grow;
         std::vector<arm> list;
         for (point corner : {b.at(0, 0), b.at(1, 0), b.at(1, 1), b.at(0, 1)}) {
             point t = unit(corner - c);
-            list.push_back({t, reach(b, c, t, 0.2 * W), h});
+            double to = r.reach < 1 ? length(corner - c) * r.reach + grow : reach(b, c, t, 0.2 * W);
+            list.push_back({t, to, h});
         }
         return arms(c, list, line);
     }
@@ -667,7 +669,46 @@ void line_along(path& p, const std::vector<point>& polyline, const line_spec& li
     p.segs.back().to = polyline.back();
 }
 
+// The part of a convex polygon where dot(n, p) <= limit.
+std::vector<point> clipped_by(const std::vector<point>& poly, point n, double limit) {
+    std::vector<point> out;
+    for (size_t i = 0; i < poly.size(); ++i) {
+        point a = poly[i], z = poly[(i + 1) % poly.size()];
+        double da = n.x * a.x + n.y * a.y - limit, dz = n.x * z.x + n.y * z.y - limit;
+        if (da <= 0) out.push_back(a);
+        if ((da < 0) != (dz < 0) && da != dz) out.push_back(a + (z - a) * (da / (da - dz)));
+    }
+    return out;
+}
+
+// A bend, bend sinister, fess or pale on the canton (the box's first third
+// across, square): a plain band along its diagonal or its middle, cut by
+// the canton's edges.
+path band_on_canton(const shape_request& r, box b, double grow) {
+    double side = b.w / 3, half = 0.15 * b.w / 4 + grow;
+    point tl{b.x, b.y}, tr{b.x + side, b.y}, br{b.x + side, b.y + side}, bl{b.x, b.y + side};
+    point from = tl, to = br;
+    if (r.type == ORDINARY_BEND_SINISTER) from = tr, to = bl;
+    if (r.type == ORDINARY_FESS) from = (tl + bl) * 0.5, to = (tr + br) * 0.5;
+    if (r.type == ORDINARY_PALE) from = (tl + tr) * 0.5, to = (bl + br) * 0.5;
+    point n = left_normal(unit(to - from));
+    double mid = n.x * from.x + n.y * from.y;
+    std::vector<point> poly = clipped_by({tl, tr, br, bl}, n, mid + half);
+    poly = clipped_by(poly, n * -1.0, -(mid - half));
+    path p;
+    if (poly.size() < 3) return p;
+    move_to(p, poly[0]);
+    for (size_t i = 1; i < poly.size(); ++i) line_to(p, poly[i]);
+    close_path(p);
+    return p;
+}
+
 std::vector<piece> ordinary_shape(const shape_request& r, box b) {
+    if (r.on_canton) {
+        path band = band_on_canton(r, b, 0);
+        if (band.segs.empty()) return {};
+        return {{band, PIECE_BODY, {}}};
+    }
     line_spec line = line_for(r.line, b);
     std::vector<piece> out;
     path main = body(r, b, line, 0);

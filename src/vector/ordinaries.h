@@ -49,6 +49,14 @@ struct shape_request {
     int variant = 0;
     shield_shape shield = SHIELD_HEATER; // the bordure and orle follow the shield's outline
     bool plain = false; // a bend neither charged nor cotised: drawn a fifth of the width across
+    // A cross or saltire: its breadth, of the usual one (a cross on a
+    // cross is narrower), and the share of the way to the edges its arms
+    // reach (below 1 when couped).
+    double breadth = 1;
+    double reach = 1;
+    // A bend, bend sinister, fess or pale drawn on the canton: within the
+    // canton's square, a quarter of its breadth on the field.
+    bool on_canton = false;
 };
 
 // The half breadths of a bend, of the width: charged or cotised, and plain

@@ -3,7 +3,10 @@
 // fesses, bars and barrulets as bars, bends and bendlets as bendlets,
 // bends sinister and bendlets sinister as bendlets sinister, chevrons and
 // chevronels as chevronels, each of them `count` across the middle of the
-// field; piles side by side from the chief.
+// field; piles side by side from the chief; one cross or saltire of a
+// breadth and reach of its own (one on a cross, one couped); and one bend,
+// bend sinister, fess or pale on the canton (its turn's field reduced by
+// charge.scale: the only part the screen draws them in).
 #pragma once
 
 #include "coat/coat.h"
@@ -11,9 +14,20 @@
 
 namespace vec {
 
+// The screen's breadth of the cross and the saltire, in shield pixels: a
+// several turn's band_width is measured against it.
+constexpr int CROSS_BREADTH_PIXELS = 70;
+
 // Fills in the request's type, count and line for the turn; false when no
 // vector shape draws that kind in numbers.
 inline bool several_request(const coat_paint& p, shape_request& r) {
+    bool band = p.arg == ORDINARY_BEND || p.arg == ORDINARY_BEND_SINISTER ||
+                p.arg == ORDINARY_FESS || p.arg == ORDINARY_PALE;
+    if (band && p.charge.scale > 1) { // one, in the field reduced to the canton
+        r.type = p.arg;
+        r.on_canton = true;
+        return true;
+    }
     switch (p.arg) {
     case ORDINARY_PALE: r.type = SHAPE_PALLETS; break;
     case ORDINARY_FESS: r.type = ORDINARY_BARS; break;
@@ -21,6 +35,14 @@ inline bool several_request(const coat_paint& p, shape_request& r) {
     case ORDINARY_BEND_SINISTER: r.type = SHAPE_BENDLETS_SINISTER; break;
     case ORDINARY_PILE: r.type = SHAPE_PILES; break;
     case ORDINARY_CHEVRON: r.type = ORDINARY_CHEVRONNELS; break;
+    case ORDINARY_CROSS:
+    case ORDINARY_SALTIRE:
+        // One, of its own breadth (of the ordinary's) and reach.
+        r.type = p.arg;
+        r.breadth = p.band_width > 0 ? p.band_width / double(CROSS_BREADTH_PIXELS) : 1;
+        r.reach = p.charge.scale > 1 ? 1 / p.charge.scale : 1;
+        r.line = p.group_line;
+        return true;
     default: return false;
     }
     r.count = p.count;

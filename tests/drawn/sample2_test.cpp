@@ -82,18 +82,19 @@ TEST_F(Drawn, SecondSampleDrawsEachChargeWhereItLies) {
          {},
          "billet",
          4},
-        // "Another": the ordinary before as a charge on it.
+        // "Another": the ordinary before again on it, narrower, as long
+        // as the first or, humetty, short of its ends.
         {"Arg. on a cross az. another of the first.",
-         {{140, 120, ARGENT}, {140, 20, AZURE}, {20, 120, AZURE}},
+         {{140, 120, ARGENT}, {140, 20, ARGENT}, {20, 120, ARGENT}, {112, 20, AZURE}},
          {},
          "cros",
-         1},
+         0},
         {"Sa. on a cross flory betw. four escallops arg. another cross humetty of the first a "
          "canton erm.",
-         {{140, 120, SABLE}, {140, 200, ARGENT}, {250, 120, ARGENT}},
+         {{140, 120, SABLE}, {140, 200, SABLE}, {140, 228, ARGENT}, {258, 120, ARGENT}},
          {},
          "cros",
-         1},
+         0},
         // Elsewhere "another" is another family's version: nothing drawn.
         {"Gu. three bars erm. (another or).", {}, {{OR, 0, 0, 279, 239}}, "", 0},
         {"Arg. three bars gu. in chief a crescent sa. charged with another or.",
