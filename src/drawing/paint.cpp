@@ -26,6 +26,8 @@ void paint_field_rows(int right) {
 
 void paint_turn(const coat_paint& p) {
     ega.now = p;
+    bool patterned = p.pattern != PATTERN_NONE && p.pattern_tincture != TINCTURE_NONE;
+    ega.pattern_ground = patterned ? p.tincture : PATTERN_GROUND_NONE;
     switch (p.op) {
     case PAINT_FIELD_ROWS: paint_field_rows(p.arg); break;
     case PAINT_DIVISION: draw_ordinary(1); break;

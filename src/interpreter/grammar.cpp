@@ -241,17 +241,31 @@ void set_between_of_next() {
 
 // The words that make an ordinary or a charge of two tinctures in pieces:
 // "a bordure compony or and azure", "a bend lozengy argent and gules".
-constexpr const char* VARIED_WORDS[] = {"compony",   "countercompony", "gobony",
-                                        "gobonated", "lozengy",        "fusily"};
+struct varied_word {
+    const char* word;
+    int16_t pattern; // PATTERN_*
+};
+constexpr varied_word VARIED_WORDS[] = {
+    {"compony", PATTERN_COMPONY}, {"countercompony", PATTERN_COUNTER_COMPONY},
+    {"gobony", PATTERN_COMPONY},  {"gobonated", PATTERN_COMPONY},
+    {"lozengy", PATTERN_LOZENGY}, {"fusily", PATTERN_FUSILY},
+    {"masculy", PATTERN_MASCULY},
+};
 
 // "per pale" (or any partition, with its line) or a word of pieces inside a
 // charge or an ordinary already named: the division is read and not taken
-// for an ordinary of its own, and the charge takes its first tincture.
+// for an ordinary of its own, and the charge takes its first tincture; a
+// word of a pattern gives the group its pattern, whose second tincture
+// follows the first ("compony argent and azure").
 bool divided_charge(int w) {
     if (!has_kind()) return false;
     int p = w + 1;
     bool varied = false;
-    for (const char* v : VARIED_WORDS) varied = varied || is(w, v);
+    for (const varied_word& v : VARIED_WORDS)
+        if (is(w, v.word)) {
+            varied = true;
+            if (int16_t* pattern = other(blazon.group_pattern, g())) *pattern = v.pattern;
+        }
     if (!varied) {
         if (!is(w, "per") || C(w + 1) != CATEGORY_PARTITION) return false;
         p = w + 2;
@@ -552,7 +566,18 @@ void tincture_word() {
         variant_digits(grammar.last_charge_class);
     ++cur();
     // The second tincture of a divided charge belongs to it.
-    if (grammar.divided && is(cur(), "and") && C(cur() + 1) == CATEGORY_COLOR) cur() += 2;
+    if (grammar.divided && is(cur(), "and") && C(cur() + 1) == CATEGORY_COLOR) {
+        if (blazon.group_pattern[g()] != PATTERN_NONE)
+            blazon.group_pattern_tincture[g()] = int16_t(V(cur() + 1));
+        cur() += 2;
+    }
+    // "A chief gules fretty or": the fret's lattice laid over the ordinary
+    // or charge, in the tincture that follows.
+    if (is(cur(), "fretty") && C(cur() + 1) == CATEGORY_COLOR && V(cur() + 1) < TINCTURE_COUNT) {
+        blazon.group_pattern[g()] = PATTERN_FRETTY;
+        blazon.group_pattern_tincture[g()] = int16_t(V(cur() + 1));
+        cur() += 2;
+    }
     if (cur() == count()) {
         finish_group();
         grammar.ended = 1;
