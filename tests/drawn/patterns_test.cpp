@@ -1,0 +1,133 @@
+// Ordinaries, bordures, charges and fields drawn in pieces of two
+// tinctures, on the screen: compony and counter-compony cut along the band
+// or round the bordure, lozengy, fusily and masculy as a lattice, fretty
+// laid over what it is said of; each in both tinctures inside, and nothing
+// of the pattern outside.
+#include <vector>
+
+#include "drawn.h"
+
+namespace {
+
+using Patterns = Drawn;
+using namespace colour;
+
+// The pieces met along a walk alternate between the two colours only, at
+// least `least` of them.
+struct alternation_case {
+    const char* blazon;
+    int x0, y0, x1, y1; // the walk, along the band or the bordure
+    int first, second;  // the two colours, in any order
+    int least;          // pieces met at least
+};
+
+TEST_F(Patterns, ComponyIsCutIntoPiecesOfItsTwoTinctures) {
+    const alternation_case cases[] = {
+        // Seen drawn plain azure, and plain argent.
+        {"Arg. a cross compony az. and or.", 140, 0, 140, 239, BLUE, YELLOW, 4},
+        {"Arg. a cross compony az. and or.", 0, 120, 279, 120, BLUE, YELLOW, 4},
+        {"Gu. a fess or in chief three griffin's heads erased of the second within a bordure "
+         "gobonated arg. and az.",
+         0, 4, 279, 4, GREY, BLUE, 4},
+        {"Gu. a fess or in chief three griffin's heads erased of the second within a bordure "
+         "gobonated arg. and az.",
+         4, 0, 4, 239, GREY, BLUE, 4},
+        {"Or a bordure compony az. and arg.", 279, 236, 0, 236, GREY, BLUE, 4},
+        // Each band cut across its length: squares about as long as it is broad.
+        {"Or a fess compony az. and arg.", 0, 120, 279, 120, BLUE, GREY, 5},
+        {"Or a pale gobony gu. and arg.", 140, 0, 140, 239, RED, GREY, 4},
+        {"Or a bend compony arg. and gu.", 0, 0, 279, 239, GREY, RED, 6},
+        {"Or a bend sinister compony az. and arg.", 279, 0, 0, 239, BLUE, GREY, 6},
+        {"Or a saltire compony gu. and arg.", 0, 0, 279, 239, RED, GREY, 6},
+        {"Or a saltire compony gu. and arg.", 279, 0, 0, 239, RED, GREY, 6},
+        {"Arg. a chevron compony gu. and or.", 4, 236, 138, 122, RED, YELLOW, 3},
+        {"Arg. a bendlet compony or and az.", 0, 0, 279, 239, YELLOW, BLUE, 10},
+        // Counter-compony: each row alternates too.
+        {"Or a fess countercompony az. and arg.", 0, 105, 279, 105, BLUE, GREY, 8},
+        {"Or a fess countercompony az. and arg.", 0, 135, 279, 135, BLUE, GREY, 8},
+        {"Az. a bordure countercompony or and gu.", 0, 4, 279, 4, YELLOW, RED, 4},
+        {"Az. a bordure countercompony or and gu.", 0, 15, 279, 15, YELLOW, RED, 4},
+    };
+    for (const alternation_case& c : cases) {
+        SetUp();
+        ASSERT_TRUE(draw(c.blazon)) << c.blazon;
+        std::vector<int> seen = pieces_along(c.x0, c.y0, c.x1, c.y1);
+        EXPECT_GE(int(seen.size()), c.least) << c.blazon;
+        for (int colour : seen)
+            EXPECT_TRUE(colour == c.first || colour == c.second)
+                << c.blazon << ": colour " << colour << " on the walk";
+    }
+}
+
+TEST_F(Patterns, CounterComponyIsChequeredInTwoRows) {
+    const struct {
+        const char* blazon;
+        int outer_y, inner_y; // rows of the band's two rows, walked across
+    } cases[] = {
+        {"Or a fess countercompony az. and arg.", 105, 135},
+        {"Az. a bordure countercompony or and gu.", 4, 15},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        ASSERT_TRUE(draw(c.blazon)) << c.blazon;
+        int differ = 0, n = 0;
+        for (int x = 30; x < 250; ++x, ++n)
+            differ += shield_colour(x, c.outer_y) != shield_colour(x, c.inner_y);
+        EXPECT_GT(differ, n * 8 / 10) << c.blazon << ": the rows are not chequered";
+    }
+}
+
+// A lattice (or the fret) of two colours inside a region, and nothing of
+// its second colour in a region outside it.
+struct lattice_case {
+    const char* blazon;
+    int first, second;      // both shown inside
+    int ix0, iy0, ix1, iy1; // a rectangle inside the patterned piece
+    int absent;             // a colour of the pattern that must not show outside it
+    int ox0, oy0, ox1, oy1; // a rectangle outside (ox1 < 0: the piece is the field)
+};
+
+TEST_F(Patterns, LatticesShowBothTincturesWithinWhatTheyAreSaidOf) {
+    const lattice_case cases[] = {
+        // Fields, today refused as not known.
+        {"Lozengy or and az.", YELLOW, BLUE, 0, 0, 279, 239, 0, 0, 0, -1, 0},
+        {"Lozengy arg. and gu.", GREY, RED, 0, 0, 279, 239, 0, 0, 0, -1, 0},
+        {"Fusily arg. and gu.", GREY, RED, 0, 0, 279, 239, 0, 0, 0, -1, 0},
+        {"Masculy or and vert", YELLOW, GREEN, 0, 0, 279, 239, 0, 0, 0, -1, 0},
+        // Ordinaries, within them only.
+        {"Or a bend lozengy arg. and gu.", GREY, RED, 100, 80, 180, 160, RED, 200, 10, 270, 60},
+        {"Or a chief fusily arg. and az.", GREY, BLUE, 0, 0, 279, 36, BLUE, 0, 60, 279, 239},
+        // Fretty of an ordinary and of a charge.
+        {"Or a chief gu. fretty arg.", RED, GREY, 0, 0, 279, 36, GREY, 0, 60, 279, 239},
+        {"Or an escutcheon arg. fretty gu.", GREY, RED, 110, 90, 170, 150, RED, 0, 0, 60, 60},
+        {"Erm. a lion ramp. gu. within a bordure sa. fretty or.", BLACK, YELLOW, 0, 0, 279, 15,
+         YELLOW, 100, 60, 180, 75},
+    };
+    for (const lattice_case& c : cases) {
+        SetUp();
+        ASSERT_TRUE(draw(c.blazon)) << c.blazon;
+        EXPECT_GT(share(c.first, c.ix0, c.iy0, c.ix1, c.iy1), 0.15) << c.blazon;
+        EXPECT_GT(share(c.second, c.ix0, c.iy0, c.ix1, c.iy1), 0.15) << c.blazon;
+        if (c.ox1 < 0) continue;
+        EXPECT_EQ(share(c.absent, c.ox0, c.oy0, c.ox1, c.oy1), 0.0) << c.blazon << ": outside";
+    }
+}
+
+// Lozenges are taller than wide, fusils narrower still: a row across the
+// field meets more pieces than a column of the same length down it, and
+// fusily more than lozengy.
+TEST_F(Patterns, LozengesStandTallerThanWideAndFusilsNarrower) {
+    auto across_and_down = [&](const char* blazon, int& across, int& down) {
+        SetUp();
+        ASSERT_TRUE(draw(blazon)) << blazon;
+        across = int(pieces_along(20, 15, 259, 15).size());
+        down = int(pieces_along(150, 0, 150, 239).size());
+    };
+    int la = 0, ld = 0, fa = 0, fd = 0;
+    across_and_down("Lozengy or and az.", la, ld);
+    across_and_down("Fusily or and az.", fa, fd);
+    EXPECT_GT(la, ld);
+    EXPECT_GT(fa, la);
+}
+
+} // namespace
