@@ -212,7 +212,9 @@ int lattice_field_at_start() {
     int consumed = k;
     for (int i = k; i < k + 3 && n < 2; ++i) {
         int c = lookup(i);
-        if (blazon.matched_table == MATCHED_TINCTURE && c < TINCTURE_COUNTERCHANGED) {
+        // A colour or a fur; a pattern of its own pair cannot stand in one.
+        bool tincture = c < TINCTURE_COUNTERCHANGED || (c >= TINCTURE_ERMINE && c <= TINCTURE_VAIR);
+        if (blazon.matched_table == MATCHED_TINCTURE && tincture) {
             colours[n++] = c;
             consumed = i + 1;
         } else if (!word_is(i, "and")) {
