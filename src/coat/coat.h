@@ -395,6 +395,11 @@ enum coat_paint_op : uint8_t {
 
 // The argument of a division whose pieces run from sinister chief to dexter base.
 constexpr int PIECES_SINISTER = 1;
+// The arguments of a field quarterly whose line of partition is on one of
+// its two lines only ("quarterly per fess indented": the line across the
+// fess point indented, the palar line plain; "quarterly per pale indented").
+constexpr int QUARTERLY_LINE_ON_FESS = 2;
+constexpr int QUARTERLY_LINE_ON_PALE = 3;
 
 // Places of bars and pallets.
 constexpr int PLACE_FIELD = 0;   // across the whole field

@@ -25,6 +25,8 @@ struct ega_paint_state {
     // turn's pattern and pattern_tincture): what paint_span paints in this
     // tincture shows the pattern. PATTERN_GROUND_NONE when there is none.
     int16_t pattern_ground = PATTERN_GROUND_NONE;
+    // paint_span paints only from this column and this row on (0: all).
+    int16_t from_x = 0, from_y = 0;
 };
 
 constexpr uint8_t QUARTER_DEXTER_CHIEF = 1;

@@ -281,7 +281,16 @@ void clear_colour_buffer() {
 }
 
 void paint_span(int x1, int y, int x2) {
-    if (y < 0) return;
+    if (y < 0 || y < ega.from_y) return;
+    if (ega.from_x > 0 && std::max(x1, x2) >= ega.from_x && std::min(x1, x2) < ega.from_x) {
+        // Only the part from from_x on.
+        int16_t from = ega.from_x;
+        ega.from_x = 0;
+        paint_span(from, y, std::max(x1, x2));
+        ega.from_x = from;
+        return;
+    }
+    if (ega.from_x > 0 && std::max(x1, x2) < ega.from_x) return;
     if (ega.quarters) {
         // Only the parts of the run in the quarters allowed, each painted
         // as a run of its own.

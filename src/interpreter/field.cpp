@@ -233,6 +233,39 @@ int lattice_field_at_start() {
     return consumed;
 }
 
+// "Quarterly per fess indented argent and sable" (quarterly read as gyronny
+// of four): the field quarterly, its line of partition on the line per fess
+// (or per pale) only. Returns the words consumed, or 0 when the words are
+// not so.
+int quarterly_per_line() {
+    if (!word_is(0, "gyronny") || !word_is(1, "of") || !word_is(2, "four") || !word_is(3, "per"))
+        return 0;
+    int along = lookup(4);
+    if (blazon.matched_table != MATCHED_ORDINARY ||
+        (along != ORDINARY_FESS && along != ORDINARY_PALE))
+        return 0;
+    int line = lookup(5);
+    if (blazon.matched_table != MATCHED_LINE) return 0;
+    blazon.line_style = int16_t(line);
+    blazon.ordinary_type = blazon.field_partition = ORDINARY_CROSS;
+    blazon.field_colour_1 = blazon.tincture_mentions[0];
+    blazon.field_colour_2 = blazon.tincture_mentions[1];
+    pieces_tinctures_from_words(6);
+    blazon.group_tincture[current_group()] = blazon.field_colour_2;
+    counterchange_field_colours();
+    record_field(FIELD_DIVIDED);
+    add_paint(PAINT_DIVISION,
+              along == ORDINARY_FESS ? QUARTERLY_LINE_ON_FESS : QUARTERLY_LINE_ON_PALE);
+    int k = 6;
+    // The tinctures and the "and" between them.
+    for (int n = 0; n < 3; ++n) {
+        lookup(k);
+        if (blazon.matched_table != MATCHED_TINCTURE && !word_is(k, "and")) break;
+        ++k;
+    }
+    return k;
+}
+
 } // namespace
 
 int lookup_name_tables() {
@@ -287,7 +320,9 @@ int parse_field() {
     blazon.word_cursor = 0;
     int t = lookup(0);
     int consumed;
-    if (blazon.matched_table == MATCHED_ORDINARY) {
+    if (int quarterly = quarterly_per_line()) {
+        consumed = quarterly;
+    } else if (blazon.matched_table == MATCHED_ORDINARY) {
         blazon.ordinary_type = blazon.field_partition = int16_t(t);
         // "Bendy sinister of six": the pieces run the other way.
         bool sinister = t == ORDINARY_BENDY && std::string_view(word(1)) == "sinister";

@@ -222,8 +222,44 @@ void draw_field(coat_drawing& d) {
                "field", false);
 }
 
-void draw_division(coat_drawing& d) {
+// Quarterly with the line of partition on one of its lines only: the
+// division per fess (or per pale) along the line, its tinctures swapped
+// beyond the plain line.
+void draw_quarterly_one_line(coat_drawing& d, bool fess) {
     const coat_field& f = d.c->field;
+    shape_request r;
+    r.type = fess ? ORDINARY_FESS : ORDINARY_PALE;
+    r.line = f.line;
+    r.shield = d.shape;
+    path along = division_shape(r, box{});
+    box whole{};
+    // The quarters of the second tincture, plain, for counterchanging.
+    shape_request quarters = r;
+    quarters.type = ORDINARY_CROSS;
+    quarters.line = LINE_PLAIN;
+    d.division = division_shape(quarters, whole);
+    d.divided = true;
+    box first = fess ? box{whole.x, whole.y, whole.w / 2, whole.h}
+                     : box{whole.x, whole.y, whole.w, whole.h / 2};
+    box second = fess ? box{whole.x + whole.w / 2, whole.y, whole.w / 2, whole.h}
+                      : box{whole.x, whole.y + whole.h / 2, whole.w, whole.h / 2};
+    svg_element* parts = d.parts;
+    for (int half = 0; half < 2; ++half) {
+        svg_element& g = add(*parts, "g");
+        set(g, "class", "field");
+        std::string clip = add_clip(d, rectangle(half == 0 ? first : second), "quarterly-clip");
+        set(g, "clip-path", "url(#" + clip + ")");
+        d.parts = &g;
+        if (half == 1) filled(d, rectangle(whole), f.colour_2, "", "field", false);
+        filled(d, along, half == 0 ? f.colour_2 : f.colour_1, "", "field", false);
+    }
+    d.parts = parts;
+}
+
+void draw_division(coat_drawing& d, const coat_paint& p) {
+    const coat_field& f = d.c->field;
+    if (p.arg == QUARTERLY_LINE_ON_FESS || p.arg == QUARTERLY_LINE_ON_PALE)
+        return draw_quarterly_one_line(d, p.arg == QUARTERLY_LINE_ON_FESS);
     shape_request r;
     r.type = division_type(f);
     r.line = f.line;
@@ -820,7 +856,7 @@ std::string coat_svg(const coat& c, shield_shape shape, const charge_table* char
             const coat_paint& p = c.paints[i];
             switch (p.op) {
             case PAINT_FIELD_ROWS: break; // the field is drawn whole, above
-            case PAINT_DIVISION: draw_division(d); break;
+            case PAINT_DIVISION: draw_division(d, p); break;
             case PAINT_CHARGE: draw_charge(d, p); break;
             case PAINT_COTISES: draw_cotises(d, p); break;
             default: draw_ordinary(d, p); break;

@@ -130,4 +130,29 @@ TEST_F(Patterns, LozengesStandTallerThanWideAndFusilsNarrower) {
     EXPECT_GT(fa, la);
 }
 
+// Quarterly with its line on one of its lines: the quarters in their
+// tinctures, the one line toothed (a walk along it crosses the teeth), the
+// other straight (a walk beside it meets no tooth).
+TEST_F(Patterns, QuarterlyPerFessIndentedTeethTheFessLineOnly) {
+    const struct {
+        const char* blazon;
+        int first, second;
+        int tx0, ty0, tx1, ty1; // along the toothed line
+        int sx0, sy0, sx1, sy1; // across the straight line, away from the other
+    } cases[] = {
+        {"Quarterly per fess indented arg. and sa.", GREY, BLACK, 0, 120, 130, 120, 0, 40, 279, 40},
+        {"Quarterly per pale indented or and gu.", YELLOW, RED, 140, 0, 140, 110, 70, 0, 70, 239},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        ASSERT_TRUE(draw(c.blazon)) << c.blazon;
+        EXPECT_EQ(shield_colour(40, 30), c.first) << c.blazon;
+        EXPECT_EQ(shield_colour(240, 30), c.second) << c.blazon;
+        EXPECT_EQ(shield_colour(40, 210), c.second) << c.blazon;
+        EXPECT_EQ(shield_colour(240, 210), c.first) << c.blazon;
+        EXPECT_GE(pieces_along(c.tx0, c.ty0, c.tx1, c.ty1).size(), 6u) << c.blazon;
+        EXPECT_EQ(pieces_along(c.sx0, c.sy0, c.sx1, c.sy1).size(), 2u) << c.blazon;
+    }
+}
+
 } // namespace

@@ -67,6 +67,12 @@ TEST_F(PatternsSvg, ComponyPiecesLieWhereTheBandIsCut) {
         // Counter-compony: the two rows of a piece differ.
         {"Or a fess countercompony az. and arg.", 560, 530, TINCTURE_AZURE},
         {"Or a fess countercompony az. and arg.", 560, 640, TINCTURE_ARGENT},
+        // Quarterly per fess indented: the quarters, the teeth across the
+        // fess point's line.
+        {"Quarterly per fess indented arg. and sa.", 250, 250, TINCTURE_ARGENT},
+        {"Quarterly per fess indented arg. and sa.", 750, 250, TINCTURE_SABLE},
+        {"Quarterly per fess indented arg. and sa.", 250, 900, TINCTURE_SABLE},
+        {"Quarterly per fess indented arg. and sa.", 750, 900, TINCTURE_ARGENT},
     };
     std::string last, error;
     rgba_image im;
@@ -100,6 +106,13 @@ TEST_F(PatternsSvg, LatticesShowBothTincturesWithinWhatTheyAreSaidOf) {
          {20, 20, 960, 280},
          TINCTURE_OR,
          {150, 420, 700, 300}},
+        // The teeth of quarterly per fess indented, along its line.
+        {"Quarterly per fess indented arg. and sa.",
+         TINCTURE_ARGENT,
+         TINCTURE_SABLE,
+         {20, 575, 460, 25},
+         -1,
+         {}},
         {"Or an escutcheon arg. fretty gu.",
          TINCTURE_ARGENT,
          TINCTURE_GULES,
