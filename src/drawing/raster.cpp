@@ -177,51 +177,64 @@ int lattice_piece(int pattern, int x, int y) {
     bool fusils = pattern == PATTERN_FUSILY;
     int cw = fusils ? FUSILY_WIDTH : LOZENGY_WIDTH, ch = fusils ? FUSILY_HEIGHT : LOZENGY_HEIGHT;
     // The lozenges of the ground stand on the palar line and the top edge;
-    // those of the second between them.
-    double u = wrap(x - geometry.width_half, cw) - cw / 2.0;
-    double v = wrap(y, ch) - ch / 2.0;
-    double r = std::abs(u) / (cw / 2.0) + std::abs(v) / (ch / 2.0);
-    if (pattern == PATTERN_MASCULY) return r < 1 && r > 0.5 ? 1 : 0;
-    return r < 1 ? 1 : 0;
+    // those of the second between them: |u| / (cw / 2) + |v| / (ch / 2) < 1,
+    // in whole numbers.
+    int u = std::abs(2 * wrap(x - geometry.width_half, cw) - cw) * ch;
+    int v = std::abs(2 * wrap(y, ch) - ch) * cw;
+    int r = u + v, whole = cw * ch;
+    if (pattern == PATTERN_MASCULY) return r < whole && 2 * r > whole ? 1 : 0;
+    return r < whole ? 1 : 0;
+}
+
+// What picking the turn's pattern pixel by pixel needs, worked out once a
+// run: the pattern, and the bands of a compony ordinary.
+struct pattern_reader {
+    int pattern = PATTERN_NONE;
+    bool counter = false, compony = false, bordure = false;
+    band_axis axes[2] = {};
+    int bands = 0;
+};
+
+pattern_reader reader_of(int pattern) {
+    pattern_reader r;
+    r.pattern = pattern;
+    r.counter = pattern == PATTERN_COUNTER_COMPONY;
+    r.compony = pattern == PATTERN_COMPONY || r.counter;
+    r.bordure = r.compony && ega.now.ordinary == ORDINARY_BORDURE;
+    if (r.compony && !r.bordure) r.bands = band_axes(ega.now.ordinary, r.axes);
+    return r;
 }
 
 // The tincture of the turn's pattern at a shield pixel: its own, or the
 // pattern's second.
-int pattern_tincture_at(int pattern, int x, int y) {
-    const coat_paint& p = ega.now;
+int pattern_tincture_at(const pattern_reader& r, int x, int y) {
     int piece = 0;
-    bool counter = pattern == PATTERN_COUNTER_COMPONY;
-    if (pattern == PATTERN_COMPONY || counter) {
-        if (p.ordinary == ORDINARY_BORDURE) {
-            piece = bordure_piece(x, y, counter);
-        } else {
-            band_axis axes[2];
-            int n = band_axes(p.ordinary, axes);
-            piece = n ? band_piece(axes, n, x + 0.5, y + 0.5, counter) : 0;
-        }
-    } else {
-        piece = lattice_piece(pattern, x, y);
-    }
-    return piece % 2 != 0 ? p.pattern_tincture : ega.pattern_ground;
+    if (r.bordure)
+        piece = bordure_piece(x, y, r.counter);
+    else if (r.compony)
+        piece = r.bands ? band_piece(r.axes, r.bands, x + 0.5, y + 0.5, r.counter) : 0;
+    else
+        piece = lattice_piece(r.pattern, x, y);
+    return piece % 2 != 0 ? ega.now.pattern_tincture : ega.pattern_ground;
 }
 
 // A run of a piece drawn in a pattern: each stretch of like tincture as a
 // run of its own in that tincture.
 void paint_patterned(int x1, int y, int x2) {
-    int16_t pattern = ega.now.pattern;
+    pattern_reader r = reader_of(ega.now.pattern);
     ega.now.pattern = PATTERN_NONE;
     int a = std::min(x1, x2), b = std::max(x1, x2);
-    int x = a;
+    int x = a, t = pattern_tincture_at(r, x, y);
     do {
-        int t = pattern_tincture_at(pattern, x, y);
-        int end = x + 1;
-        while (end < b && pattern_tincture_at(pattern, end, y) == t) ++end;
+        int end = x + 1, next = t;
+        while (end < b && (next = pattern_tincture_at(r, end, y)) == t) ++end;
         ega.now.tincture = int16_t(t);
         paint_span(x, y, end >= b ? b : end);
         x = end;
+        t = next;
     } while (x < b);
     ega.now.tincture = ega.pattern_ground;
-    ega.now.pattern = pattern;
+    ega.now.pattern = int16_t(r.pattern);
 }
 
 // Swaps the first two tinctures named wherever one of them was recorded;
