@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "interpreter/dictionary_source.h"
 #include "interpreter/field.h"
@@ -799,6 +800,14 @@ bool charged_with_rule() {
         words = 3;
     else if (is(c, "charged") && is(c + 1, "with"))
         words = 2;
+    // "Three lozenges of the last each charged with ...": the charges before
+    // are complete (their tincture named by a phrase, which leaves their
+    // group open), and the charges that follow lie on each of them.
+    if (words != 0 && has_kind() && has_tincture() && blazon.charge_count[g()] != 0 &&
+        g() + 1 < MAX_GROUPS) {
+        finish_group();
+        cur() = c;
+    }
     if (words == 0 || g() == 0 || has_kind() || blazon.charge_count[g()] != 0) return false;
     int before = g() - 1;
     if (blazon.group_kind[before] == CATEGORY_PARTITION) {
@@ -916,6 +925,22 @@ bool part_of_charge_named(int w) {
     return true;
 }
 
+// "A chief as the second": the tincture named second in the blazon, as "of
+// the second" names it. True when read.
+bool as_the_nth_rule(int c) {
+    if (!is(c, "as") || !is(c + 1, "the") || !has_kind() || has_tincture()) return false;
+    constexpr const char* ORDINALS[] = {"first", "second", "third", "fourth"};
+    int n = -1;
+    for (int i = 0; i < int(std::size(ORDINALS)); ++i)
+        if (is(c + 2, ORDINALS[i])) n = i;
+    if (is(c + 2, "field")) n = 0;
+    if (n < 0 || n >= blazon.tincture_mention_count) return false;
+    tincture() = blazon.tincture_mentions[n];
+    cur() = c + 3;
+    if (cur() >= count()) finish_group();
+    return true;
+}
+
 // One rule application for the word at cur.
 void apply_rules() {
     if (semy_rule()) return;
@@ -957,6 +982,7 @@ void apply_rules() {
         if (cur() >= count()) finish_group();
         return;
     }
+    if (as_the_nth_rule(c)) return;
     if (charged_with_rule()) return;
     // Rule 3: "on" marks the next ordinary as one that charges lie on.
     if (is(c, "on")) {

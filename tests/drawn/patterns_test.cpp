@@ -155,4 +155,24 @@ TEST_F(Patterns, QuarterlyPerFessIndentedTeethTheFessLineOnly) {
     }
 }
 
+// A tincture named as the n-th ("a chief as the second") is that tincture;
+// charges "each charged with" others after a phrase that names their
+// tincture carry them, one on each.
+TEST_F(Patterns, TinctureReferencesAndChargesOnEachAreRead) {
+    ASSERT_TRUE(draw("Barry of four or and gu. on a chief as the second a lion pass. arg."));
+    EXPECT_EQ(blazon_coat.groups[0].tincture, TINCTURE_GULES);
+    EXPECT_EQ(shield_colour(12, 10), RED);
+
+    SetUp();
+    ASSERT_TRUE(draw("Arg. a bend az. betw. three lozenges of the last each charged with a "
+                     "fleur-de-lis or"));
+    std::vector<std::pair<int, int>> lozenges, fleurs;
+    for (int i = 0; i < blazon_coat.charge_count; ++i) {
+        const coat_charge& ch = blazon_coat.charges[i];
+        (ch.group == 1 ? lozenges : fleurs).push_back({ch.x, ch.y});
+    }
+    EXPECT_EQ(lozenges.size(), 3u);
+    EXPECT_EQ(fleurs, lozenges) << "a fleur-de-lis on each lozenge";
+}
+
 } // namespace
