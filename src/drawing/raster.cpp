@@ -160,19 +160,31 @@ int bordure_piece(int x, int y, bool counter) {
     return piece + (counter && nearest >= BREADTH / 2 ? 1 : 0);
 }
 
+// The fret's bands in whole numbers: along both diagonals of the shield, as
+// the fretty field's, a band where (x h -+ y w) / d, d the diagonal, lies
+// within FRETTY_BAND of a multiple of FRETTY_CELL; all of it times SCALE.
+struct fret_measures {
+    static constexpr int SCALE = 16;
+    int period = 1, band = 0;
+};
+
+fret_measures fret_of_shield() {
+    double w = geometry.shield_width, h = geometry.shield_height, d = std::sqrt(w * w + h * h);
+    fret_measures f;
+    f.period = std::max(1, int(std::lround(FRETTY_CELL * d * fret_measures::SCALE)));
+    f.band = int(std::lround(FRETTY_BAND * d * fret_measures::SCALE));
+    return f;
+}
+
 // Which of the two tinctures a lattice shows at the point: 1 for the second
 // (the lozenges, fusils or mascles of the second set, the fret's bands).
-int lattice_piece(int pattern, int x, int y) {
+int lattice_piece(int pattern, const fret_measures& fret, int x, int y) {
     if (pattern == PATTERN_FRETTY) {
-        double w = geometry.shield_width, h = geometry.shield_height, d = std::sqrt(w * w + h * h);
-        // Bands along both diagonals of the shield, as the fretty field's.
-        double across = (x * h - y * w) / d, down = (x * h + y * w) / d;
-        auto on_band = [](double v) {
-            double r = std::fmod(v, double(FRETTY_CELL));
-            if (r < 0) r += FRETTY_CELL;
-            return r < FRETTY_BAND;
-        };
-        return on_band(across) || on_band(down) ? 1 : 0;
+        int w = geometry.shield_width, h = geometry.shield_height, k = fret_measures::SCALE;
+        return wrap((x * h - y * w) * k, fret.period) < fret.band ||
+                       wrap((x * h + y * w) * k, fret.period) < fret.band
+                   ? 1
+                   : 0;
     }
     bool fusils = pattern == PATTERN_FUSILY;
     int cw = fusils ? FUSILY_WIDTH : LOZENGY_WIDTH, ch = fusils ? FUSILY_HEIGHT : LOZENGY_HEIGHT;
@@ -189,19 +201,31 @@ int lattice_piece(int pattern, int x, int y) {
 // What picking the turn's pattern pixel by pixel needs, worked out once a
 // run: the pattern, and the bands of a compony ordinary.
 struct pattern_reader {
-    int pattern = PATTERN_NONE;
+    int pattern = PATTERN_NONE, ordinary = ORDINARY_NONE, width = 0, height = 0;
     bool counter = false, compony = false, bordure = false;
     band_axis axes[2] = {};
     int bands = 0;
+    fret_measures fret;
 };
 
-pattern_reader reader_of(int pattern) {
-    pattern_reader r;
+// The reader of the turn's pattern; the last one is kept, as a band paints
+// its pixels one run at a time.
+const pattern_reader& reader_of(int pattern) {
+    static pattern_reader r;
+    int ordinary = ega.now.ordinary;
+    if (r.pattern == pattern && r.ordinary == ordinary && r.width == geometry.shield_width &&
+        r.height == geometry.shield_height)
+        return r;
+    r = pattern_reader{};
     r.pattern = pattern;
+    r.ordinary = ordinary;
+    r.width = geometry.shield_width;
+    r.height = geometry.shield_height;
     r.counter = pattern == PATTERN_COUNTER_COMPONY;
     r.compony = pattern == PATTERN_COMPONY || r.counter;
-    r.bordure = r.compony && ega.now.ordinary == ORDINARY_BORDURE;
-    if (r.compony && !r.bordure) r.bands = band_axes(ega.now.ordinary, r.axes);
+    r.bordure = r.compony && ordinary == ORDINARY_BORDURE;
+    if (r.compony && !r.bordure) r.bands = band_axes(ordinary, r.axes);
+    if (pattern == PATTERN_FRETTY) r.fret = fret_of_shield();
     return r;
 }
 
@@ -214,14 +238,14 @@ int pattern_tincture_at(const pattern_reader& r, int x, int y) {
     else if (r.compony)
         piece = r.bands ? band_piece(r.axes, r.bands, x + 0.5, y + 0.5, r.counter) : 0;
     else
-        piece = lattice_piece(r.pattern, x, y);
+        piece = lattice_piece(r.pattern, r.fret, x, y);
     return piece % 2 != 0 ? ega.now.pattern_tincture : ega.pattern_ground;
 }
 
 // A run of a piece drawn in a pattern: each stretch of like tincture as a
 // run of its own in that tincture.
 void paint_patterned(int x1, int y, int x2) {
-    pattern_reader r = reader_of(ega.now.pattern);
+    const pattern_reader& r = reader_of(ega.now.pattern);
     ega.now.pattern = PATTERN_NONE;
     int a = std::min(x1, x2), b = std::max(x1, x2);
     int x = a, t = pattern_tincture_at(r, x, y);
