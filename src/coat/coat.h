@@ -251,7 +251,9 @@ constexpr bool is_pairing_value(int v) {
 // the two, or, for a bordure, into sixteen pieces all round), counter-compony
 // (two rows of them, chequered), lozengy, fusily and masculy (a lattice of
 // lozenges, fusils or voided lozenges of the second tincture) and fretty (the
-// fret's lattice of the second tincture laid over it). A field lozengy,
+// fret's lattice of the second tincture laid over it), or divided per pale
+// or per fess (at the palar or fess line of the shield for an ordinary, at
+// its own middle for a charge). A field lozengy,
 // fusily or masculy is drawn in the same lattice.
 enum coat_pattern_code : int16_t {
     PATTERN_NONE = 0,
@@ -261,6 +263,8 @@ enum coat_pattern_code : int16_t {
     PATTERN_FUSILY = 4,
     PATTERN_MASCULY = 5,
     PATTERN_FRETTY = 6,
+    PATTERN_PER_PALE = 7, // divided: the sinister half of the second tincture
+    PATTERN_PER_FESS = 8, // the lower half
 };
 
 // The lattices' cells, in shield pixels: a lozenge of the lozengy, fusily

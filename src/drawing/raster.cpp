@@ -233,7 +233,13 @@ const pattern_reader& reader_of(int pattern) {
 // pattern's second.
 int pattern_tincture_at(const pattern_reader& r, int x, int y) {
     int piece = 0;
-    if (r.bordure)
+    // A charge is halved at its own middle, anything else at the shield's.
+    bool charge = ega.now.op == PAINT_CHARGE;
+    if (r.pattern == PATTERN_PER_PALE)
+        piece = x >= (charge ? ega.now.charge.x : geometry.width_half) ? 1 : 0;
+    else if (r.pattern == PATTERN_PER_FESS)
+        piece = y >= (charge ? ega.now.charge.y : geometry.height_half) ? 1 : 0;
+    else if (r.bordure)
         piece = bordure_piece(x, y, r.counter);
     else if (r.compony)
         piece = r.bands ? band_piece(r.axes, r.bands, x + 0.5, y + 0.5, r.counter) : 0;

@@ -253,6 +253,19 @@ constexpr varied_word VARIED_WORDS[] = {
     {"masculy", PATTERN_MASCULY},
 };
 
+// The tincture an ordinal word at i names ("first", "second" ... "field"):
+// the one named so in the blazon; -1 when the word is none or no such
+// tincture was named.
+int named_tincture(int i) {
+    constexpr const char* ORDINALS[] = {"first", "second", "third", "fourth"};
+    int n = -1;
+    for (int k = 0; k < int(std::size(ORDINALS)); ++k)
+        if (is(i, ORDINALS[k])) n = k;
+    if (is(i, "field")) n = 0;
+    if (n < 0 || n >= blazon.tincture_mention_count) return -1;
+    return blazon.tincture_mentions[n];
+}
+
 // "per pale" (or any partition, with its line) or a word of pieces inside a
 // charge or an ordinary already named: the division is read and not taken
 // for an ordinary of its own, and the charge takes its first tincture; a
@@ -269,6 +282,11 @@ bool divided_charge(int w) {
         }
     if (!varied) {
         if (!is(w, "per") || C(w + 1) != CATEGORY_PARTITION) return false;
+        // Per pale and per fess are drawn in their halves.
+        int16_t halves = V(w + 1) == ORDINARY_PALE   ? PATTERN_PER_PALE
+                         : V(w + 1) == ORDINARY_FESS ? PATTERN_PER_FESS
+                                                     : PATTERN_NONE;
+        if (int16_t* pattern = other(blazon.group_pattern, g())) *pattern = halves;
         p = w + 2;
         if (is(p, "sinister")) ++p;
         if (C(p) == CATEGORY_STYLE) ++p;
@@ -570,6 +588,11 @@ void tincture_word() {
     if (grammar.divided && is(cur(), "and") && C(cur() + 1) == CATEGORY_COLOR) {
         if (blazon.group_pattern[g()] != PATTERN_NONE)
             blazon.group_pattern_tincture[g()] = int16_t(V(cur() + 1));
+        cur() += 2;
+    } else if (grammar.divided && is(cur(), "and") && named_tincture(cur() + 1) >= 0) {
+        // "... per pale or and first": the tincture named first.
+        if (blazon.group_pattern[g()] != PATTERN_NONE)
+            blazon.group_pattern_tincture[g()] = int16_t(named_tincture(cur() + 1));
         cur() += 2;
     }
     // "A chief gules fretty or": the fret's lattice laid over the ordinary
@@ -929,13 +952,9 @@ bool part_of_charge_named(int w) {
 // the second" names it. True when read.
 bool as_the_nth_rule(int c) {
     if (!is(c, "as") || !is(c + 1, "the") || !has_kind() || has_tincture()) return false;
-    constexpr const char* ORDINALS[] = {"first", "second", "third", "fourth"};
-    int n = -1;
-    for (int i = 0; i < int(std::size(ORDINALS)); ++i)
-        if (is(c + 2, ORDINALS[i])) n = i;
-    if (is(c + 2, "field")) n = 0;
-    if (n < 0 || n >= blazon.tincture_mention_count) return false;
-    tincture() = blazon.tincture_mentions[n];
+    int t = named_tincture(c + 2);
+    if (t < 0) return false;
+    tincture() = int16_t(t);
     cur() = c + 3;
     if (cur() >= count()) finish_group();
     return true;

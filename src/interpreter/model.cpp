@@ -98,9 +98,12 @@ coat_paint* add_paint(coat_paint_op op, int arg) {
     // only with the ordinary, whose shape its pieces follow; a lattice with
     // every piece of the group, but not with the cotises.
     int16_t pattern = blazon.group_pattern[g];
-    bool lattice = pattern != PATTERN_COMPONY && pattern != PATTERN_COUNTER_COMPONY;
-    if (op == PAINT_ORDINARY || (lattice && op != PAINT_COTISES && op != PAINT_FIELD_ROWS &&
-                                 op != PAINT_DIVISION && op != PAINT_FRETTY)) {
+    bool lattice = pattern != PATTERN_COMPONY && pattern != PATTERN_COUNTER_COMPONY &&
+                   pattern != PATTERN_PER_PALE && pattern != PATTERN_PER_FESS;
+    bool halves = pattern == PATTERN_PER_PALE || pattern == PATTERN_PER_FESS;
+    if (op == PAINT_ORDINARY || (halves && op == PAINT_CHARGE) ||
+        (lattice && op != PAINT_COTISES && op != PAINT_FIELD_ROWS && op != PAINT_DIVISION &&
+         op != PAINT_FRETTY)) {
         p.pattern = pattern;
         p.pattern_tincture = blazon.group_pattern_tincture[g];
     }

@@ -433,6 +433,11 @@ path bordure_cells(shield_shape shape, bool counter) {
 // a lattice over the shield, or the pieces of its ordinary compony.
 path pattern_region(const coat_drawing& d, const coat_paint& p, bool plain_bend) {
     bool counter = p.pattern == PATTERN_COUNTER_COMPONY;
+    box whole{};
+    if (p.pattern == PATTERN_PER_PALE)
+        return rectangle({whole.w / 2, -whole.h, whole.w * 2, whole.h * 3});
+    if (p.pattern == PATTERN_PER_FESS)
+        return rectangle({-whole.w, whole.h / 2, whole.w * 3, whole.h * 2});
     if (p.pattern != PATTERN_COMPONY && !counter)
         return lattice_region(p.pattern, box{}, SHIELD_WIDTH / 280);
     if (p.op != PAINT_ORDINARY) return path{};
@@ -646,8 +651,13 @@ double charge_side(const coat& c, const coat_charge& ch) {
 // second tincture: the lattice of the field's scale.
 void lay_pattern_on_charge(coat_drawing& d, const coat_paint& p, const charge_drawing& drawing,
                            svg_element& charge, double unit) {
-    path region = lattice_region(p.pattern, box{0, 0, drawing.width, drawing.height},
-                                 unit * SHIELD_WIDTH / 280);
+    box frame{0, 0, drawing.width, drawing.height};
+    path region = lattice_region(p.pattern, frame, unit * SHIELD_WIDTH / 280);
+    // Halved at the drawing's middle (mirrored or not, the same line).
+    if (p.pattern == PATTERN_PER_PALE)
+        region = rectangle({frame.w / 2, -frame.h, frame.w * 2, frame.h * 3});
+    if (p.pattern == PATTERN_PER_FESS)
+        region = rectangle({-frame.w, frame.h / 2, frame.w * 3, frame.h * 2});
     if (region.segs.empty()) return;
     std::string id = unique_id(d, "charge-pattern-clip");
     svg_element& clip = add(*d.defs, "clipPath");

@@ -175,4 +175,37 @@ TEST_F(Patterns, TinctureReferencesAndChargesOnEachAreRead) {
     EXPECT_EQ(fleurs, lozenges) << "a fleur-de-lis on each lozenge";
 }
 
+// An ordinary or a charge "per pale" or "per fess" of two tinctures is drawn
+// in its two halves: an ordinary at the shield's palar or fess line, a
+// charge at its own middle.
+TEST_F(Patterns, OrdinariesAndChargesPerPaleShowBothHalves) {
+    constexpr int ERMINE_GROUND = 15; // the white the ermine's spots lie on
+    const struct {
+        const char* blazon;
+        int x1, y1, first;  // a pixel of the first half
+        int x2, y2, second; // and of the second
+    } cases[] = {
+        {"Az. a lion ramp. arg. over all a fess per pale arg. and gu.", 20, 130, GREY, 260, 130,
+         RED},
+        {"Or a chevron per pale gu. and sa.", 15, 232, RED, 265, 232, BLACK},
+        {"Or a bordure per pale gu. and az.", 5, 120, RED, 275, 120, BLUE},
+        {"Erminois a lion ramp. az. on a chief per pale erm. and gu. a book open ppr.", 10, 5,
+         ERMINE_GROUND, 270, 20, RED},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        ASSERT_TRUE(draw(c.blazon)) << c.blazon;
+        EXPECT_EQ(shield_colour(c.x1, c.y1), c.first) << c.blazon;
+        EXPECT_EQ(shield_colour(c.x2, c.y2), c.second) << c.blazon;
+    }
+    // A lion per fess: gules above its middle, azure below, and no azure above.
+    SetUp();
+    ASSERT_TRUE(draw("Arg. a lion ramp. per fess gu. and az."));
+    ASSERT_EQ(picture.trace_count, 1);
+    int middle = picture.trace[0].y;
+    EXPECT_GT(share(RED, 0, middle - 60, 279, middle - 2), 0.02);
+    EXPECT_EQ(share(BLUE, 0, 0, 279, middle - 2), 0.0);
+    EXPECT_GT(share(BLUE, 0, middle + 2, 279, middle + 60), 0.02);
+}
+
 } // namespace

@@ -67,6 +67,9 @@ TEST_F(PatternsSvg, ComponyPiecesLieWhereTheBandIsCut) {
         // Counter-compony: the two rows of a piece differ.
         {"Or a fess countercompony az. and arg.", 560, 530, TINCTURE_AZURE},
         {"Or a fess countercompony az. and arg.", 560, 640, TINCTURE_ARGENT},
+        // A fess per pale: its halves either side of the palar line.
+        {"Az. a fess per pale arg. and gu.", 200, 587, TINCTURE_ARGENT},
+        {"Az. a fess per pale arg. and gu.", 800, 587, TINCTURE_GULES},
         // Quarterly per fess indented: the quarters, the teeth across the
         // fess point's line.
         {"Quarterly per fess indented arg. and sa.", 250, 250, TINCTURE_ARGENT},
