@@ -246,6 +246,37 @@ constexpr bool is_pairing_value(int v) {
            v == PAIR_ALL_BENDWISE;
 }
 
+// A pattern an ordinary, a bordure or a charge is drawn in, of its own
+// tincture and a second one: compony (cut across its length into squares of
+// the two, or, for a bordure, into sixteen pieces all round), counter-compony
+// (two rows of them, chequered), lozengy, fusily and masculy (a lattice of
+// lozenges, fusils or voided lozenges of the second tincture) and fretty (the
+// fret's lattice of the second tincture laid over it), or divided per pale
+// or per fess (at the palar or fess line of the shield for an ordinary, at
+// its own middle for a charge). A field lozengy,
+// fusily or masculy is drawn in the same lattice.
+enum coat_pattern_code : int16_t {
+    PATTERN_NONE = 0,
+    PATTERN_COMPONY = 1,
+    PATTERN_COUNTER_COMPONY = 2,
+    PATTERN_LOZENGY = 3,
+    PATTERN_FUSILY = 4,
+    PATTERN_MASCULY = 5,
+    PATTERN_FRETTY = 6,
+    PATTERN_PER_PALE = 7, // divided: the sinister half of the second tincture
+    PATTERN_PER_FESS = 8, // the lower half
+};
+
+// The lattices' cells, in shield pixels: a lozenge of the lozengy, fusily
+// and masculy lattices is lattice_width across and lattice_height tall
+// (taller than wide; fusils narrower still); the fretty lattice's cell is a
+// square of FRETTY_CELL, its bands FRETTY_BAND across.
+constexpr int LOZENGY_WIDTH = 40, LOZENGY_HEIGHT = 60;
+constexpr int FUSILY_WIDTH = 28, FUSILY_HEIGHT = 60;
+constexpr int FRETTY_CELL = 40, FRETTY_BAND = 8;
+// The pieces of a bordure compony on each side of the shield (sixteen in all).
+constexpr int BORDURE_PIECES_A_SIDE = 4;
+
 // How an ordinary is drawn: its variant.
 constexpr int VARIANT_PLAIN = 0;      // filled
 constexpr int VARIANT_VOIDED = 1;     // its outline only
@@ -300,6 +331,9 @@ struct coat_field {
     int16_t line = LINE_PLAIN;        // line of the division or of the pieces
     int16_t piece_count = 8;          // FIELD_PIECES: pieces named ("of six"), 8 when none
     int16_t fretty = TINCTURE_NONE;   // the tincture of a fretty field, or none
+    // A field lozengy, fusily or masculy: its pattern (its tinctures are
+    // colour_1, the ground, and colour_2), else PATTERN_NONE.
+    int16_t pattern = PATTERN_NONE;
 };
 
 // What a group is drawn as.
@@ -312,26 +346,28 @@ enum coat_group_kind : uint8_t {
 
 struct coat_group {
     bool finished = false; // the grammar finished it (else the run ended with its charges placed)
-    coat_group_kind kind = GROUP_NOTHING;    // how it is drawn
-    int16_t category = 0;                    // the dictionary category of its main word
-    char name[COAT_NAME_SIZE] = {};          // the ordinary's or the charge's name, as read
-    char variant[COAT_VARIANT_SIZE] = {};    // the picture variant: "hd", digits, or empty
-    int16_t ordinary = ORDINARY_NONE;        // GROUP_ORDINARY: the ordinary its name names
-    int16_t count = 0;                       // charges (or bars, pallets ...) named
-    int16_t tincture = TINCTURE_NONE;        // its tincture code (COUNTERCHANGED: counterchanged)
-    int16_t edge_tincture = TINCTURE_NONE;   // fimbriated: the edge's tincture
-    int16_t variant_kind = VARIANT_PLAIN;    // VARIANT_PLAIN, _VOIDED or _FIMBRIATED
-    int16_t line = LINE_PLAIN;               // its line of partition
-    int16_t pairing = PAIR_PLAIN;            // which of two charges is mirrored: PAIR_*
-    int16_t label_points = -1;               // a label's points, -1 when none were named
-    bool on = false;                         // "on": later charges lie on this ordinary
-    bool in = false;                         // "in chief", "in base": charges in a position
-    int16_t location = LOCATION_NONE;        // the ordinary type of that position
-    bool between = false;                    // "between": the charges lie around an ordinary
-    int16_t cotise_count = 0;                // cotises drawn beside it: 1 a pair, 2 double
-    int16_t cotise_line = LINE_PLAIN;        // their line
-    int16_t cotise_tincture = TINCTURE_NONE; // their tincture
-    bool semy = false;                       // strewn over the field in a staggered grid
+    coat_group_kind kind = GROUP_NOTHING;     // how it is drawn
+    int16_t category = 0;                     // the dictionary category of its main word
+    char name[COAT_NAME_SIZE] = {};           // the ordinary's or the charge's name, as read
+    char variant[COAT_VARIANT_SIZE] = {};     // the picture variant: "hd", digits, or empty
+    int16_t ordinary = ORDINARY_NONE;         // GROUP_ORDINARY: the ordinary its name names
+    int16_t count = 0;                        // charges (or bars, pallets ...) named
+    int16_t tincture = TINCTURE_NONE;         // its tincture code (COUNTERCHANGED: counterchanged)
+    int16_t edge_tincture = TINCTURE_NONE;    // fimbriated: the edge's tincture
+    int16_t variant_kind = VARIANT_PLAIN;     // VARIANT_PLAIN, _VOIDED or _FIMBRIATED
+    int16_t line = LINE_PLAIN;                // its line of partition
+    int16_t pairing = PAIR_PLAIN;             // which of two charges is mirrored: PAIR_*
+    int16_t label_points = -1;                // a label's points, -1 when none were named
+    bool on = false;                          // "on": later charges lie on this ordinary
+    bool in = false;                          // "in chief", "in base": charges in a position
+    int16_t location = LOCATION_NONE;         // the ordinary type of that position
+    bool between = false;                     // "between": the charges lie around an ordinary
+    int16_t cotise_count = 0;                 // cotises drawn beside it: 1 a pair, 2 double
+    int16_t cotise_line = LINE_PLAIN;         // their line
+    int16_t cotise_tincture = TINCTURE_NONE;  // their tincture
+    bool semy = false;                        // strewn over the field in a staggered grid
+    int16_t pattern = PATTERN_NONE;           // drawn in a pattern of its tincture and ...
+    int16_t pattern_tincture = TINCTURE_NONE; // ... this one (PATTERN_*)
 };
 
 struct coat_charge {
@@ -363,6 +399,11 @@ enum coat_paint_op : uint8_t {
 
 // The argument of a division whose pieces run from sinister chief to dexter base.
 constexpr int PIECES_SINISTER = 1;
+// The arguments of a field quarterly whose line of partition is on one of
+// its two lines only ("quarterly per fess indented": the line across the
+// fess point indented, the palar line plain; "quarterly per pale indented").
+constexpr int QUARTERLY_LINE_ON_FESS = 2;
+constexpr int QUARTERLY_LINE_ON_PALE = 3;
 
 // Places of bars and pallets.
 constexpr int PLACE_FIELD = 0;   // across the whole field
@@ -404,6 +445,10 @@ struct coat_paint {
     // botonny, 9 potent), 0 for the plain cross; and its foot pointed.
     int16_t cross_ends = 0;
     bool cross_fitchy = false;
+    // PAINT_ORDINARY, PAINT_CHARGE and the field's rows: the pattern the
+    // piece is drawn in (PATTERN_*), of its tincture and pattern_tincture.
+    int16_t pattern = PATTERN_NONE;
+    int16_t pattern_tincture = TINCTURE_NONE;
 };
 
 constexpr int COAT_FAMILY_NAME_SIZE = 100; // the family name's letters and a terminator

@@ -26,9 +26,16 @@ void paint_field_rows(int right) {
 
 void paint_turn(const coat_paint& p) {
     ega.now = p;
+    bool patterned = p.pattern != PATTERN_NONE && p.pattern_tincture != TINCTURE_NONE;
+    ega.pattern_ground = patterned ? p.tincture : PATTERN_GROUND_NONE;
     switch (p.op) {
     case PAINT_FIELD_ROWS: paint_field_rows(p.arg); break;
-    case PAINT_DIVISION: draw_ordinary(1); break;
+    case PAINT_DIVISION:
+        if (p.arg == QUARTERLY_LINE_ON_FESS || p.arg == QUARTERLY_LINE_ON_PALE)
+            draw_quarterly_one_line(p.arg);
+        else
+            draw_ordinary(1);
+        break;
     case PAINT_FRETTY: draw_fretty(); break;
     case PAINT_ORDINARY: draw_ordinary(0); break;
     case PAINT_CHARGE: draw_picture_charge(); break;

@@ -9,6 +9,8 @@
 
 #include "coat/coat.h"
 
+constexpr int16_t PATTERN_GROUND_NONE = -100; // no tincture code: no pattern drawn
+
 struct ega_paint_state {
     // The turn being painted: the coat's values, as the drawer at work
     // changes them (a tincture switched for the second colour, a Gamel line
@@ -19,6 +21,12 @@ struct ega_paint_state {
     int16_t second_tincture = TINCTURE_NONE; //   counterchanging swaps
     // The quarters of the shield paint_span paints in, QUARTER_* bits; 0 all.
     uint8_t quarters = 0;
+    // The turn's own tincture when it is drawn in a pattern of two (the
+    // turn's pattern and pattern_tincture): what paint_span paints in this
+    // tincture shows the pattern. PATTERN_GROUND_NONE when there is none.
+    int16_t pattern_ground = PATTERN_GROUND_NONE;
+    // paint_span paints only from this column and this row on (0: all).
+    int16_t from_x = 0, from_y = 0;
 };
 
 constexpr uint8_t QUARTER_DEXTER_CHIEF = 1;

@@ -1,6 +1,7 @@
 #include "drawing/raster.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <new>
 
@@ -77,6 +78,195 @@ void paint_chequy(int x1, int y, int x2) {
     } while (x < x2);
 }
 
+// The centre line of a band an ordinary is made of, in shield pixels: a
+// point on it, its direction (a unit vector), its half breadth, and whether
+// it runs one way from the point only (a chevron's arm from its apex).
+struct band_axis {
+    double ox, oy, ux, uy, half;
+    bool one_way;
+};
+
+// The bands of an ordinary as the drawers draw it; 0 for one that has none.
+int band_axes(int ordinary, band_axis axes[2]) {
+    double w = geometry.shield_width, h = geometry.shield_height;
+    double cx = geometry.width_half, cy = geometry.height_half;
+    double d = std::sqrt(w * w + h * h), arm = std::sqrt(cx * cx + cy * cy);
+    // A diagonal band's breadth across, from its breadth measured down.
+    double bend_half = 35 * w / d;
+    switch (ordinary) {
+    case ORDINARY_FESS: axes[0] = {cx, cy, 1, 0, 30, false}; return 1;
+    case ORDINARY_PALE: axes[0] = {cx, cy, 0, 1, 35, false}; return 1;
+    case ORDINARY_BEND: axes[0] = {cx, cy, w / d, h / d, bend_half, false}; return 1;
+    case ORDINARY_BENDLET: axes[0] = {cx, cy, w / d, h / d, bend_half / 2, false}; return 1;
+    case ORDINARY_BEND_SINISTER: axes[0] = {cx, cy, -w / d, h / d, bend_half, false}; return 1;
+    case ORDINARY_CROSS:
+        axes[0] = {cx, cy, 0, 1, 35, false};
+        axes[1] = {cx, cy, 1, 0, 26, false};
+        return 2;
+    case ORDINARY_SALTIRE:
+        axes[0] = {cx, cy, w / d, h / d, bend_half, false};
+        axes[1] = {cx, cy, -w / d, h / d, bend_half, false};
+        return 2;
+    case ORDINARY_CHEVRON:
+        axes[0] = {cx, cy, -cx / arm, cy / arm, 35 * cx / arm, true};
+        axes[1] = {cx, cy, cx / arm, cy / arm, 35 * cx / arm, true};
+        return 2;
+    default: return 0;
+    }
+}
+
+// Which piece of a band compony (or counter-compony) the point lies in,
+// counted along the band from its middle: squares as long as the band is
+// broad, or half as long in two rows. Where two bands cross, the crossing
+// is one piece; a chevron's arms are counted from the apex.
+int band_piece(const band_axis* axes, int n, double x, double y, bool counter) {
+    double t[2] = {0, 0}, s[2] = {0, 0};
+    for (int i = 0; i < n; ++i) {
+        t[i] = (x - axes[i].ox) * axes[i].ux + (y - axes[i].oy) * axes[i].uy;
+        s[i] = (x - axes[i].ox) * -axes[i].uy + (y - axes[i].oy) * axes[i].ux;
+    }
+    int a = 0;
+    if (n == 2 && axes[0].one_way) {
+        a = x < axes[0].ox ? 0 : 1;
+    } else if (n == 2) {
+        if (std::abs(s[0]) <= axes[0].half && std::abs(s[1]) <= axes[1].half) return 0;
+        a = std::abs(s[1]) / axes[1].half < std::abs(s[0]) / axes[0].half ? 1 : 0;
+    }
+    const band_axis& b = axes[a];
+    double along = b.one_way ? std::max(t[a], 0.0) : t[a];
+    // Below the line the second row; a chevron's arms turn it the same way.
+    bool lower = b.one_way ? s[a] * (b.ux < 0 ? -1 : 1) > 0 : s[a] > 0;
+    if (counter) return int(std::floor(along / b.half)) + (lower ? 1 : 0);
+    return int(std::floor(along / (2 * b.half) + (b.one_way ? 0 : 0.5)));
+}
+
+// The piece of a bordure compony: BORDURE_PIECES_A_SIDE along each side,
+// the corners mitred; counter-compony splits each piece in an outer and an
+// inner row.
+int bordure_piece(int x, int y, bool counter) {
+    int w = geometry.shield_width, h = geometry.shield_height;
+    int top = y, right = w - x, bottom = h - y, left = x;
+    int nearest = std::min(std::min(top, bottom), std::min(left, right));
+    int n = BORDURE_PIECES_A_SIDE, piece;
+    if (nearest == top)
+        piece = x * n / w;
+    else if (nearest == right)
+        piece = n + y * n / h;
+    else if (nearest == bottom)
+        piece = 2 * n + right * n / w;
+    else
+        piece = 3 * n + bottom * n / h;
+    constexpr int BREADTH = 20; // the bordure's, as its drawer paints it
+    return piece + (counter && nearest >= BREADTH / 2 ? 1 : 0);
+}
+
+// The fret's bands in whole numbers: along both diagonals of the shield, as
+// the fretty field's, a band where (x h -+ y w) / d, d the diagonal, lies
+// within FRETTY_BAND of a multiple of FRETTY_CELL; all of it times SCALE.
+struct fret_measures {
+    static constexpr int SCALE = 16;
+    int period = 1, band = 0;
+};
+
+fret_measures fret_of_shield() {
+    double w = geometry.shield_width, h = geometry.shield_height, d = std::sqrt(w * w + h * h);
+    fret_measures f;
+    f.period = std::max(1, int(std::lround(FRETTY_CELL * d * fret_measures::SCALE)));
+    f.band = int(std::lround(FRETTY_BAND * d * fret_measures::SCALE));
+    return f;
+}
+
+// Which of the two tinctures a lattice shows at the point: 1 for the second
+// (the lozenges, fusils or mascles of the second set, the fret's bands).
+int lattice_piece(int pattern, const fret_measures& fret, int x, int y) {
+    if (pattern == PATTERN_FRETTY) {
+        int w = geometry.shield_width, h = geometry.shield_height, k = fret_measures::SCALE;
+        return wrap((x * h - y * w) * k, fret.period) < fret.band ||
+                       wrap((x * h + y * w) * k, fret.period) < fret.band
+                   ? 1
+                   : 0;
+    }
+    bool fusils = pattern == PATTERN_FUSILY;
+    int cw = fusils ? FUSILY_WIDTH : LOZENGY_WIDTH, ch = fusils ? FUSILY_HEIGHT : LOZENGY_HEIGHT;
+    // The lozenges of the ground stand on the palar line and the top edge;
+    // those of the second between them: |u| / (cw / 2) + |v| / (ch / 2) < 1,
+    // in whole numbers.
+    int u = std::abs(2 * wrap(x - geometry.width_half, cw) - cw) * ch;
+    int v = std::abs(2 * wrap(y, ch) - ch) * cw;
+    int r = u + v, whole = cw * ch;
+    if (pattern == PATTERN_MASCULY) return r < whole && 2 * r > whole ? 1 : 0;
+    return r < whole ? 1 : 0;
+}
+
+// What picking the turn's pattern pixel by pixel needs, worked out once a
+// run: the pattern, and the bands of a compony ordinary.
+struct pattern_reader {
+    int pattern = PATTERN_NONE, ordinary = ORDINARY_NONE, width = 0, height = 0;
+    bool counter = false, compony = false, bordure = false;
+    band_axis axes[2] = {};
+    int bands = 0;
+    fret_measures fret;
+};
+
+// The reader of the turn's pattern; the last one is kept, as a band paints
+// its pixels one run at a time.
+const pattern_reader& reader_of(int pattern) {
+    static pattern_reader r;
+    int ordinary = ega.now.ordinary;
+    if (r.pattern == pattern && r.ordinary == ordinary && r.width == geometry.shield_width &&
+        r.height == geometry.shield_height)
+        return r;
+    r = pattern_reader{};
+    r.pattern = pattern;
+    r.ordinary = ordinary;
+    r.width = geometry.shield_width;
+    r.height = geometry.shield_height;
+    r.counter = pattern == PATTERN_COUNTER_COMPONY;
+    r.compony = pattern == PATTERN_COMPONY || r.counter;
+    r.bordure = r.compony && ordinary == ORDINARY_BORDURE;
+    if (r.compony && !r.bordure) r.bands = band_axes(ordinary, r.axes);
+    if (pattern == PATTERN_FRETTY) r.fret = fret_of_shield();
+    return r;
+}
+
+// The tincture of the turn's pattern at a shield pixel: its own, or the
+// pattern's second.
+int pattern_tincture_at(const pattern_reader& r, int x, int y) {
+    int piece = 0;
+    // A charge is halved at its own middle, anything else at the shield's.
+    bool charge = ega.now.op == PAINT_CHARGE;
+    if (r.pattern == PATTERN_PER_PALE)
+        piece = x >= (charge ? ega.now.charge.x : geometry.width_half) ? 1 : 0;
+    else if (r.pattern == PATTERN_PER_FESS)
+        piece = y >= (charge ? ega.now.charge.y : geometry.height_half) ? 1 : 0;
+    else if (r.bordure)
+        piece = bordure_piece(x, y, r.counter);
+    else if (r.compony)
+        piece = r.bands ? band_piece(r.axes, r.bands, x + 0.5, y + 0.5, r.counter) : 0;
+    else
+        piece = lattice_piece(r.pattern, r.fret, x, y);
+    return piece % 2 != 0 ? ega.now.pattern_tincture : ega.pattern_ground;
+}
+
+// A run of a piece drawn in a pattern: each stretch of like tincture as a
+// run of its own in that tincture.
+void paint_patterned(int x1, int y, int x2) {
+    const pattern_reader& r = reader_of(ega.now.pattern);
+    ega.now.pattern = PATTERN_NONE;
+    int a = std::min(x1, x2), b = std::max(x1, x2);
+    int x = a, t = pattern_tincture_at(r, x, y);
+    do {
+        int end = x + 1, next = t;
+        while (end < b && (next = pattern_tincture_at(r, end, y)) == t) ++end;
+        ega.now.tincture = int16_t(t);
+        paint_span(x, y, end >= b ? b : end);
+        x = end;
+        t = next;
+    } while (x < b);
+    ega.now.tincture = ega.pattern_ground;
+    ega.now.pattern = int16_t(r.pattern);
+}
+
 // Swaps the first two tinctures named wherever one of them was recorded;
 // only the low bytes are compared, as the buffer holds bytes. A pixel with
 // any other record is left as it is.
@@ -134,7 +324,16 @@ void clear_colour_buffer() {
 }
 
 void paint_span(int x1, int y, int x2) {
-    if (y < 0) return;
+    if (y < 0 || y < ega.from_y) return;
+    if (ega.from_x > 0 && std::max(x1, x2) >= ega.from_x && std::min(x1, x2) < ega.from_x) {
+        // Only the part from from_x on.
+        int16_t from = ega.from_x;
+        ega.from_x = 0;
+        paint_span(from, y, std::max(x1, x2));
+        ega.from_x = from;
+        return;
+    }
+    if (ega.from_x > 0 && std::max(x1, x2) < ega.from_x) return;
     if (ega.quarters) {
         // Only the parts of the run in the quarters allowed, each painted
         // as a run of its own.
@@ -147,6 +346,10 @@ void paint_span(int x1, int y, int x2) {
         if ((q & dexter) && a < mid) paint_span(a, y, std::min(b, mid));
         if ((q & sinister) && b > mid) paint_span(std::max(a, mid), y, b);
         ega.quarters = q;
+        return;
+    }
+    if (ega.now.pattern != PATTERN_NONE && ega.now.tincture == ega.pattern_ground) {
+        paint_patterned(x1, y, x2);
         return;
     }
     raster.colour_buffer_pos = offset_of(x1, y);

@@ -284,6 +284,36 @@ void draw_fret() {
     band(W() - w5, h2, w2, H() - h5, 10);
 }
 
+void draw_quarterly_one_line(int on) {
+    bool fess = on == QUARTERLY_LINE_ON_FESS;
+    // The line drawn as per fess (or per pale) draws it, mirrored alike.
+    int16_t ordinary = ega.now.ordinary, division = ega.now.division;
+    ega.now.ordinary = ega.now.division = fess ? ORDINARY_FESS : ORDINARY_PALE;
+    // The half past the line in the second tincture, as the division per
+    // fess or per pale paints it; then, beyond the plain line, the same
+    // with the tinctures swapped.
+    for (int half = 0; half < 2; ++half) {
+        if (half == 1) {
+            if (fess)
+                ega.from_x = int16_t(geometry.width_half + 1);
+            else
+                ega.from_y = int16_t(geometry.height_half + 1);
+        }
+        set_tincture(half == 0 ? ega.now.colour_1 : ega.now.colour_2);
+        paint_all();
+        set_tincture(half == 0 ? ega.now.colour_2 : ega.now.colour_1);
+        if (fess)
+            band(0, H() - geometry.height_quarter, W(), H() - geometry.height_quarter,
+                 geometry.height_half, BAND_FIRST_SHAPED);
+        else
+            band(W() - geometry.width_quarter, 0, W() - geometry.width_quarter, H(),
+                 geometry.width_half, BAND_FIRST_SHAPED);
+    }
+    ega.from_x = ega.from_y = 0;
+    ega.now.ordinary = ordinary;
+    ega.now.division = division;
+}
+
 void draw_fretty() {
     int w3 = geometry.width_third, h3 = geometry.height_third;
     const segment bands[] = {

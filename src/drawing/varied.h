@@ -30,3 +30,6 @@ void draw_cotises();
 void draw_fret();
 // The field strewn fretty: ten diagonal bands 10 pixels wide.
 void draw_fretty();
+// The field quarterly in colour_1 and colour_2 with the line of partition
+// in force on one of its lines only: QUARTERLY_LINE_ON_FESS or _ON_PALE.
+void draw_quarterly_one_line(int on);

@@ -57,6 +57,7 @@ void record_field(coat_field_kind kind) {
     f.line = blazon.line_style;
     f.piece_count = blazon.piece_count;
     f.fretty = TINCTURE_NONE;
+    f.pattern = PATTERN_NONE;
 }
 
 // The whole field in its tincture, up to `right`.
@@ -185,6 +186,86 @@ void pieces_tinctures_from_words(int from) {
     blazon.field_colour_2 = int16_t(found[1]);
 }
 
+// The fields of a lattice of lozenges and the pattern each word names.
+struct lattice_field {
+    const char* word;
+    int16_t pattern;
+};
+constexpr lattice_field LATTICE_FIELDS[] = {
+    {"lozengy", PATTERN_LOZENGY},
+    {"fusily", PATTERN_FUSILY},
+    {"masculy", PATTERN_MASCULY},
+};
+
+// "Lozengy or and azure", "Fusily argent and gules", "Lozengy of twelve
+// ...": the lattice in its two tinctures, the ground first, as chequy is
+// read. Returns the words consumed, or 0 when the first word names no
+// lattice.
+int lattice_field_at_start() {
+    int16_t pattern = PATTERN_NONE;
+    for (const lattice_field& l : LATTICE_FIELDS)
+        if (word_is(0, l.word)) pattern = l.pattern;
+    if (pattern == PATTERN_NONE) return 0;
+    int k = 1;
+    if (word_is(k, "of") && is_number_word(word(k + 1))) k += 2;
+    int colours[2] = {TINCTURE_OR, TINCTURE_AZURE}, n = 0;
+    int consumed = k;
+    for (int i = k; i < k + 3 && n < 2; ++i) {
+        int c = lookup(i);
+        // A colour or a fur; a pattern of its own pair cannot stand in one.
+        bool tincture = c < TINCTURE_COUNTERCHANGED || (c >= TINCTURE_ERMINE && c <= TINCTURE_VAIR);
+        if (blazon.matched_table == MATCHED_TINCTURE && tincture) {
+            colours[n++] = c;
+            consumed = i + 1;
+        } else if (!word_is(i, "and")) {
+            break;
+        }
+    }
+    blazon.field_colour_1 = int16_t(colours[0]);
+    blazon.field_colour_2 = int16_t(colours[1]);
+    blazon.group_tincture[current_group()] = int16_t(colours[0]);
+    record_field(FIELD_TINCTURE);
+    blazon_coat.field.pattern = pattern;
+    if (coat_paint* p = add_paint(PAINT_FIELD_ROWS, SHIELD.shield_width)) {
+        p->pattern = pattern;
+        p->pattern_tincture = int16_t(colours[1]);
+    }
+    return consumed;
+}
+
+// "Quarterly per fess indented argent and sable" (quarterly read as gyronny
+// of four): the field quarterly, its line of partition on the line per fess
+// (or per pale) only. Returns the words consumed, or 0 when the words are
+// not so.
+int quarterly_per_line() {
+    if (!word_is(0, "gyronny") || !word_is(1, "of") || !word_is(2, "four") || !word_is(3, "per"))
+        return 0;
+    int along = lookup(4);
+    if (blazon.matched_table != MATCHED_ORDINARY ||
+        (along != ORDINARY_FESS && along != ORDINARY_PALE))
+        return 0;
+    int line = lookup(5);
+    if (blazon.matched_table != MATCHED_LINE) return 0;
+    blazon.line_style = int16_t(line);
+    blazon.ordinary_type = blazon.field_partition = ORDINARY_CROSS;
+    blazon.field_colour_1 = blazon.tincture_mentions[0];
+    blazon.field_colour_2 = blazon.tincture_mentions[1];
+    pieces_tinctures_from_words(6);
+    blazon.group_tincture[current_group()] = blazon.field_colour_2;
+    counterchange_field_colours();
+    record_field(FIELD_DIVIDED);
+    add_paint(PAINT_DIVISION,
+              along == ORDINARY_FESS ? QUARTERLY_LINE_ON_FESS : QUARTERLY_LINE_ON_PALE);
+    int k = 6;
+    // The tinctures and the "and" between them.
+    for (int n = 0; n < 3; ++n) {
+        lookup(k);
+        if (blazon.matched_table != MATCHED_TINCTURE && !word_is(k, "and")) break;
+        ++k;
+    }
+    return k;
+}
+
 } // namespace
 
 int lookup_name_tables() {
@@ -239,7 +320,9 @@ int parse_field() {
     blazon.word_cursor = 0;
     int t = lookup(0);
     int consumed;
-    if (blazon.matched_table == MATCHED_ORDINARY) {
+    if (int quarterly = quarterly_per_line()) {
+        consumed = quarterly;
+    } else if (blazon.matched_table == MATCHED_ORDINARY) {
         blazon.ordinary_type = blazon.field_partition = int16_t(t);
         // "Bendy sinister of six": the pieces run the other way.
         bool sinister = t == ORDINARY_BENDY && std::string_view(word(1)) == "sinister";
@@ -249,6 +332,8 @@ int parse_field() {
         blazon_coat.field.sinister = sinister;
         coat_paint* p = add_paint(PAINT_DIVISION);
         if (p && sinister) p->arg = PIECES_SINISTER;
+    } else if (int lattice = lattice_field_at_start()) {
+        consumed = lattice;
     } else if (word_is(0, "per")) {
         consumed = per_field();
         if (consumed < 0) return 1;

@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "interpreter/dictionary_source.h"
 #include "interpreter/field.h"
@@ -241,19 +242,51 @@ void set_between_of_next() {
 
 // The words that make an ordinary or a charge of two tinctures in pieces:
 // "a bordure compony or and azure", "a bend lozengy argent and gules".
-constexpr const char* VARIED_WORDS[] = {"compony",   "countercompony", "gobony",
-                                        "gobonated", "lozengy",        "fusily"};
+struct varied_word {
+    const char* word;
+    int16_t pattern; // PATTERN_*
+};
+constexpr varied_word VARIED_WORDS[] = {
+    {"compony", PATTERN_COMPONY}, {"countercompony", PATTERN_COUNTER_COMPONY},
+    {"gobony", PATTERN_COMPONY},  {"gobonated", PATTERN_COMPONY},
+    {"lozengy", PATTERN_LOZENGY}, {"fusily", PATTERN_FUSILY},
+    {"masculy", PATTERN_MASCULY},
+};
+
+// The tincture an ordinal word at i names ("first", "second" ... "field"):
+// the one named so in the blazon; -1 when the word is none or no such
+// tincture was named.
+int named_tincture(int i) {
+    constexpr const char* ORDINALS[] = {"first", "second", "third", "fourth"};
+    int n = -1;
+    for (int k = 0; k < int(std::size(ORDINALS)); ++k)
+        if (is(i, ORDINALS[k])) n = k;
+    if (is(i, "field")) n = 0;
+    if (n < 0 || n >= blazon.tincture_mention_count) return -1;
+    return blazon.tincture_mentions[n];
+}
 
 // "per pale" (or any partition, with its line) or a word of pieces inside a
 // charge or an ordinary already named: the division is read and not taken
-// for an ordinary of its own, and the charge takes its first tincture.
+// for an ordinary of its own, and the charge takes its first tincture; a
+// word of a pattern gives the group its pattern, whose second tincture
+// follows the first ("compony argent and azure").
 bool divided_charge(int w) {
     if (!has_kind()) return false;
     int p = w + 1;
     bool varied = false;
-    for (const char* v : VARIED_WORDS) varied = varied || is(w, v);
+    for (const varied_word& v : VARIED_WORDS)
+        if (is(w, v.word)) {
+            varied = true;
+            if (int16_t* pattern = other(blazon.group_pattern, g())) *pattern = v.pattern;
+        }
     if (!varied) {
         if (!is(w, "per") || C(w + 1) != CATEGORY_PARTITION) return false;
+        // Per pale and per fess are drawn in their halves.
+        int16_t halves = V(w + 1) == ORDINARY_PALE   ? PATTERN_PER_PALE
+                         : V(w + 1) == ORDINARY_FESS ? PATTERN_PER_FESS
+                                                     : PATTERN_NONE;
+        if (int16_t* pattern = other(blazon.group_pattern, g())) *pattern = halves;
         p = w + 2;
         if (is(p, "sinister")) ++p;
         if (C(p) == CATEGORY_STYLE) ++p;
@@ -552,7 +585,23 @@ void tincture_word() {
         variant_digits(grammar.last_charge_class);
     ++cur();
     // The second tincture of a divided charge belongs to it.
-    if (grammar.divided && is(cur(), "and") && C(cur() + 1) == CATEGORY_COLOR) cur() += 2;
+    if (grammar.divided && is(cur(), "and") && C(cur() + 1) == CATEGORY_COLOR) {
+        if (blazon.group_pattern[g()] != PATTERN_NONE)
+            blazon.group_pattern_tincture[g()] = int16_t(V(cur() + 1));
+        cur() += 2;
+    } else if (grammar.divided && is(cur(), "and") && named_tincture(cur() + 1) >= 0) {
+        // "... per pale or and first": the tincture named first.
+        if (blazon.group_pattern[g()] != PATTERN_NONE)
+            blazon.group_pattern_tincture[g()] = int16_t(named_tincture(cur() + 1));
+        cur() += 2;
+    }
+    // "A chief gules fretty or": the fret's lattice laid over the ordinary
+    // or charge, in the tincture that follows.
+    if (is(cur(), "fretty") && C(cur() + 1) == CATEGORY_COLOR && V(cur() + 1) < TINCTURE_COUNT) {
+        blazon.group_pattern[g()] = PATTERN_FRETTY;
+        blazon.group_pattern_tincture[g()] = int16_t(V(cur() + 1));
+        cur() += 2;
+    }
     if (cur() == count()) {
         finish_group();
         grammar.ended = 1;
@@ -774,6 +823,14 @@ bool charged_with_rule() {
         words = 3;
     else if (is(c, "charged") && is(c + 1, "with"))
         words = 2;
+    // "Three lozenges of the last each charged with ...": the charges before
+    // are complete (their tincture named by a phrase, which leaves their
+    // group open), and the charges that follow lie on each of them.
+    if (words != 0 && has_kind() && has_tincture() && blazon.charge_count[g()] != 0 &&
+        g() + 1 < MAX_GROUPS) {
+        finish_group();
+        cur() = c;
+    }
     if (words == 0 || g() == 0 || has_kind() || blazon.charge_count[g()] != 0) return false;
     int before = g() - 1;
     if (blazon.group_kind[before] == CATEGORY_PARTITION) {
@@ -903,6 +960,18 @@ int field_last_tincture() {
     return f.tincture != TINCTURE_NONE ? f.tincture : V(0);
 }
 
+// "A chief as the second": the tincture named second in the blazon, as "of
+// the second" names it. True when read.
+bool as_the_nth_rule(int c) {
+    if (!is(c, "as") || !is(c + 1, "the") || !has_kind() || has_tincture()) return false;
+    int t = named_tincture(c + 2);
+    if (t < 0) return false;
+    tincture() = int16_t(t);
+    cur() = c + 3;
+    if (cur() >= count()) finish_group();
+    return true;
+}
+
 // One rule application for the word at cur.
 void apply_rules() {
     if (semy_rule()) return;
@@ -946,6 +1015,7 @@ void apply_rules() {
         if (cur() >= count()) finish_group();
         return;
     }
+    if (as_the_nth_rule(c)) return;
     if (charged_with_rule()) return;
     // Rule 3: "on" marks the next ordinary as one that charges lie on.
     if (is(c, "on")) {

@@ -49,6 +49,8 @@ void record_group(int g) {
     r->in = blazon.group_in[g] == 1;
     r->location = blazon.group_location[g];
     r->between = blazon.group_between[g] == 1;
+    r->pattern = blazon.group_pattern[g];
+    r->pattern_tincture = blazon.group_pattern_tincture[g];
 }
 
 namespace {
@@ -92,6 +94,19 @@ coat_paint* add_paint(coat_paint_op op, int arg) {
     p.label_points = blazon.group_label_points[g];
     p.charge = charge_here();
     p.picture_kept = blazon.picture_loaded != 0;
+    // The group's pattern goes with what draws the group itself: compony
+    // only with the ordinary, whose shape its pieces follow; a lattice with
+    // every piece of the group, but not with the cotises.
+    int16_t pattern = blazon.group_pattern[g];
+    bool lattice = pattern != PATTERN_COMPONY && pattern != PATTERN_COUNTER_COMPONY &&
+                   pattern != PATTERN_PER_PALE && pattern != PATTERN_PER_FESS;
+    bool halves = pattern == PATTERN_PER_PALE || pattern == PATTERN_PER_FESS;
+    if (op == PAINT_ORDINARY || (halves && op == PAINT_CHARGE) ||
+        (lattice && op != PAINT_COTISES && op != PAINT_FIELD_ROWS && op != PAINT_DIVISION &&
+         op != PAINT_FRETTY)) {
+        p.pattern = pattern;
+        p.pattern_tincture = blazon.group_pattern_tincture[g];
+    }
     if (!coat_add_paint(blazon_coat, p)) return nullptr;
     return &blazon_coat.paints[blazon_coat.paint_count - 1];
 }
@@ -185,6 +200,8 @@ void clear_groups() {
         blazon.group_label_points[g] = -1;
         blazon.group_edge_tincture[g] = TINCTURE_NONE;
         blazon.group_between[g] = 0;
+        blazon.group_pattern[g] = PATTERN_NONE;
+        blazon.group_pattern_tincture[g] = TINCTURE_NONE;
     }
     blazon.charge_bendwise = 0;
 }

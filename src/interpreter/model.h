@@ -141,6 +141,10 @@ struct blazon_model {
     int16_t group_location[MAX_GROUPS] = {}; // ordinary type of that position, or LOCATION_NONE
     int16_t group_between[MAX_GROUPS] = {};  // 1: "between" came before the charges
     int16_t group_edge_tincture[MAX_GROUPS] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    // The pattern the group is drawn in (PATTERN_*: "a bordure compony argent
+    // and azure") and the pattern's second tincture.
+    int16_t group_pattern[MAX_GROUPS] = {};
+    int16_t group_pattern_tincture[MAX_GROUPS] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 
     // Ordinary decorations.
     int16_t ordinary_variant = VARIANT_PLAIN; // VARIANT_PLAIN, _VOIDED or _FIMBRIATED

@@ -217,10 +217,49 @@ void draw_field(coat_drawing& d) {
         d.second = f.colour_2;
     }
     filled(d, rectangle(box{}), ground, "field", "field", false);
+    if (f.pattern != PATTERN_NONE)
+        filled(d, lattice_region(f.pattern, box{}, SHIELD_WIDTH / 280), f.colour_2, "field-pattern",
+               "field", false);
 }
 
-void draw_division(coat_drawing& d) {
+// Quarterly with the line of partition on one of its lines only: the
+// division per fess (or per pale) along the line, its tinctures swapped
+// beyond the plain line.
+void draw_quarterly_one_line(coat_drawing& d, bool fess) {
     const coat_field& f = d.c->field;
+    shape_request r;
+    r.type = fess ? ORDINARY_FESS : ORDINARY_PALE;
+    r.line = f.line;
+    r.shield = d.shape;
+    path along = division_shape(r, box{});
+    box whole{};
+    // The quarters of the second tincture, plain, for counterchanging.
+    shape_request quarters = r;
+    quarters.type = ORDINARY_CROSS;
+    quarters.line = LINE_PLAIN;
+    d.division = division_shape(quarters, whole);
+    d.divided = true;
+    box first = fess ? box{whole.x, whole.y, whole.w / 2, whole.h}
+                     : box{whole.x, whole.y, whole.w, whole.h / 2};
+    box second = fess ? box{whole.x + whole.w / 2, whole.y, whole.w / 2, whole.h}
+                      : box{whole.x, whole.y + whole.h / 2, whole.w, whole.h / 2};
+    svg_element* parts = d.parts;
+    for (int half = 0; half < 2; ++half) {
+        svg_element& g = add(*parts, "g");
+        set(g, "class", "field");
+        std::string clip = add_clip(d, rectangle(half == 0 ? first : second), "quarterly-clip");
+        set(g, "clip-path", "url(#" + clip + ")");
+        d.parts = &g;
+        if (half == 1) filled(d, rectangle(whole), f.colour_2, "", "field", false);
+        filled(d, along, half == 0 ? f.colour_2 : f.colour_1, "", "field", false);
+    }
+    d.parts = parts;
+}
+
+void draw_division(coat_drawing& d, const coat_paint& p) {
+    const coat_field& f = d.c->field;
+    if (p.arg == QUARTERLY_LINE_ON_FESS || p.arg == QUARTERLY_LINE_ON_PALE)
+        return draw_quarterly_one_line(d, p.arg == QUARTERLY_LINE_ON_FESS);
     shape_request r;
     r.type = division_type(f);
     r.line = f.line;
@@ -235,10 +274,184 @@ std::string group_id(const std::string& kind, int group) {
     return group >= 0 ? part_id(kind, group + 1) : kind;
 }
 
+// The centre line of a band an ordinary is made of, in shield units: a
+// point on it, its direction (a unit vector), its half breadth, and whether
+// it runs one way from the point only (a chevron's arm from its apex).
+struct band_axis {
+    point o, u;
+    double half = 0;
+    bool one_way = false;
+};
+
+// The bands of an ordinary in the proportions of ordinaries.h; 0 for one
+// that has none.
+int band_axes(int ordinary, bool plain_bend, band_axis axes[2]) {
+    box b{};
+    const double W = b.w, H = b.h;
+    point c = b.centre();
+    double bend_half = (plain_bend ? BEND_PLAIN_HALF : BEND_HALF) * W;
+    point bend = unit(b.at(1, 1) - b.at(0, 0)), sinister = unit(b.at(0, 1) - b.at(1, 0));
+    switch (ordinary) {
+    case ORDINARY_FESS: axes[0] = {c, {1, 0}, 0.15 * W}; return 1;
+    case ORDINARY_PALE: axes[0] = {c, {0, 1}, 0.15 * W}; return 1;
+    case ORDINARY_BEND: axes[0] = {c, bend, bend_half}; return 1;
+    case ORDINARY_BENDLET: axes[0] = {c, bend, 0.15 * W}; return 1;
+    case ORDINARY_BEND_SINISTER: axes[0] = {c, sinister, bend_half}; return 1;
+    case ORDINARY_CROSS:
+        axes[0] = {c, {0, 1}, 0.125 * W};
+        axes[1] = {c, {1, 0}, 0.125 * W};
+        return 2;
+    case ORDINARY_SALTIRE:
+        axes[0] = {c, bend, 0.125 * W};
+        axes[1] = {c, sinister, 0.125 * W};
+        return 2;
+    case ORDINARY_CHEVRON: {
+        point apex{c.x, b.y + 0.42 * H}; // the chevron's apex, as ordinaries.cpp has it
+        axes[0] = {apex, unit(point{-1, 1}), 0.125 * W, true};
+        axes[1] = {apex, unit(point{1, 1}), 0.125 * W, true};
+        return 2;
+    }
+    default: return 0;
+    }
+}
+
+// A convex polygon cut to the side of the vertical line x = at that keeps
+// `left` (or the other side).
+std::vector<point> cut_at_x(const std::vector<point>& poly, double at, bool left) {
+    std::vector<point> out;
+    auto inside = [&](point q) { return left ? q.x <= at : q.x >= at; };
+    for (size_t i = 0; i < poly.size(); ++i) {
+        point a = poly[i], z = poly[(i + 1) % poly.size()];
+        if (inside(a)) out.push_back(a);
+        if (inside(a) != inside(z)) out.push_back(lerp(a, z, (at - a.x) / (z.x - a.x)));
+    }
+    return out;
+}
+
+// The pieces of the second tincture of bands compony (counter-compony: two
+// rows, half as long), as the screen cuts them: squares as long as the band
+// is broad, counted from its middle; where two bands cross, the crossing is
+// of the first tincture; a chevron's arms are counted from the apex.
+path band_cells(const band_axis* axes, int n, bool counter) {
+    path region;
+    const double reach = SHIELD_WIDTH + SHIELD_HEIGHT;
+    for (int i = 0; i < n; ++i) {
+        const band_axis& a = axes[i];
+        point nrm{-a.u.y, a.u.x};
+        bool crossing = n == 2 && !a.one_way;
+        double len = counter ? a.half : 2 * a.half;
+        double r = crossing ? a.half : 1.5 * a.half;
+        double hub = crossing ? axes[1 - i].half : 0;
+        int last = int(reach / len) + 1, first = a.one_way ? 0 : -last;
+        for (int k = first; k <= last; ++k) {
+            double t0 = counter || a.one_way ? k * len : (k - 0.5) * len, t1 = t0 + len;
+            if (crossing && t0 >= -hub - 1e-6 && t1 <= hub + 1e-6) continue;
+            for (int row = 0; row < (counter ? 2 : 1); ++row) {
+                // Rows: the one below the centre line, then the one above.
+                double s0 = counter ? (row == 0 ? 0 : -r) : -r,
+                       s1 = counter ? (row == 0 ? r : 0) : r;
+                bool below = row == 0;
+                if (a.one_way && a.u.x < 0) below = !below; // nrm points up on the dexter arm
+                int index = counter ? k + (below ? 1 : 0) : k;
+                if (index % 2 == 0) continue;
+                std::vector<point> q = {a.o + a.u * t0 + nrm * s0, a.o + a.u * t1 + nrm * s0,
+                                        a.o + a.u * t1 + nrm * s1, a.o + a.u * t0 + nrm * s1};
+                if (a.one_way) q = cut_at_x(q, a.o.x, a.u.x < 0);
+                if (q.size() >= 3) append(region, polygon(q));
+            }
+        }
+    }
+    return region;
+}
+
+// The pieces of the second tincture of a bordure compony: BORDURE_PIECES_A_SIDE
+// along the chief, as many along each flank and the base, cut square to the
+// shield's edge (mitred at the corners); counter-compony splits each in an
+// outer and an inner row.
+path bordure_cells(shield_shape shape, bool counter) {
+    path region;
+    std::vector<std::vector<point>> rings = flatten(shield_outline(shape), 1.0);
+    if (rings.empty() || rings[0].size() < 3) return region;
+    std::vector<point> o = rings[0];
+    // Clockwise on the screen, from the point nearest the dexter chief corner.
+    double area = 0;
+    for (size_t i = 0; i < o.size(); ++i) {
+        point a = o[i], z = o[(i + 1) % o.size()];
+        area += a.x * z.y - z.x * a.y;
+    }
+    if (area < 0) std::reverse(o.begin(), o.end());
+    auto nearest = [&](point q) {
+        size_t best = 0;
+        for (size_t i = 1; i < o.size(); ++i)
+            if (length(o[i] - q) < length(o[best] - q)) best = i;
+        return best;
+    };
+    std::rotate(o.begin(), o.begin() + long(nearest({0, 0})), o.end());
+    o.push_back(o[0]);
+    std::vector<double> at(o.size(), 0);
+    for (size_t i = 1; i < o.size(); ++i) at[i] = at[i - 1] + length(o[i] - o[i - 1]);
+    double total = at.back(), chief = at[nearest({SHIELD_WIDTH, 0})];
+    if (!(total > 0) || !(chief > 0) || chief >= total) return region;
+    auto point_at = [&](double s) {
+        s = std::fmod(std::fmod(s, total) + total, total);
+        size_t i = size_t(std::upper_bound(at.begin(), at.end(), s) - at.begin());
+        i = std::clamp<size_t>(i, 1, o.size() - 1);
+        double span = at[i] - at[i - 1];
+        return span > 0 ? lerp(o[i - 1], o[i], (s - at[i - 1]) / span) : o[i];
+    };
+    // Inwards, square to the edge; at a corner along the bisector.
+    auto inward = [&](double s) {
+        point t = unit(point_at(s + 20) - point_at(s - 20));
+        return point{-t.y, t.x};
+    };
+    const int n = BORDURE_PIECES_A_SIDE;
+    const double breadth = SHIELD_WIDTH / 8;
+    auto division = [&](int i) {
+        return i <= n ? chief * i / n : chief + (total - chief) * (i - n) / (3 * n);
+    };
+    for (int i = 0; i < 4 * n; ++i) {
+        double s0 = division(i), s1 = division(i + 1);
+        std::vector<double> along = {s0};
+        for (size_t k = 0; k < at.size(); ++k)
+            if (at[k] > s0 && at[k] < s1) along.push_back(at[k]);
+        along.push_back(s1);
+        for (int row = 0; row < (counter ? 2 : 1); ++row) {
+            if ((i + row) % 2 == 0) continue;
+            double from = counter && row == 1 ? breadth / 2 : -breadth;
+            double to = counter && row == 0 ? breadth / 2 : 2 * breadth;
+            std::vector<point> q;
+            for (double s : along) q.push_back(point_at(s) + inward(s) * from);
+            for (size_t k = along.size(); k-- > 0;)
+                q.push_back(point_at(along[k]) + inward(along[k]) * to);
+            append(region, polygon(q));
+        }
+    }
+    return region;
+}
+
+// The region of the turn's pattern in its second tincture, in shield units:
+// a lattice over the shield, or the pieces of its ordinary compony.
+path pattern_region(const coat_drawing& d, const coat_paint& p, bool plain_bend) {
+    bool counter = p.pattern == PATTERN_COUNTER_COMPONY;
+    box whole{};
+    if (p.pattern == PATTERN_PER_PALE)
+        return rectangle({whole.w / 2, -whole.h, whole.w * 2, whole.h * 3});
+    if (p.pattern == PATTERN_PER_FESS)
+        return rectangle({-whole.w, whole.h / 2, whole.w * 3, whole.h * 2});
+    if (p.pattern != PATTERN_COMPONY && !counter)
+        return lattice_region(p.pattern, box{}, SHIELD_WIDTH / 280);
+    if (p.op != PAINT_ORDINARY) return path{};
+    if (p.ordinary == ORDINARY_BORDURE) return bordure_cells(d.shape, counter);
+    band_axis axes[2];
+    int n = band_axes(p.ordinary, plain_bend, axes);
+    return n ? band_cells(axes, n, counter) : path{};
+}
+
 // The pieces of an ordinary-like shape in their tinctures, outlined, in a
-// group of their own named by the ordinary's group.
+// group of their own named by the ordinary's group; the body's pattern
+// region (when not empty) laid over the body in `second`, clipped to it.
 void draw_pieces(coat_drawing& d, const shape_request& r, box b, int tincture, int edge,
-                 const std::string& id) {
+                 const std::string& id, const path& pattern = path{}, int second = 0) {
     std::vector<piece> pieces = ordinary_shape(r, b);
     if (pieces.empty()) return;
     svg_element* parts = d.parts;
@@ -250,6 +463,22 @@ void draw_pieces(coat_drawing& d, const shape_request& r, box b, int tincture, i
         bool own_edges = !p.edges.segs.empty();
         int t = p.role == PIECE_EDGE ? edge : tincture;
         filled(d, p.shape, t, "", p.role == PIECE_EDGE ? "edge" : "body", !own_edges);
+        if (p.role == PIECE_BODY && !pattern.segs.empty()) {
+            svg_element& over = add(g, "g");
+            set(over, "class", "pattern");
+            set(over, "clip-path", "url(#" + add_clip(d, p.shape, "pattern-clip") + ")");
+            d.parts = &over;
+            filled(d, pattern, second, "", "pattern", false);
+            d.parts = &g;
+            if (!own_edges) {
+                svg_element& e = add(g, svg_path(p.shape));
+                set(e, "class", "outline");
+                set(e, "fill", "none");
+                set(e, "stroke", "#000000");
+                set(e, "stroke-width", PART_OUTLINE);
+                set(e, "stroke-linejoin", "round");
+            }
+        }
         if (own_edges) {
             svg_element& e = add(g, svg_path(p.edges));
             set(e, "class", "edges");
@@ -317,7 +546,11 @@ void draw_ordinary(coat_drawing& d, const coat_paint& p) {
         d.first = p.colour_1;
         d.second = p.colour_2;
     }
-    draw_pieces(d, r, b, tincture, p.edge_tincture, group_id("ordinary", p.group));
+    path pattern;
+    if (p.pattern != PATTERN_NONE && p.pattern_tincture != TINCTURE_NONE)
+        pattern = pattern_region(d, p, r.plain);
+    draw_pieces(d, r, b, tincture, p.edge_tincture, group_id("ordinary", p.group), pattern,
+                p.pattern_tincture);
     d.first = first;
     d.second = second;
 }
@@ -413,6 +646,35 @@ double charge_side(const coat& c, const coat_charge& ch) {
     return side;
 }
 
+// A charge's lattice (lozengy, fretty ...) over what its drawing paints, in
+// the drawing's units (`unit` of them to a shield unit), in the pattern's
+// second tincture: the lattice of the field's scale.
+void lay_pattern_on_charge(coat_drawing& d, const coat_paint& p, const charge_drawing& drawing,
+                           svg_element& charge, double unit) {
+    box frame{0, 0, drawing.width, drawing.height};
+    path region = lattice_region(p.pattern, frame, unit * SHIELD_WIDTH / 280);
+    // Halved at the drawing's middle (mirrored or not, the same line).
+    if (p.pattern == PATTERN_PER_PALE)
+        region = rectangle({frame.w / 2, -frame.h, frame.w * 2, frame.h * 3});
+    if (p.pattern == PATTERN_PER_FESS)
+        region = rectangle({-frame.w, frame.h / 2, frame.w * 3, frame.h * 2});
+    if (region.segs.empty()) return;
+    std::string id = unique_id(d, "charge-pattern-clip");
+    svg_element& clip = add(*d.defs, "clipPath");
+    set(clip, "id", id);
+    for (const charge_layer& l : drawing.layers) {
+        if (l.kind != CHARGE_FILL && l.kind != CHARGE_EVEN_ODD) continue;
+        svg_element& shape = add(clip, "path");
+        set(shape, "d", l.path);
+        if (l.kind == CHARGE_EVEN_ODD) set(shape, "clip-rule", "evenodd");
+    }
+    svg_element& over = add(charge, "g");
+    set(over, "class", "pattern");
+    set(over, "clip-path", "url(#" + id + ")");
+    svg_element& lattice = add(over, svg_path(region));
+    set(lattice, "fill", tincture_fill(*d.defs, p.pattern_tincture, context(d)));
+}
+
 // One charge in one tincture, under the id and class given.
 void draw_charge_in(coat_drawing& d, const coat_paint& p, int tincture, const std::string& id,
                     const std::string& cls) {
@@ -494,6 +756,8 @@ void draw_charge_in(coat_drawing& d, const coat_paint& p, int tincture, const st
     } else if (!cut) {
         for (svg_element& layer : charge_painted(*drawing, fill).children) add(e, std::move(layer));
     }
+    if (p.pattern != PATTERN_NONE && p.pattern_tincture != TINCTURE_NONE)
+        lay_pattern_on_charge(d, p, *drawing, e, 1 / k);
     // The outline: the edges of what the drawing paints, in black.
     for (const charge_layer& l : drawing->layers) {
         if (l.kind != CHARGE_FILL && l.kind != CHARGE_EVEN_ODD) continue;
@@ -602,7 +866,7 @@ std::string coat_svg(const coat& c, shield_shape shape, const charge_table* char
             const coat_paint& p = c.paints[i];
             switch (p.op) {
             case PAINT_FIELD_ROWS: break; // the field is drawn whole, above
-            case PAINT_DIVISION: draw_division(d); break;
+            case PAINT_DIVISION: draw_division(d, p); break;
             case PAINT_CHARGE: draw_charge(d, p); break;
             case PAINT_COTISES: draw_cotises(d, p); break;
             default: draw_ordinary(d, p); break;

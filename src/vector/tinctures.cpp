@@ -2,6 +2,7 @@
 #include "vector/tinctures.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 
@@ -252,6 +253,49 @@ std::string tincture_fill(svg_element& defs, int tincture, const fill_context& c
     default: return heraldic_colour(TINCTURE_OR);
     }
     return "url(#" + id + ")";
+}
+
+path lattice_region(int pattern, box b, double pixel) {
+    path p;
+    // The screen's pixels are 1.3714 times as tall as wide: 240 rows are
+    // the height that 280 columns are the width of.
+    double sx = pixel, sy = pixel * (SHIELD_HEIGHT / 240.0) / (SHIELD_WIDTH / 280.0);
+    if (!(sx > 0)) return p;
+    // A point given in the box's screen pixels.
+    auto at = [&](point q) { return point{b.x + q.x * sx, b.y + q.y * sy}; };
+    if (pattern == PATTERN_FRETTY) {
+        // Bands along both diagonals of the box, as on the fretty field:
+        // where (x h -+ y w) / d, in pixels, lies within a band's breadth
+        // of a multiple of the cell.
+        double w = b.w / sx, h = b.h / sy, d = std::hypot(w, h), reach = w + h;
+        for (int sign : {-1, 1}) {
+            point n{h / d, sign * w / d}, t{-sign * w / d, h / d};
+            for (double o = -reach; o <= reach; o += FRETTY_CELL) {
+                point a = n * o, z = n * (o + FRETTY_BAND);
+                append(p, polygon({at(a - t * reach), at(a + t * reach), at(z + t * reach),
+                                   at(z - t * reach)}));
+            }
+        }
+        return p;
+    }
+    if (pattern != PATTERN_LOZENGY && pattern != PATTERN_FUSILY && pattern != PATTERN_MASCULY)
+        return p;
+    bool fusils = pattern == PATTERN_FUSILY;
+    double cw = (fusils ? FUSILY_WIDTH : LOZENGY_WIDTH) * sx;
+    double ch = (fusils ? FUSILY_HEIGHT : LOZENGY_HEIGHT) * sy;
+    // The ground's lozenges stand on the palar line and the top edge; the
+    // second's between them, their centres half a cell off both ways.
+    double x0 = b.x + b.w / 2 + cw / 2 - cw * (std::ceil(b.w / 2 / cw) + 1);
+    auto lozenge_of = [](point c, double hw, double hh) {
+        return polygon({{c.x, c.y - hh}, {c.x + hw, c.y}, {c.x, c.y + hh}, {c.x - hw, c.y}});
+    };
+    for (double y = b.y + ch / 2 - ch; y < b.bottom() + ch; y += ch)
+        for (double x = x0; x < b.right() + cw; x += cw) {
+            point c{x, y};
+            append(p, lozenge_of(c, cw / 2, ch / 2));
+            if (pattern == PATTERN_MASCULY) append(p, reversed(lozenge_of(c, cw / 4, ch / 4)));
+        }
+    return p;
 }
 
 } // namespace vec

@@ -44,4 +44,11 @@ std::string tincture_fill(svg_element& defs, int tincture, const fill_context& c
 // tall, centred on the point: the fur's motif, also an ermine spot charge.
 path ermine_spot(point centre, double size);
 
+// The region of a lattice's second tincture over box b (PATTERN_LOZENGY,
+// _FUSILY, _MASCULY: the lozenges, fusils or mascles between those of the
+// ground; PATTERN_FRETTY: the fret's bands, along both diagonals of the
+// box), `unit` units to the screen's pixel across, so that the lattice has
+// the screen's cells. Other codes give an empty path.
+path lattice_region(int pattern, box b, double unit);
+
 } // namespace vec
