@@ -183,6 +183,11 @@ void expand_abbreviations(char* text, size_t size) {
         }
         char* end = p;
         while (*end && *end != ' ') ++end;
+        if (is_illegible_run(p, size_t(end - p))) {
+            p = end; // text the source could not read: a word, named as not understood
+            opening = false;
+            continue;
+        }
         if (punctuation_only(p, end)) {
             // A lone stop or colon: no word, and the grammar would read it
             // as an empty one.

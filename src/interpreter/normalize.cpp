@@ -176,11 +176,14 @@ const char* tincture_slot_name(int slot) {
 }
 
 void normalize_blazon(char* text, size_t size) {
-    // Letters with accents as their plain letters, as typing gives them;
+    // The marks of text the source could not read as words of their own;
+    // letters with accents as their plain letters, as typing gives them;
     // then the book's shorthand, so that the rewrites read an abbreviated
     // blazon as the same blazon written out.
+    spell_out_ellipsis(text, size);
     fold_accents(text);
     expand_abbreviations(text, size);
+    mark_illegible(text, size);
     auto run = [&](const rewrite& step) {
         if (step.slot != 0)
             text_replace_all_nocase(text, step.pattern, tincture_slot_name(step.slot), size);

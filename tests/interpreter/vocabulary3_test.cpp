@@ -1,0 +1,66 @@
+// The words of real blazons read in the third round: the mark of text the
+// book could not read named as not understood, and the charges and
+// descriptors of the corpus read as the pieces they are.
+#include <string>
+
+#include "fixture.h"
+#include "groups_said.h"
+#include "interpreter/text.h"
+
+namespace {
+
+// The words noted as not understood, blank-separated.
+std::string noted() {
+    std::string out;
+    for (int k = 0; k < pipeline.not_understood_count; ++k) {
+        if (!out.empty()) out += ' ';
+        out += pipeline.not_understood[k].word;
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(IllegibleMark, StandsApartAsOneWord) {
+    struct row {
+        const char* text;
+        const char* marked;
+    } rows[] = {
+        {"a fess .... betw. three ....", "a fess .... betw. three ...."},
+        {"two bars nebuly.... a chief", "two bars nebuly .... a chief"},
+        {"a lion ......tail forked", "a lion .... tail forked"},
+        {"a fess betw. three roses...", "a fess betw. three roses..."}, // three stops: punctuation
+    };
+    for (const row& r : rows) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%s", r.text);
+        mark_illegible(text, sizeof text);
+        EXPECT_STREQ(text, r.marked) << r.text;
+    }
+    char ellipsis[32] = "a lion \xE2\x80\xA6 or";
+    spell_out_ellipsis(ellipsis, sizeof ellipsis);
+    EXPECT_STREQ(ellipsis, "a lion .... or");
+    char full[10] = "ab.....cd"; // no room for the blanks: left as it stands
+    mark_illegible(full, sizeof full);
+    EXPECT_STREQ(full, "ab.....cd");
+}
+
+TEST_F(Pipeline, TextTheBookCouldNotReadIsNamedNotUnderstood) {
+    struct row {
+        const char* blazon;
+        const char* noted;
+        const char* groups;
+    } rows[] = {
+        {"Arg. a fess .... gu.", "....", "fess 1 Gules"},
+        {"Gu. a lion ramp. .... tail forked or", "....", "lion.1 1 Or"},
+        {"Arg. two bars nebuly.... az.", "....", "bars 2 Azure"},
+        {"Arg. a chev. ..... betw. three roses gu.", "....",
+         "chevron 1 Gules; roses 3 Gules between"},
+        {"Arg. a fess gu. betw. three roses az.", "", "fess 1 Gules; roses 3 Azure between"},
+    };
+    for (const row& r : rows) {
+        interpret(r.blazon);
+        EXPECT_EQ(noted(), r.noted) << r.blazon;
+        EXPECT_EQ(groups_said(), r.groups) << r.blazon;
+    }
+}
