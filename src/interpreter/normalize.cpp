@@ -138,6 +138,7 @@ const rewrite VOCABULARY_REWRITES[VOCABULARY_REWRITE_COUNT] = {
     {" gorged with a coronet", " gorged", 0},
     {" gorged with an antique crown", " gorged", 0}, // a crown worn, as a coronet is
     {" gorged with an eastern crown", " gorged", 0},
+    {" gorged with an eastern coronet", " gorged", 0},
     {" gorged with a mural crown", " gorged", 0},
     {" gorged with a crown", " gorged", 0},
     {"ermine spot", "spot", 0}, // the fur's spot as a charge, not the fur
@@ -160,6 +161,8 @@ const rewrite VOCABULARY_REWRITES[VOCABULARY_REWRITE_COUNT] = {
     {"buck's horn", "antler", 0},
     {"bucks' horn", "antler", 0},
     {"falcon's bell", "bell", 0}, // the hawk's bell, drawn as the bell
+    {"broadarrow", "pheon", 0},   // the broad arrow ("broad-arrow"), drawn as the pheon
+    {"broad arrow", "pheon", 0},
 
     // Words the book glues together or writes apart.
     {" demilion", " demi lion", 0},       // "demi-lions", its hyphen gone

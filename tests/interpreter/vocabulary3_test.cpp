@@ -64,3 +64,32 @@ TEST_F(Pipeline, TextTheBookCouldNotReadIsNamedNotUnderstood) {
         EXPECT_EQ(groups_said(), r.groups) << r.blazon;
     }
 }
+
+TEST_F(Pipeline, CorpusDescriptorsAreReadAndTheChargeDrawnAsWithout) {
+    struct row {
+        const char* blazon;
+        const char* groups;
+    } rows[] = {
+        // Accepted, drawing nothing of their own: the charge as without them.
+        {"Or three dexter hands apaumy gu.", "hands 3 Gules"},
+        {"Az. a sun in splendour or", "sun 1 Or"},
+        {"Az. a tilting spear in bend or", "spear 1 Or in 1"},
+        {"Arg. a hunting horn sa. stringed gu.", "horn 1 Sable"},
+        {"Az. a lion ramp. arg. gorged with an eastern coronet or", "lion.1 1 Argent"},
+        {"Gu. a ship with three masts or", "ship 1 Or"},
+        {"Arg. a lion ramp. betw. four crescents in square or",
+         "lion.1 1 Or; crescents 4 Or between"},
+        // Turning words and attitudes spelt the book's way.
+        {"Az. in chief an arrow barways or", "arrow.4 1 Or in 16"},
+        {"Arg. three dolphins haurient sa.", "dolphins.1 3 Sable"},
+        {"Gu. two lions counterpassant or", "lions.2 2 Or"},
+        {"Arg. three conies current az.", "coneys.0 3 Azure"},
+        // The broad arrow is the pheon.
+        {"Gu. three broad arrows arg.", "pheons 3 Argent"},
+    };
+    for (const row& r : rows) {
+        interpret(r.blazon);
+        EXPECT_EQ(noted(), "") << r.blazon;
+        EXPECT_EQ(groups_said(), r.groups) << r.blazon;
+    }
+}
