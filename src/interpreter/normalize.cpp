@@ -163,6 +163,27 @@ const rewrite VOCABULARY_REWRITES[VOCABULARY_REWRITE_COUNT] = {
     {"falcon's bell", "bell", 0}, // the hawk's bell, drawn as the bell
     {"broadarrow", "pheon", 0},   // the broad arrow ("broad-arrow"), drawn as the pheon
     {"broad arrow", "pheon", 0},
+    // Birds and beasts the book names by their kind, drawn as the picture of
+    // the kind they are of.
+    {" shoveller", " duck", 0}, // the duck with a broad bill
+    {" lapwing", " bird", 0},
+    {" blackbird", " bird", 0},
+    {" pigeon", " dove", 0},
+    {" parrot", " popinjay", 0}, // the popinjay is the parrot
+    {" heathcock", " cock", 0},
+    {" lamb", " ram", 0}, // the sheep, drawn without horns
+    {" colt", " horse", 0},
+    {" nag", " horse", 0},
+    {" roach", " fish", 0},
+    {" child", " man", 0}, // a child, a boy: the man's figure
+    {" boy", " man", 0},
+    // A sheaf or bundle of arrows is one charge of its own.
+    {"sheaves of as many arrows", "arrowsheaves", 0},
+    {"sheaves of arrows", "arrowsheaves", 0},
+    {"sheaf of arrows", "arrowsheaf", 0},
+    {"bundles of as many arrows", "arrowsheaves", 0},
+    {"bundles of arrows", "arrowsheaves", 0},
+    {"spur rowel", "spurrowel", 0}, // "spur rowels", as "spur-rowels" reads
 
     // Words the book glues together or writes apart.
     {" demilion", " demi lion", 0},       // "demi-lions", its hyphen gone

@@ -93,3 +93,33 @@ TEST_F(Pipeline, CorpusDescriptorsAreReadAndTheChargeDrawnAsWithout) {
         EXPECT_EQ(groups_said(), r.groups) << r.blazon;
     }
 }
+
+TEST_F(Pipeline, CorpusChargesAreDrawnByTheirOwnOrTheirKindsPicture) {
+    struct row {
+        const char* blazon;
+        const char* groups;
+    } rows[] = {
+        // Pictures of their own.
+        {"Arg. three ears of wheat sa.", "ears 3 Sable"},
+        {"Gu. three sheaves of arrows arg.", "arrowsheaves 3 Argent"},
+        {"Gu. three bundles of as many arrows or", "arrowsheaves 3 Or"},
+        {"Arg. a bend engr. betw. two spur-rowels gu.", "bend 1 Gules; spurrowels 2 Gules between"},
+        {"Arg. a chev. betw. three pots sa.", "chevron 1 Sable; pots 3 Sable between"},
+        {"Erm. a cross-bow bent in pale gu.", "crossbow 1 Gules in 3"},
+        {"Or three pickaxes sa.", "pickaxes 3 Sable"},
+        // Drawn as the picture of their kind.
+        {"Arg. a chev. betw. three shovellers sa.", "chevron 1 Sable; ducks 3 Sable between"},
+        {"Az. three lapwings arg.", "birds 3 Argent"},
+        {"Arg. a paschal lamb pass. or.", "ram.2 1 Or"},
+        {"Gu. three boy's heads couped arg.", "mans.hd 3 Argent"},
+        {"Sa. three nags pass. arg.", "horses.2 3 Argent"},
+    };
+    for (const row& r : rows) {
+        interpret(r.blazon);
+        EXPECT_EQ(noted(), "") << r.blazon;
+        EXPECT_EQ(groups_said(), r.groups) << r.blazon;
+        for (int i = 0; i < blazon_coat.paint_count; ++i)
+            EXPECT_FALSE(blazon_coat.paints[i].op == PAINT_CHARGE && blazon_coat.paints[i].stand_by)
+                << r.blazon << " drew the stand-by";
+    }
+}
