@@ -79,6 +79,13 @@ void classify_words() {
         blazon.word_value[i] = le16(dictionary.dict_record + DICT_VALUE_AT);
         blazon.word_value2[i] = le16(dictionary.dict_record + DICT_VALUE2_AT);
     }
+    // "Three roundels gules": the roundel is of the tincture that follows it,
+    // as a torteau is of gules.
+    for (int i = 0; i + 1 < count; ++i)
+        if (blazon.word_category[i] == CATEGORY_ROUNDEL &&
+            blazon.word_value2[i] == ROUNDEL_OF_TINCTURE_AFTER &&
+            blazon.word_category[i + 1] == CATEGORY_COLOR)
+            blazon.word_value[i] = blazon.word_value[i + 1];
 }
 
 namespace {

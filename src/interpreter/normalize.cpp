@@ -184,6 +184,19 @@ const rewrite VOCABULARY_REWRITES[VOCABULARY_REWRITE_COUNT] = {
     {"bundles of as many arrows", "arrowsheaves", 0},
     {"bundles of arrows", "arrowsheaves", 0},
     {"spur rowel", "spurrowel", 0}, // "spur rowels", as "spur-rowels" reads
+    // Drops named by their liquid: the French rewrites above leave "de
+    // gules" of "de sang", the hyphens gone leave the rest glued.
+    {"goutte de ", "goutte ", 0},
+    {"gouttes de ", "gouttes ", 0},
+    {"gouttesdesang", "gouttes gules", 0},
+    {"gouttesdelarmes", "gouttes azure", 0},
+    {"gouttesdepoix", "gouttes sable", 0},
+    // The baton is a bendlet: in bend, or dexter, the bendlet as drawn (the
+    // sinister one, couped, is not drawn yet). Batons borne as charges are
+    // truncheons: the staff.
+    {" baton in bend", " bendlet", 0},
+    {" dexter baton", " bendlet", 0},
+    {" batons", " staves", 0},
 
     // Words the book glues together or writes apart.
     {" demilion", " demi lion", 0},       // "demi-lions", its hyphen gone

@@ -113,6 +113,15 @@ TEST_F(Pipeline, CorpusChargesAreDrawnByTheirOwnOrTheirKindsPicture) {
         {"Arg. a paschal lamb pass. or.", "ram.2 1 Or"},
         {"Gu. three boy's heads couped arg.", "mans.hd 3 Argent"},
         {"Sa. three nags pass. arg.", "horses.2 3 Argent"},
+        // Roundels of the tincture named after them, drops of their liquid.
+        {"Arg. three roundels gu.", "roundels 3 Gules"},
+        {"Or, a fess gules, three roundels of the second", "fess 1 Gules; roundels 3 Gules"},
+        {"Arg. five gouttes de sang", "gouttes 5 Gules"},
+        {"Arg. a chev. gu. betw. three gouttes-de-poix",
+         "chevron 1 Gules; gouttes 3 Sable between"},
+        // The baton in bend is the bendlet; batons borne are truncheons.
+        {"Gu. a lion ramp. or a baton in bend erm.", "lion.1 1 Or; bendlet 1 Ermine"},
+        {"Az. two batons in saltire or", "staves 2 Or in 6"},
     };
     for (const row& r : rows) {
         interpret(r.blazon);
