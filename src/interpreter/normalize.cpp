@@ -197,6 +197,21 @@ const rewrite VOCABULARY_REWRITES[VOCABULARY_REWRITE_COUNT] = {
     {" baton in bend", " bendlet", 0},
     {" dexter baton", " bendlet", 0},
     {" batons", " staves", 0},
+    // Spellings and names of the book for pieces drawn under another name.
+    {"pelletty", "pellety", 0},             // semy of pellets
+    {"semydelis", "semy of fleurdelis", 0}, // "semy-de-lis"
+    {"tiltingspear", "spear", 0},           // "tilting-spears"
+    {"pastoral staff", "crosier", 0},       // the bishop's staff
+    {"pastoral staves", "crosiers", 0},
+    {"fir tree", "pine", 0}, // the conifers drawn alike
+    {"firtree", "pine", 0},
+    {" savage", " man", 0}, // a savage, a wild man: the man's figure
+    {" men's", " man's", 0},
+    {"bunches of grapes", "grapes", 0},
+    {"bunch of grapes", "grapes", 0},
+    {" sprigs", " branches", 0}, // a sprig is a small branch
+    {" sprig", " branch", 0},
+    {"cockatrice", "wivern", 0}, // the wivern with a cock's head
 
     // Words the book glues together or writes apart.
     {" demilion", " demi lion", 0},       // "demi-lions", its hyphen gone

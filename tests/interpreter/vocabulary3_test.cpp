@@ -122,6 +122,13 @@ TEST_F(Pipeline, CorpusChargesAreDrawnByTheirOwnOrTheirKindsPicture) {
         // The baton in bend is the bendlet; batons borne are truncheons.
         {"Gu. a lion ramp. or a baton in bend erm.", "lion.1 1 Or; bendlet 1 Ermine"},
         {"Az. two batons in saltire or", "staves 2 Or in 6"},
+        // The book's names and spellings for pieces drawn under another name.
+        {"Arg. three pastoral staves sa.", "crosiers 3 Sable"},
+        {"Or a fir tree vert", "pine 1 Vert"},
+        {"Arg. a chev. betw. three men's heads sa.", "chevron 1 Sable; mans.hd 3 Sable between"},
+        {"Arg. a cross bottony gu.", "cross.7 1 Gules"},
+        {"Arg. three bunches of grapes ppr.", "grapes 3 -1"},
+        {"Or three olive sprigs vert", "branches 3 Vert"},
     };
     for (const row& r : rows) {
         interpret(r.blazon);
