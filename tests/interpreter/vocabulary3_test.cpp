@@ -107,6 +107,11 @@ TEST_F(Pipeline, CorpusChargesAreDrawnByTheirOwnOrTheirKindsPicture) {
         {"Arg. a chev. betw. three pots sa.", "chevron 1 Sable; pots 3 Sable between"},
         {"Erm. a cross-bow bent in pale gu.", "crossbow 1 Gules in 3"},
         {"Or three pickaxes sa.", "pickaxes 3 Sable"},
+        {"Arg. a bordure or over all an escarbuncle sa.", "bordure 1 Or; escarbuncle 1 Sable"},
+        {"Or a shakefork sa.", "shakefork 1 Sable"},
+        {"Az. a chev. betw. three inkmolines or", "chevron 1 Or; inkmolines 3 Or between"},
+        {"Gu. an eagle displ. betw. three lilies arg.",
+         "eagle.1 1 Argent; lilies 3 Argent between"},
         // Drawn as the picture of their kind.
         {"Arg. a chev. betw. three shovellers sa.", "chevron 1 Sable; ducks 3 Sable between"},
         {"Az. three lapwings arg.", "birds 3 Argent"},
