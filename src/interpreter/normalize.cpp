@@ -212,6 +212,11 @@ const rewrite VOCABULARY_REWRITES[VOCABULARY_REWRITE_COUNT] = {
     {" sprigs", " branches", 0}, // a sprig is a small branch
     {" sprig", " branch", 0},
     {"cockatrice", "wivern", 0}, // the wivern with a cock's head
+    {" ribbon", " bendlet", 0},  // the narrowest of the bend's diminutives
+    {" right hand", " dexter hand", 0},
+    {" pikes", " fishes", 0}, // the fish, as the lucy is
+    {" mackerel", " fish", 0},
+    {" gorged with a collar", " collared", 0}, // a collar worn, as a coronet is
 
     // Words the book glues together or writes apart.
     {" demilion", " demi lion", 0},       // "demi-lions", its hyphen gone

@@ -112,6 +112,10 @@ TEST_F(Pipeline, CorpusChargesAreDrawnByTheirOwnOrTheirKindsPicture) {
         {"Az. a chev. betw. three inkmolines or", "chevron 1 Or; inkmolines 3 Or between"},
         {"Gu. an eagle displ. betw. three lilies arg.",
          "eagle.1 1 Argent; lilies 3 Argent between"},
+        {"Sa. on a chev. betw. three otters statant arg. a crescent gu.",
+         "chevron 1 Argent; otters.5 3 Argent between; crescent 1 Gules"},
+        {"Az. a chev. betw. three stirrups with leathers or",
+         "chevron 1 Or; stirrups 3 Or between"},
         // Drawn as the picture of their kind.
         {"Arg. a chev. betw. three shovellers sa.", "chevron 1 Sable; ducks 3 Sable between"},
         {"Az. three lapwings arg.", "birds 3 Argent"},
@@ -134,6 +138,9 @@ TEST_F(Pipeline, CorpusChargesAreDrawnByTheirOwnOrTheirKindsPicture) {
         {"Arg. a cross bottony gu.", "cross.7 1 Gules"},
         {"Arg. three bunches of grapes ppr.", "grapes 3 -1"},
         {"Or three olive sprigs vert", "branches 3 Vert"},
+        {"Or a lion ramp. gu. debruised by a ribbon sa.", "lion.1 1 Gules; bendlet 1 Sable"},
+        {"Arg. three pikes naiant in pale gu.", "fishes.2 3 Gules in 3"},
+        {"Gu. a lion ramp. sa. gorged with a collar az.", "lion.1 1 Sable"},
     };
     for (const row& r : rows) {
         interpret(r.blazon);
