@@ -80,6 +80,7 @@ const abbreviation ABBREVIATIONS[] = {
     {"fleurde lis", "fleur-de-lis", NEED_NOTHING},
     {"fleurs de-lis", "fleurs-de-lis", NEED_NOTHING},
     {"fleur de-lis", "fleur-de-lis", NEED_NOTHING},
+    {"fleurs-delis", "fleurs-de-lis", NEED_NOTHING},
     // Crosses and semes spelt as the older books spell them; their accents
     // are folded before (fold_accents), so "pattée" is read as "pattee".
     {"croslet", "crosslet", NEED_NOTHING},

@@ -217,6 +217,14 @@ const rewrite VOCABULARY_REWRITES[VOCABULARY_REWRITE_COUNT] = {
     {" pikes", " fishes", 0}, // the fish, as the lucy is
     {" mackerel", " fish", 0},
     {" gorged with a collar", " collared", 0}, // a collar worn, as a coronet is
+    {" dart", " arrow", 0},                    // the light arrow thrown by hand
+    {" halbert", " axe", 0},                   // the axe on a staff
+    {"poleaxe", "axe", 0},
+    {" lance", " spear", 0},
+    {"longbow", "bow", 0},
+    {" magpie", " bird", 0},
+    {" calf", " cow", 0},      // "calves", as "calve" reads
+    {" morion", " helmet", 0}, // the open helmet
 
     // Words the book glues together or writes apart.
     {" demilion", " demi lion", 0},       // "demi-lions", its hyphen gone

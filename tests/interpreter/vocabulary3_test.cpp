@@ -141,6 +141,13 @@ TEST_F(Pipeline, CorpusChargesAreDrawnByTheirOwnOrTheirKindsPicture) {
         {"Or a lion ramp. gu. debruised by a ribbon sa.", "lion.1 1 Gules; bendlet 1 Sable"},
         {"Arg. three pikes naiant in pale gu.", "fishes.2 3 Gules in 3"},
         {"Gu. a lion ramp. sa. gorged with a collar az.", "lion.1 1 Sable"},
+        {"Arg. two darts gu.", "arrows 2 Gules"},
+        {"Or a morion gu.", "helmet 1 Gules"},
+        {"Sa. three calves arg.", "cows 3 Argent"},
+        {"Arg. a chev. betw. three pilgrim's staves sa.",
+         "chevron 1 Sable; staves 3 Sable between"},
+        {"Arg. an escallop betw. two fleurs-delis sa.",
+         "escallop 1 Sable; fleurdelis 2 Sable between"},
     };
     for (const row& r : rows) {
         interpret(r.blazon);
