@@ -217,6 +217,18 @@ const rewrite VOCABULARY_REWRITES[VOCABULARY_REWRITE_COUNT] = {
     {" pikes", " fishes", 0}, // the fish, as the lucy is
     {" mackerel", " fish", 0},
     {" gorged with a collar", " collared", 0}, // a collar worn, as a coronet is
+    // An ear of grain is a charge; a beast's ears are its parts, not named.
+    {" ears of wheat", " grainears", 0},
+    {" ear of wheat", " grainear", 0},
+    {" ears of rye", " grainears", 0},
+    {" ears of barley", " grainears", 0},
+    {" ears of corn", " grainears", 0},
+    {"barleyears", "grainears", 0},
+    // "comb." after rampant is the book's combatant, not the comb.
+    {"rampant comb,", "rampant combatant,", 0},
+    {"rampant comb.", "rampant combatant.", 0},
+    {"rampant, comb,", "rampant, combatant,", 0},
+    {"rampant, comb.", "rampant, combatant.", 0},
     {" dart", " arrow", 0},                    // the light arrow thrown by hand
     {" halbert", " axe", 0},                   // the axe on a staff
     {"poleaxe", "axe", 0},

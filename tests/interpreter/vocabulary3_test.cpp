@@ -83,6 +83,7 @@ TEST_F(Pipeline, CorpusDescriptorsAreReadAndTheChargeDrawnAsWithout) {
         {"Az. in chief an arrow barways or", "arrow.4 1 Or in 16"},
         {"Arg. three dolphins haurient sa.", "dolphins.1 3 Sable"},
         {"Gu. two lions counterpassant or", "lions.2 2 Or"},
+        {"Arg. a castle betw. two lions ramp. comb. gu.", "castle 1 Gules; lions.1 2 Gules between"},
         {"Arg. three conies current az.", "coneys.0 3 Azure"},
         // The broad arrow is the pheon.
         {"Gu. three broad arrows arg.", "pheons 3 Argent"},
@@ -100,7 +101,8 @@ TEST_F(Pipeline, CorpusChargesAreDrawnByTheirOwnOrTheirKindsPicture) {
         const char* groups;
     } rows[] = {
         // Pictures of their own.
-        {"Arg. three ears of wheat sa.", "ears 3 Sable"},
+        {"Arg. three ears of wheat sa.", "grainears 3 Sable"},
+        {"Arg. on a bend az. six ears of rye or", "bend 1 Azure; grainears 6 Or"},
         {"Gu. three sheaves of arrows arg.", "arrowsheaves 3 Argent"},
         {"Gu. three bundles of as many arrows or", "arrowsheaves 3 Or"},
         {"Arg. a bend engr. betw. two spur-rowels gu.", "bend 1 Gules; spurrowels 2 Gules between"},
