@@ -229,14 +229,17 @@ const rewrite VOCABULARY_REWRITES[VOCABULARY_REWRITE_COUNT] = {
     {"rampant comb.", "rampant combatant.", 0},
     {"rampant, comb,", "rampant, combatant,", 0},
     {"rampant, comb.", "rampant, combatant.", 0},
-    {" dart", " arrow", 0},                    // the light arrow thrown by hand
-    {" halbert", " axe", 0},                   // the axe on a staff
+    {" dart", " arrow", 0},  // the light arrow thrown by hand
+    {" halbert", " axe", 0}, // the axe on a staff
     {"poleaxe", "axe", 0},
     {" lance", " spear", 0},
     {"longbow", "bow", 0},
     {" magpie", " bird", 0},
-    {" calf", " cow", 0},      // "calves", as "calve" reads
-    {" morion", " helmet", 0}, // the open helmet
+    {" calf", " cow", 0},             // "calves", as "calve" reads
+    {" morion", " helmet", 0},        // the open helmet
+    {" flagon", " ewer", 0},          // the vessels drawn alike
+    {" demieagle", " demi eagle", 0}, // "demi-eagles", as " demilion"
+    {"as the field", nullptr, 1},     // of the field
 
     // Words the book glues together or writes apart.
     {" demilion", " demi lion", 0},       // "demi-lions", its hyphen gone
