@@ -240,6 +240,12 @@ const rewrite VOCABULARY_REWRITES[VOCABULARY_REWRITE_COUNT] = {
     {" flagon", " ewer", 0},          // the vessels drawn alike
     {" demieagle", " demi eagle", 0}, // "demi-eagles", as " demilion"
     {"as the field", nullptr, 1},     // of the field
+    {" coot", " bird", 0},
+    {" pewit", " bird", 0}, // the lapwing
+    {" pennon", " banner", 0},
+    {" boats ", " ships ", 0},
+    {" boat ", " ship ", 0},
+    {"pine cone", "pineapple", 0}, // the pine's cone
 
     // Words the book glues together or writes apart.
     {" demilion", " demi lion", 0},       // "demi-lions", its hyphen gone
