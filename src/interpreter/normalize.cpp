@@ -246,6 +246,19 @@ const rewrite VOCABULARY_REWRITES[VOCABULARY_REWRITE_COUNT] = {
     {" boats ", " ships ", 0},
     {" boat ", " ship ", 0},
     {"pine cone", "pineapple", 0}, // the pine's cone
+    {"oaktree", "oak tree", 0},    // "oak-tree"
+    {" mallard", " duck", 0},
+    {" cormorant", " bird", 0},
+    {" seapie", " bird", 0}, // the oystercatcher
+    {" baldcoot", " bird", 0},
+    {" deer", " buck", 0},
+    {" adder", " serpent", 0},
+    {" pennant", " banner", 0},
+    {"birdbolt", "arrow", 0}, // the blunt arrow
+    // Older names of the lines.
+    {"battelly", "embattled", 0},
+    {"raguled", "raguly", 0},
+    {" undy", " wavy", 0},
 
     // Words the book glues together or writes apart.
     {" demilion", " demi lion", 0},       // "demi-lions", its hyphen gone

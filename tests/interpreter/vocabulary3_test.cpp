@@ -86,6 +86,11 @@ TEST_F(Pipeline, CorpusDescriptorsAreReadAndTheChargeDrawnAsWithout) {
         {"Arg. a castle betw. two lions ramp. comb. gu.",
          "castle 1 Gules; lions.1 2 Gules between"},
         {"Arg. three conies current az.", "coneys.0 3 Azure"},
+        {"Arg. a horse enraged sa.", "horse.6 1 Sable"},
+        {"Arg. a boar pass. sa. tusked or", "boar.2 1 Sable"},
+        // The older names of the lines.
+        {"Arg. a fess battelly gu.", "fess 1 Gules"},
+        {"Arg. a bend raguled sa.", "bend 1 Sable"},
         // The broad arrow is the pheon.
         {"Gu. three broad arrows arg.", "pheons 3 Argent"},
     };
@@ -152,6 +157,8 @@ TEST_F(Pipeline, CorpusChargesAreDrawnByTheirOwnOrTheirKindsPicture) {
         {"Arg. three padlocks sa.", "padlocks 3 Sable"},
         {"Arg. a chev. betw. three pine cones vert", "chevron 1 Vert; pineapples 3 Vert between"},
         {"Gu. three coots arg.", "birds 3 Argent"},
+        {"Arg. three deers courant gu.", "bucks.0 3 Gules"},
+        {"Or two birdbolts in saltire gu.", "arrows 2 Gules in 6"},
         {"Arg. three flagons gu.", "ewers 3 Gules"},
         {"Or a demi-eagle displ. sa.", "deagle.1 1 Sable"},
         {"Gu. a bordure az. charged with eight roses as the field",
