@@ -5,6 +5,7 @@
 
 #include "fixture.h"
 #include "groups_said.h"
+#include "interpreter/marshal.h"
 #include "interpreter/text.h"
 
 namespace {
@@ -176,5 +177,33 @@ TEST_F(Pipeline, CorpusChargesAreDrawnByTheirOwnOrTheirKindsPicture) {
         for (int i = 0; i < blazon_coat.paint_count; ++i)
             EXPECT_FALSE(blazon_coat.paints[i].op == PAINT_CHARGE && blazon_coat.paints[i].stand_by)
                 << r.blazon << " drew the stand-by";
+    }
+}
+
+TEST_F(Pipeline, ACoatQuarteringAnotherIsQuarterlyOfTheTwo) {
+    struct row {
+        const char* blazon;
+        const char* quarters; // the first group of each quarter, "|" between
+    } rows[] = {
+        {"Gu. a fret or quartering erm. a chev. gu.", "fret|chevron|chevron|fret"},
+        {"Az. three fleurs-de-lis or quartering gu. three lions pass. guard. in pale or",
+         "fleurdelis|lions.23|lions.23|fleurdelis"},
+        // No second coat: one coat, its last word not understood.
+        {"Arg. two bendlets sa. quartering", ""},
+        {"Gu. three fleurs-de-lis or quartering the last.", ""},
+        {"Sa. two goats statant or. A quartering granted to the family", ""},
+    };
+    for (const row& r : rows) {
+        interpret(r.blazon);
+        std::string quarters;
+        if (blazon_coat.marshalled)
+            for (int i = 0; i < blazon_marshal.part_count; ++i) {
+                const coat& arms = blazon_marshal.parts[i].arms;
+                if (i) quarters += '|';
+                quarters += arms.group_count ? arms.groups[0].name : "";
+                if (arms.group_count && arms.groups[0].variant[0])
+                    quarters += std::string(".") + arms.groups[0].variant;
+            }
+        EXPECT_EQ(quarters, r.quarters) << r.blazon;
     }
 }
