@@ -259,6 +259,19 @@ const rewrite VOCABULARY_REWRITES[VOCABULARY_REWRITE_COUNT] = {
     {"battelly", "embattled", 0},
     {"raguled", "raguly", 0},
     {" undy", " wavy", 0},
+    // A ship's masts counted are no charges of their own: read, not drawn.
+    {" with one mast", nullptr, 0},
+    {" with two masts", nullptr, 0},
+    {" with three masts", nullptr, 0},
+    {" of two masts", nullptr, 0},
+    {" of three masts", nullptr, 0},
+    // Nor are the pieces a compony ordinary or a fret is counted in.
+    {" of four pieces", nullptr, 0},
+    {" of five pieces", nullptr, 0},
+    {" of six pieces", nullptr, 0},
+    {" of eight pieces", nullptr, 0},
+    {" with two tails", " double tailed", 0},  // as "double tailed" reads
+    {" with two necks", " with two heads", 0}, // the eagle with two heads
 
     // Words the book glues together or writes apart.
     {" demilion", " demi lion", 0},       // "demi-lions", its hyphen gone

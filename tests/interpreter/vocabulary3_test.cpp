@@ -20,6 +20,26 @@ std::string noted() {
     return out;
 }
 
+// A blazon of the corpus and the groups it gives, every word understood.
+struct read_row {
+    const char* blazon;
+    const char* groups;
+};
+
+// The pipeline's fixture with the check of a row: nothing left not
+// understood, the groups as said, and no charge drawn as the stand-by.
+class CorpusReading : public Pipeline {
+  protected:
+    static void expect_read_fully(const read_row& r) {
+        interpret(r.blazon);
+        EXPECT_EQ(noted(), "") << r.blazon;
+        EXPECT_EQ(groups_said(), r.groups) << r.blazon;
+        for (int i = 0; i < blazon_coat.paint_count; ++i)
+            EXPECT_FALSE(blazon_coat.paints[i].op == PAINT_CHARGE && blazon_coat.paints[i].stand_by)
+                << r.blazon << " drew the stand-by";
+    }
+};
+
 } // namespace
 
 TEST(IllegibleMark, StandsApartAsOneWord) {
@@ -66,11 +86,8 @@ TEST_F(Pipeline, TextTheBookCouldNotReadIsNamedNotUnderstood) {
     }
 }
 
-TEST_F(Pipeline, CorpusDescriptorsAreReadAndTheChargeDrawnAsWithout) {
-    struct row {
-        const char* blazon;
-        const char* groups;
-    } rows[] = {
+TEST_F(CorpusReading, CorpusDescriptorsAreReadAndTheChargeDrawnAsWithout) {
+    const read_row rows[] = {
         // Accepted, drawing nothing of their own: the charge as without them.
         {"Or three dexter hands apaumy gu.", "hands 3 Gules"},
         {"Az. a sun in splendour or", "sun 1 Or"},
@@ -95,18 +112,11 @@ TEST_F(Pipeline, CorpusDescriptorsAreReadAndTheChargeDrawnAsWithout) {
         // The broad arrow is the pheon.
         {"Gu. three broad arrows arg.", "pheons 3 Argent"},
     };
-    for (const row& r : rows) {
-        interpret(r.blazon);
-        EXPECT_EQ(noted(), "") << r.blazon;
-        EXPECT_EQ(groups_said(), r.groups) << r.blazon;
-    }
+    for (const read_row& r : rows) expect_read_fully(r);
 }
 
-TEST_F(Pipeline, CorpusChargesAreDrawnByTheirOwnOrTheirKindsPicture) {
-    struct row {
-        const char* blazon;
-        const char* groups;
-    } rows[] = {
+TEST_F(CorpusReading, CorpusChargesAreDrawnByTheirOwnOrTheirKindsPicture) {
+    const read_row rows[] = {
         // Pictures of their own.
         {"Arg. three ears of wheat sa.", "grainears 3 Sable"},
         {"Arg. on a bend az. six ears of rye or", "bend 1 Azure; grainears 6 Or"},
@@ -170,14 +180,7 @@ TEST_F(Pipeline, CorpusChargesAreDrawnByTheirOwnOrTheirKindsPicture) {
         {"Arg. an escallop betw. two fleurs-delis sa.",
          "escallop 1 Sable; fleurdelis 2 Sable between"},
     };
-    for (const row& r : rows) {
-        interpret(r.blazon);
-        EXPECT_EQ(noted(), "") << r.blazon;
-        EXPECT_EQ(groups_said(), r.groups) << r.blazon;
-        for (int i = 0; i < blazon_coat.paint_count; ++i)
-            EXPECT_FALSE(blazon_coat.paints[i].op == PAINT_CHARGE && blazon_coat.paints[i].stand_by)
-                << r.blazon << " drew the stand-by";
-    }
+    for (const read_row& r : rows) expect_read_fully(r);
 }
 
 TEST_F(Pipeline, ACoatQuarteringAnotherIsQuarterlyOfTheTwo) {
