@@ -270,8 +270,10 @@ const rewrite VOCABULARY_REWRITES[VOCABULARY_REWRITE_COUNT] = {
     {" of five pieces", nullptr, 0},
     {" of six pieces", nullptr, 0},
     {" of eight pieces", nullptr, 0},
-    {" with two tails", " double tailed", 0},  // as "double tailed" reads
-    {" with two necks", " with two heads", 0}, // the eagle with two heads
+    {" with two tails", " double tailed", 0},         // as "double tailed" reads
+    {" with two necks", " with two heads", 0},        // the eagle with two heads
+    {" the field replenished with ", " semy of ", 0}, // the field strewn
+    {" the field semy", " semy", 0},
 
     // Words the book glues together or writes apart.
     {" demilion", " demi lion", 0},       // "demi-lions", its hyphen gone

@@ -107,6 +107,8 @@ TEST_F(CorpusReading, CorpusDescriptorsAreReadAndTheChargeDrawnAsWithout) {
         {"Arg. a horse enraged sa.", "horse.6 1 Sable"},
         {"Arg. a boar pass. sa. tusked or", "boar.2 1 Sable"},
         // The older names of the lines.
+        {"Or the field replenished with estoiles az. a lion ramp. gu.",
+         "estoiles 0 Azure; lion.1 1 Gules"},
         {"Arg. a fess battelly gu.", "fess 1 Gules"},
         {"Arg. a bend raguled sa.", "bend 1 Sable"},
         // The broad arrow is the pheon.
