@@ -80,6 +80,7 @@ const abbreviation ABBREVIATIONS[] = {
     {"fleurde lis", "fleur-de-lis", NEED_NOTHING},
     {"fleurs de-lis", "fleurs-de-lis", NEED_NOTHING},
     {"fleur de-lis", "fleur-de-lis", NEED_NOTHING},
+    {"fleurs-delis", "fleurs-de-lis", NEED_NOTHING},
     // Crosses and semes spelt as the older books spell them; their accents
     // are folded before (fold_accents), so "pattée" is read as "pattee".
     {"croslet", "crosslet", NEED_NOTHING},
@@ -183,6 +184,11 @@ void expand_abbreviations(char* text, size_t size) {
         }
         char* end = p;
         while (*end && *end != ' ') ++end;
+        if (is_illegible_run(p, size_t(end - p))) {
+            p = end; // text the source could not read: a word, named as not understood
+            opening = false;
+            continue;
+        }
         if (punctuation_only(p, end)) {
             // A lone stop or colon: no word, and the grammar would read it
             // as an empty one.

@@ -5,6 +5,7 @@
 
 #include "interpreter/dictionary_source.h"
 #include "interpreter/model.h"
+#include "interpreter/text.h"
 #include "platform/system.h"
 
 dictionary_state dictionary = {{}, nullptr, {}, false};
@@ -41,7 +42,14 @@ void close_dictionary() {
 const char* split_word(const char* text) {
     const char* end = text;
     while (*end && *end != ' ') ++end;
+    int n = blazon.word_count;
     add_word(text, end);
+    // The mark of text the source could not read keeps its stops: a word no
+    // dictionary holds, named as it was printed.
+    size_t length = size_t(end - text);
+    if (n >= 0 && n < MAX_WORDS && length == std::strlen(ILLEGIBLE_MARK) &&
+        std::strncmp(text, ILLEGIBLE_MARK, length) == 0)
+        copy_bounded(blazon.words[n], WORD_SIZE, ILLEGIBLE_MARK);
     return end;
 }
 
@@ -71,6 +79,13 @@ void classify_words() {
         blazon.word_value[i] = le16(dictionary.dict_record + DICT_VALUE_AT);
         blazon.word_value2[i] = le16(dictionary.dict_record + DICT_VALUE2_AT);
     }
+    // "Three roundels gules": the roundel is of the tincture that follows it,
+    // as a torteau is of gules.
+    for (int i = 0; i + 1 < count; ++i)
+        if (blazon.word_category[i] == CATEGORY_ROUNDEL &&
+            blazon.word_value2[i] == ROUNDEL_OF_TINCTURE_AFTER &&
+            blazon.word_category[i + 1] == CATEGORY_COLOR)
+            blazon.word_value[i] = blazon.word_value[i + 1];
 }
 
 namespace {

@@ -44,6 +44,8 @@ const char* range_error(int category, int value, int value2) {
                    ? nullptr
                    : "a post-descriptor's value2 is a digit 0..9, or 19";
     case CATEGORY_ROUNDEL:
+        if (!in(value2, 0, ROUNDEL_OF_TINCTURE_AFTER))
+            return "a roundel's value2 is 0, or 1 (of the tincture named after it)";
         return in(value, 0, TINCTURE_COUNT - 1) ? nullptr
                                                 : "a roundel's value is a tincture code 0..17";
     case CATEGORY_SUB_ORD:

@@ -55,3 +55,8 @@ bool write_dictionary(const std::vector<dictionary_word>& words, const std::stri
 // table does not know. `charge_name` is a group's name as the grammar builds
 // it ("crows", "boars" of a boar's head); plurals find their singular.
 int natural_tincture(const char* charge_name);
+
+// A roundel word's value2: 0, the roundel is of the tincture its value names
+// (a bezant is or); ROUNDEL_OF_TINCTURE_AFTER, it is of the tincture named
+// right after it ("three roundels gules"), its value standing when none is.
+constexpr int ROUNDEL_OF_TINCTURE_AFTER = 1;

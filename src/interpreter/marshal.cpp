@@ -543,6 +543,38 @@ bool read_impalement(reading& r, int begin, int end, coat_area whole) {
     return false;
 }
 
+// Where "X quartering Y" names its second coat: the position of
+// "quartering", or -1 when the text is no such pair (no coat follows it, or
+// "a quartering granted" names the piece rather than the marshalling).
+int quartering_at(const char* text, int begin, int end) {
+    int at = find_phrase(text, begin, end, "quartering");
+    if (at < 0) return -1;
+    int sb = at + 10, se = end;
+    cut_blanks(text, sb, se);
+    if (se <= sb || !std::isalpha(static_cast<unsigned char>(text[sb]))) return -1;
+    tokens before, after;
+    split_tokens(text, begin, at, before);
+    if (before.count == 0 || is(before.t[before.count - 1], "a")) return -1;
+    split_tokens(text, sb, se, after);
+    // "quartering second ...; third ...": quarters numbered after it;
+    // "quartering the last": no coat of its own.
+    if (after.count > 0 && (ordinal(after.t[0]) > 0 || is(after.t[0], "the"))) return -1;
+    return at;
+}
+
+// "X quartering Y": quarterly, X in the first and fourth quarters and Y in
+// the second and third.
+void read_quartering(reading& r, int begin, int at, int end, coat_area whole) {
+    int sb = at + 10, se = end;
+    cut_blanks(r.line, sb, se);
+    for (int q = 1; q <= 4; ++q) {
+        coat_part* p = add_part(r, PART_QUARTER, quarter_area(whole, q, 4), q, 0);
+        if (!p) return;
+        bool first = q == 1 || q == 4;
+        interpret_part(r, *p, r.line, first ? begin : sb, first ? at : se);
+    }
+}
+
 } // namespace
 
 int interpret_marshalled() {
@@ -591,14 +623,19 @@ int interpret_marshalled() {
         impaled = i + 2 < ts.count && is(ts.t[i], "per") && is(ts.t[i + 1], "pale") &&
                   is(ts.t[i + 2], "dexter");
     }
+    int quartering = !quarterly && !impaled ? quartering_at(line, name_end, body_end) : -1;
     // Only a marshalled coat takes an overlay: "over all a bend" on a single
     // coat keeps its meaning, and so does an escutcheon that is no coat.
-    if (!quarterly && !impaled && pretence_at < 0) return -1;
-    if (!quarterly && !impaled) body_end = main_end, overlay_at = -1;
+    if (!quarterly && !impaled && quartering < 0 && pretence_at < 0) return -1;
+    if (!quarterly && !impaled && quartering < 0) body_end = main_end, overlay_at = -1;
 
     bool read = false;
     if (impaled) read = read_impalement(r, name_end, body_end, whole);
     if (!read && quarterly) read = read_quarterly(r, name_end, body_end, whole, PART_QUARTER);
+    if (!read && quartering >= 0) {
+        read_quartering(r, name_end, quartering, body_end, whole);
+        read = true;
+    }
     if (!read) read_area(r, name_end, body_end, whole, PART_QUARTER);
     if (pretence_at >= 0) {
         coat_area centre;

@@ -138,6 +138,7 @@ const rewrite VOCABULARY_REWRITES[VOCABULARY_REWRITE_COUNT] = {
     {" gorged with a coronet", " gorged", 0},
     {" gorged with an antique crown", " gorged", 0}, // a crown worn, as a coronet is
     {" gorged with an eastern crown", " gorged", 0},
+    {" gorged with an eastern coronet", " gorged", 0},
     {" gorged with a mural crown", " gorged", 0},
     {" gorged with a crown", " gorged", 0},
     {"ermine spot", "spot", 0}, // the fur's spot as a charge, not the fur
@@ -160,6 +161,119 @@ const rewrite VOCABULARY_REWRITES[VOCABULARY_REWRITE_COUNT] = {
     {"buck's horn", "antler", 0},
     {"bucks' horn", "antler", 0},
     {"falcon's bell", "bell", 0}, // the hawk's bell, drawn as the bell
+    {"broadarrow", "pheon", 0},   // the broad arrow ("broad-arrow"), drawn as the pheon
+    {"broad arrow", "pheon", 0},
+    // Birds and beasts the book names by their kind, drawn as the picture of
+    // the kind they are of.
+    {" shoveller", " duck", 0}, // the duck with a broad bill
+    {" lapwing", " bird", 0},
+    {" blackbird", " bird", 0},
+    {" pigeon", " dove", 0},
+    {" parrot", " popinjay", 0}, // the popinjay is the parrot
+    {" heathcock", " cock", 0},
+    {" lamb", " ram", 0}, // the sheep, drawn without horns
+    {" colt", " horse", 0},
+    {" nag", " horse", 0},
+    {" roach", " fish", 0},
+    {" child", " man", 0}, // a child, a boy: the man's figure
+    {" boy", " man", 0},
+    // A sheaf or bundle of arrows is one charge of its own.
+    {"sheaves of as many arrows", "arrowsheaves", 0},
+    {"sheaves of arrows", "arrowsheaves", 0},
+    {"sheaf of arrows", "arrowsheaf", 0},
+    {"bundles of as many arrows", "arrowsheaves", 0},
+    {"bundles of arrows", "arrowsheaves", 0},
+    {"spur rowel", "spurrowel", 0}, // "spur rowels", as "spur-rowels" reads
+    // Drops named by their liquid: the French rewrites above leave "de
+    // gules" of "de sang", the hyphens gone leave the rest glued.
+    {"goutte de ", "goutte ", 0},
+    {"gouttes de ", "gouttes ", 0},
+    {"gouttesdesang", "gouttes gules", 0},
+    {"gouttesdelarmes", "gouttes azure", 0},
+    {"gouttesdepoix", "gouttes sable", 0},
+    // The baton is a bendlet: in bend, or dexter, the bendlet as drawn (the
+    // sinister one, couped, is not drawn yet). Batons borne as charges are
+    // truncheons: the staff.
+    {" baton in bend", " bendlet", 0},
+    {" dexter baton", " bendlet", 0},
+    {" batons", " staves", 0},
+    // Spellings and names of the book for pieces drawn under another name.
+    {"pelletty", "pellety", 0},             // semy of pellets
+    {"semydelis", "semy of fleurdelis", 0}, // "semy-de-lis"
+    {"tiltingspear", "spear", 0},           // "tilting-spears"
+    {"pastoral staff", "crosier", 0},       // the bishop's staff
+    {"pastoral staves", "crosiers", 0},
+    {"fir tree", "pine", 0}, // the conifers drawn alike
+    {"firtree", "pine", 0},
+    {" savage", " man", 0}, // a savage, a wild man: the man's figure
+    {" men's", " man's", 0},
+    {"bunches of grapes", "grapes", 0},
+    {"bunch of grapes", "grapes", 0},
+    {" sprigs", " branches", 0}, // a sprig is a small branch
+    {" sprig", " branch", 0},
+    {"cockatrice", "wivern", 0}, // the wivern with a cock's head
+    {" ribbon", " bendlet", 0},  // the narrowest of the bend's diminutives
+    {" right hand", " dexter hand", 0},
+    {" pikes", " fishes", 0}, // the fish, as the lucy is
+    {" mackerel", " fish", 0},
+    {" gorged with a collar", " collared", 0}, // a collar worn, as a coronet is
+    // An ear of grain is a charge; a beast's ears are its parts, not named.
+    {" ears of wheat", " grainears", 0},
+    {" ear of wheat", " grainear", 0},
+    {" ears of rye", " grainears", 0},
+    {" ears of barley", " grainears", 0},
+    {" ears of corn", " grainears", 0},
+    {"barleyears", "grainears", 0},
+    // "comb." after rampant is the book's combatant, not the comb.
+    {"rampant comb,", "rampant combatant,", 0},
+    {"rampant comb.", "rampant combatant.", 0},
+    {"rampant, comb,", "rampant, combatant,", 0},
+    {"rampant, comb.", "rampant, combatant.", 0},
+    {" dart", " arrow", 0},  // the light arrow thrown by hand
+    {" halbert", " axe", 0}, // the axe on a staff
+    {"poleaxe", "axe", 0},
+    {" lance", " spear", 0},
+    {"longbow", "bow", 0},
+    {" magpie", " bird", 0},
+    {" calf", " cow", 0},             // "calves", as "calve" reads
+    {" morion", " helmet", 0},        // the open helmet
+    {" flagon", " ewer", 0},          // the vessels drawn alike
+    {" demieagle", " demi eagle", 0}, // "demi-eagles", as " demilion"
+    {"as the field", nullptr, 1},     // of the field
+    {" coot", " bird", 0},
+    {" pewit", " bird", 0}, // the lapwing
+    {" pennon", " banner", 0},
+    {" boats ", " ships ", 0},
+    {" boat ", " ship ", 0},
+    {"pine cone", "pineapple", 0}, // the pine's cone
+    {"oaktree", "oak tree", 0},    // "oak-tree"
+    {" mallard", " duck", 0},
+    {" cormorant", " bird", 0},
+    {" seapie", " bird", 0}, // the oystercatcher
+    {" baldcoot", " bird", 0},
+    {" deer", " buck", 0},
+    {" adder", " serpent", 0},
+    {" pennant", " banner", 0},
+    {"birdbolt", "arrow", 0}, // the blunt arrow
+    // Older names of the lines.
+    {"battelly", "embattled", 0},
+    {"raguled", "raguly", 0},
+    {" undy", " wavy", 0},
+    // A ship's masts counted are no charges of their own: read, not drawn.
+    {" with one mast", nullptr, 0},
+    {" with two masts", nullptr, 0},
+    {" with three masts", nullptr, 0},
+    {" of two masts", nullptr, 0},
+    {" of three masts", nullptr, 0},
+    // Nor are the pieces a compony ordinary or a fret is counted in.
+    {" of four pieces", nullptr, 0},
+    {" of five pieces", nullptr, 0},
+    {" of six pieces", nullptr, 0},
+    {" of eight pieces", nullptr, 0},
+    {" with two tails", " double tailed", 0},         // as "double tailed" reads
+    {" with two necks", " with two heads", 0},        // the eagle with two heads
+    {" the field replenished with ", " semy of ", 0}, // the field strewn
+    {" the field semy", " semy", 0},
 
     // Words the book glues together or writes apart.
     {" demilion", " demi lion", 0},       // "demi-lions", its hyphen gone
@@ -176,11 +290,14 @@ const char* tincture_slot_name(int slot) {
 }
 
 void normalize_blazon(char* text, size_t size) {
-    // Letters with accents as their plain letters, as typing gives them;
+    // The marks of text the source could not read as words of their own;
+    // letters with accents as their plain letters, as typing gives them;
     // then the book's shorthand, so that the rewrites read an abbreviated
     // blazon as the same blazon written out.
+    spell_out_ellipsis(text, size);
     fold_accents(text);
     expand_abbreviations(text, size);
+    mark_illegible(text, size);
     auto run = [&](const rewrite& step) {
         if (step.slot != 0)
             text_replace_all_nocase(text, step.pattern, tincture_slot_name(step.slot), size);

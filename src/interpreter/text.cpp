@@ -1,5 +1,6 @@
 #include "interpreter/text.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -123,6 +124,9 @@ const char* plain_form(unsigned cp, char (&one)[2]) {
         {0x152, "OE"},  {0x153, "oe"},  {0x2013, "-"}, {0x2014, "-"}, {0x2018, "'"}, {0x2019, "'"},
         {0x201C, "\""}, {0x201D, "\""}, {0x2009, " "}, {0x202F, " "}, {0x2010, "-"}, {0x2011, "-"},
     };
+    // The ellipsis: text the source could not read, typed or pasted as the
+    // mark that normalization reads (mark_illegible).
+    if (cp == 0x2026) return ILLEGIBLE_MARK;
     for (const several& s : SEVERAL)
         if (s.cp == cp) return s.plain;
     char c = cp >= 0xC0 && cp < 0x100    ? LATIN1[cp - 0xC0]
@@ -171,4 +175,38 @@ void fold_accents(char* text) {
         for (size_t room = size_t(p - from); *plain && room > 0; --room) *out++ = *plain++;
     }
     *out = 0;
+}
+
+void spell_out_ellipsis(char* text, size_t size) {
+    text_replace_all_nocase(text, "\xE2\x80\xA6", ILLEGIBLE_MARK, size);
+}
+
+bool is_illegible_run(const char* p, size_t n) {
+    if (n < std::strlen(ILLEGIBLE_MARK)) return false;
+    for (size_t i = 0; i < n; ++i)
+        if (p[i] != '.') return false;
+    return true;
+}
+
+void mark_illegible(char* text, size_t size) {
+    for (char* p = text; *p; ++p) {
+        if (*p != '.') continue;
+        size_t run = 0;
+        while (p[run] == '.') ++run;
+        if (!is_illegible_run(p, run)) {
+            p += run - 1;
+            continue;
+        }
+        // Blanks either side, and the run as long as the mark.
+        bool before = p > text && p[-1] != ' ';
+        bool after = p[run] && p[run] != ' ';
+        char mark[8];
+        std::snprintf(mark, sizeof mark, "%s%s%s", before ? " " : "", ILLEGIBLE_MARK,
+                      after ? " " : "");
+        if (!text_replace_at(text, p, run, mark, size)) {
+            p += run - 1;
+            continue;
+        }
+        p += std::strlen(mark) - 1;
+    }
 }

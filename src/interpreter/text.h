@@ -52,3 +52,17 @@ int plain_text(const char* utf8, char* out, int out_size);
 // The same folding in place for the characters beyond ASCII only: ASCII,
 // line ends and all, stays as it is. The text never grows.
 void fold_accents(char* text);
+
+// The mark a printed source puts where it could not read its own text: four
+// full stops or more. Each run is written as the one word "....", apart from
+// the words beside it, so that it is read (and named as not understood)
+// instead of vanishing as punctuation. A mark that would not fit the buffer
+// of `size` bytes is left as it stands. Run after the abbreviations, whose
+// full stop behind a form belongs to the form ("pass...." is "passant...").
+constexpr const char* ILLEGIBLE_MARK = "....";
+void mark_illegible(char* text, size_t size);
+// The ellipsis character written as the mark, before the folding of accents
+// would drop it.
+void spell_out_ellipsis(char* text, size_t size);
+// Whether the n characters at p are full stops only, four or more.
+bool is_illegible_run(const char* p, size_t n);

@@ -88,6 +88,13 @@ def tail_barbed(s, pts):
     a = math.atan2(y - py, x - px)
     s.fill(polyline(rot([(0, -9), (20, 0), (0, 9), (5, 0)], a, (x, y))) + ' Z')
 
+def tail_otter(s, pts):
+    # an otter's rudder: thick at the root, tapering to its tip
+    q = along(pts)
+    n = len(q)
+    for i in range(n - 1):
+        s.stroke(15 - 11 * i / (n - 1), polyline([q[i], q[i + 1]]))
+
 # ---- heads: in profile facing dexter, centred on (cx, cy) ---------------
 def T(cx, cy, k): return lambda x, y: (cx + x * k, cy + y * k)
 
@@ -124,6 +131,17 @@ def head_greyhound(s, cx, cy, k=1.0):
     s.cut(circle(*t(-14, -8), 3 * k))
     # the collar
     s.cutstroke(3 * k, polyline([t(2, 22), t(24, 16)]))
+
+def head_otter(s, cx, cy, k=1.0):
+    t = T(cx, cy, k); neck(s, t)
+    # a low round head, the muzzle short and blunt, a small round ear
+    s.fill(blob([t(20, -4), t(12, -18), t(-4, -20), t(-20, -16), t(-34, -8), t(-40, 0), t(-36, 8),
+                 t(-22, 12), t(-6, 14), t(6, 20), t(22, 12)]))
+    s.fill(circle(*t(4, -18), 5 * k))
+    s.cut(circle(*t(-18, -8), 3 * k))
+    # the whiskers
+    for dy in (-2, 4):
+        s.stroke(1.6 * k, polyline([t(-34, dy), t(-52, dy * 2.5 - 2)]))
 
 def head_boar(s, cx, cy, k=1.0):
     t = T(cx, cy, k); neck(s, t)
@@ -308,6 +326,7 @@ BEASTS = [
     Beast('horse', head_horse, hoof, hoof, tail_flowing, 0.85),
     Beast('unicorn', head_unicorn, cloven, cloven, tail_tuft, 0.85),
     Beast('dragon', head_dragon, paw, paw, tail_barbed, 0.95, wing_bat),
+    Beast('otter', head_otter, paw, paw, tail_otter, 0.7),
 ]
 
 def limb(s, b, pts, w0, w1): s.limb(pts, w0 * b.legw, w1 * b.legw)
