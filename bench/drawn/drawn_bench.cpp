@@ -45,6 +45,13 @@ const char* const LINES[] = {
     "Argent a bordure indented gules", "Argent a saltire voided gules",
 };
 
+// The same shapes with plain lines: what painting the shapes costs without
+// a pattern to follow.
+const char* const PLAIN_LINES[] = {
+    "Argent a bend gules",    "Per chevron argent and gules", "Bendy argent and gules",
+    "Argent a saltire gules", "Argent a bordure gules",
+};
+
 void interpret(benchmark::State& state, const char* blazon) {
     state.SetLabel(blazon);
     for (auto _ : state) {
@@ -66,7 +73,13 @@ void line(benchmark::State& state) {
 }
 BENCHMARK(seme)->DenseRange(0, int(std::size(SEMES)) - 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(coat)->DenseRange(0, int(std::size(COATS)) - 1)->Unit(benchmark::kMicrosecond);
+void plain_line(benchmark::State& state) {
+    interpret(state, PLAIN_LINES[state.range(0)]);
+}
 BENCHMARK(line)->DenseRange(0, int(std::size(LINES)) - 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(plain_line)
+    ->DenseRange(0, int(std::size(PLAIN_LINES)) - 1)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

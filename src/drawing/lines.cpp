@@ -292,6 +292,27 @@ bool mirrored_edges(edge_rule rule, int mode) {
     }
 }
 
+// Whether paint_span's thin line on shield row y is clipped whole: the
+// row lies outside the screen's drawable rows.
+bool row_hidden(int y) {
+    if (gfx.line_thickness == THICK_WIDTH) return false;
+    int top = 0, bottom = SCREEN_HEIGHT - 1;
+    if (gfx.view.clip) {
+        top = std::max(top, gfx.view.top);
+        bottom = std::min(bottom, gfx.view.bottom);
+    }
+    int screen_y = y + gfx.view.top;
+    return screen_y < top || screen_y > bottom;
+}
+
+// Whether row y and every row below it are clipped whole, as row_hidden.
+bool hidden_below(int y) {
+    if (gfx.line_thickness == THICK_WIDTH) return false;
+    int bottom = SCREEN_HEIGHT - 1;
+    if (gfx.view.clip) bottom = std::min(bottom, gfx.view.bottom);
+    return y + gfx.view.top > bottom;
+}
+
 // The pixels of a band, gathered into runs. A band pixel is painted as
 // paint_span(x, y, x + 1); in a plain tincture that is a line over x and
 // x + 1. Neighbouring pixels of one row and one plain tincture are
@@ -301,7 +322,10 @@ bool mirrored_edges(edge_rule rule, int mode) {
 // run first, so each row is painted in the order of the calls; different
 // rows share no pixel. Patterned tinctures, rows outside the shield and all
 // painting while the colour buffer records (where a row's last offset is
-// the next row's first) go straight to paint_span.
+// the next row's first) go straight to paint_span. A plain run on a row
+// the screen clips away paints nothing and leaves only its colour set, so
+// only the last such run is painted, and only if nothing is painted after
+// it.
 class span_batch {
   public:
     span_batch() : direct_(ega.countercharged != 0) {}
@@ -309,6 +333,8 @@ class span_batch {
     // Paints every pending run.
     void flush_all() {
         for (int y = 0; y < EDGE_ROWS; ++y) flush(y);
+        if (hidden_.active) paint(hidden_.left, hidden_.y, hidden_.right, hidden_.tincture);
+        hidden_.active = false;
     }
     span_batch(const span_batch&) = delete;
     span_batch& operator=(const span_batch&) = delete;
@@ -317,7 +343,7 @@ class span_batch {
     void pixel(int x, int y, int tincture) {
         if (direct_ || y < 0 || y >= EDGE_ROWS || !batchable(tincture)) {
             if (y >= 0 && y < EDGE_ROWS) flush(y);
-            paint(x, y, x + 1, tincture);
+            outside(x, y, x + 1, tincture);
             return;
         }
         pending& r = rows_[y];
@@ -329,14 +355,22 @@ class span_batch {
         }
         flush(y);
         r = {true, x, x + 1, tincture};
+        pending_any_ = true;
     }
     // The pixels (x, y0) .. (x, y1), one under the other, in `tincture`.
     void column(int x, int y0, int y1, int tincture) {
-        if (direct_ || !batchable(tincture) || y0 < 0 || y1 >= EDGE_ROWS) {
+        if (direct_ || !batchable(tincture)) {
             for (int y = y0; y <= y1; ++y) pixel(x, y, tincture);
             return;
         }
-        for (int y = y0; y <= y1; ++y) {
+        for (int y = std::max(y0, 0); y <= y1; ++y) {
+            if (y >= EDGE_ROWS) {
+                // Below the screen's last row every row is hidden: only the
+                // last pixel's colour is kept.
+                outside(x, hidden_below(y) ? y1 : y, x + 1, tincture);
+                if (hidden_below(y)) return;
+                continue;
+            }
             pending& r = rows_[y];
             if (r.active && r.tincture == tincture && x >= r.left - 1 && x <= r.right) {
                 if (x < r.left) r.left = x;
@@ -344,14 +378,20 @@ class span_batch {
             } else {
                 flush(y);
                 r = {true, x, x + 1, tincture};
+                pending_any_ = true;
             }
         }
     }
     // The pixels (x0, y) .. (x1, y), left to right, in `tincture`: after the
     // first, each one touches the run the ones before it made.
     void across(int x0, int x1, int y, int tincture) {
-        if (direct_ || !batchable(tincture) || y < 0 || y >= EDGE_ROWS) {
+        if (direct_ || !batchable(tincture)) {
             for (int x = x0; x <= x1; ++x) pixel(x, y, tincture);
+            return;
+        }
+        if (y < 0 || y >= EDGE_ROWS) {
+            // A plain line over the pixels' own lines.
+            outside(x0, y, x1 + 1, tincture);
             return;
         }
         pixel(x0, y, tincture);
@@ -361,10 +401,13 @@ class span_batch {
     // paint_span(x1, y, x2) in `tincture`, in its turn on the row.
     void run(int x1, int y, int x2, int tincture) {
         if (y >= 0 && y < EDGE_ROWS) flush(y);
-        paint(x1, y, x2, tincture);
+        outside(x1, y, x2, tincture);
     }
     // Whether the pixels go straight to paint_span, each in its turn.
     bool direct() const { return direct_; }
+    // Whether a run was ever left pending: one is painted at the end, after
+    // everything painted straight away.
+    bool pending_any() const { return pending_any_; }
 
     // The codes paint_span paints as a plain line: the plain tinctures and
     // those it shows in Or.
@@ -376,19 +419,38 @@ class span_batch {
         int left, right; // paint_span(left, y, right)
         int tincture;
     };
+    struct hidden_run {
+        bool active;
+        int left, y, right, tincture;
+    };
 
     static void paint(int x1, int y, int x2, int tincture) {
         ega.now.tincture = int16_t(tincture);
         paint_span(x1, y, x2);
+    }
+    // A run painted straight away: on a row above the shield nothing at
+    // all, on a row the screen hides only its colour, which a later run
+    // sets anew.
+    void outside(int x1, int y, int x2, int tincture) {
+        if (y < 0) return;
+        if (!direct_ && batchable(tincture) && row_hidden(y)) {
+            hidden_ = {true, x1, y, x2, tincture};
+            return;
+        }
+        paint(x1, y, x2, tincture);
+        hidden_.active = false;
     }
     void flush(int y) {
         pending& r = rows_[y];
         if (!r.active) return;
         r.active = false;
         paint(r.left, y, r.right, r.tincture);
+        hidden_.active = false;
     }
 
     bool direct_;
+    bool pending_any_ = false;
+    hidden_run hidden_ = {};
     pending rows_[EDGE_ROWS] = {};
 };
 
@@ -860,6 +922,10 @@ void scan_measured(const band& b, int px, int py, int ax, int ay, int n, Emit&& 
         int d = b.depth_perp;
         double first_limit = -hw + d, second_limit = hw - d;
         double per_across = std::abs(da) > 0 ? (1 - 1e-9) / std::abs(da) : 1e9;
+        // Steps a row of the outline's blend surely takes at the least: the
+        // blend's figures change at most this fast (see judge_measured).
+        double per_row =
+            (1 - 1e-9) / (std::abs(da) / b.grain + b.edge_slope * std::abs(du) * b.stretch + 1e-12);
         double per_grain = 1 / b.grain;
         int edge_tincture = b.variant == VARIANT_FIMBRIATED ? b.edge_tincture : b.tincture;
         int middle_tincture = b.variant == VARIANT_VOIDED ? PAINTS_NOTHING : b.tincture;
@@ -868,10 +934,8 @@ void scan_measured(const band& b, int px, int py, int ax, int ay, int n, Emit&& 
             double across = a0 + k * da;
             double zone_margin =
                 std::min(std::abs(across - first_limit), std::abs(across - second_limit));
-            int t;
             if (zone_margin < RUN_DOUBT) {
-                t = judge_measured(b, px + k * ax, py + k * ay, nullptr).tincture;
-                take(k, t);
+                take(k, judge_measured(b, px + k * ax, py + k * ay, nullptr).tincture);
                 continue;
             }
             int zone = across < first_limit ? 0 : across > second_limit ? 1 : -1;
@@ -907,13 +971,16 @@ void scan_measured(const band& b, int px, int py, int ax, int ay, int n, Emit&& 
             double outline = b.edge[size_t(ci)] * (1 - fc) + b.edge[size_t(cj)] * fc;
             double f = depth - outline;
             if (std::abs(f) < RUN_DOUBT) {
-                t = judge_measured(b, px + k * ax, py + k * ay, nullptr).tincture;
-            } else {
-                bool set = f > 0;
-                if (!b.mirrored && zone == 1) set = !set;
-                t = set ? edge_tincture : PAINTS_NOTHING;
+                take(k, judge_measured(b, px + k * ax, py + k * ay, nullptr).tincture);
+                continue;
             }
-            take(k, t);
+            bool set = f > 0;
+            if (!b.mirrored && zone == 1) set = !set;
+            take(k, set ? edge_tincture : PAINTS_NOTHING);
+            // The same verdict while neither the zone nor the blend can turn.
+            double reach = std::min((zone_margin - RUN_DOUBT) * per_across,
+                                    (std::abs(f) - RUN_DOUBT) * per_row);
+            if (reach >= 1) k += reach >= n ? n : int(reach);
         }
     }
     if (tincture != PAINTS_NOTHING) emit(start, n - 1, tincture);
@@ -932,6 +999,14 @@ stroke_parts measured_parts(const band& b) {
     return {lo, hi};
 }
 
+// Whether a band painted as runs may leave row y out: paint_span leaves
+// rows above the shield alone, and a row the screen hides shows nothing,
+// its colour set anew by the pending runs painted at the end (all of
+// them plain, so none is painted straight away).
+bool skips_row(const span_batch& out, int y) {
+    return y < 0 || (y >= EDGE_ROWS && out.pending_any() && row_hidden(y));
+}
+
 // A mostly vertical measured band: each stroke is a row of its own,
 // painted left to right as runs.
 void paint_measured_strokes(const band& b, const std::vector<stroke_centre>& strokes) {
@@ -939,7 +1014,7 @@ void paint_measured_strokes(const band& b, const std::vector<stroke_centre>& str
     int w = geometry.shield_width;
     span_batch& out = *b.out;
     for (const stroke_centre& c : strokes) {
-        if (c.y < 0) continue; // paint_span leaves rows above the shield alone
+        if (c.y < 0 || skips_row(out, c.y)) continue;
         auto paint = [&](int x0, int x1, int t) {
             out.across(x0, x1, c.y, t);
             if (b.mirror) out.across(w - x1, w - x0, c.y, t);
@@ -976,7 +1051,8 @@ void paint_measured_rows(const band& b, const std::vector<stroke_centre>& stroke
     int top = std::min(strokes.front().y, strokes.back().y) - b.half;
     int bottom = std::max(strokes.front().y, strokes.back().y) + b.half;
     for (int y = top; y <= bottom; ++y) {
-        bool own = y >= 0, copy = b.mirror && h - y >= 0; // paint_span leaves rows above alone
+        bool own = y >= 0 && !skips_row(out, y);
+        bool copy = b.mirror && h - y >= 0 && !skips_row(out, h - y);
         if (!own && !copy) continue;
         auto paint = [&](int x0, int x1, int t) {
             if (x0 > x1) std::swap(x0, x1);
