@@ -71,11 +71,11 @@ void coat(benchmark::State& state) {
 void line(benchmark::State& state) {
     interpret(state, LINES[state.range(0)]);
 }
-BENCHMARK(seme)->DenseRange(0, int(std::size(SEMES)) - 1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(coat)->DenseRange(0, int(std::size(COATS)) - 1)->Unit(benchmark::kMicrosecond);
 void plain_line(benchmark::State& state) {
     interpret(state, PLAIN_LINES[state.range(0)]);
 }
+BENCHMARK(seme)->DenseRange(0, int(std::size(SEMES)) - 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(coat)->DenseRange(0, int(std::size(COATS)) - 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(line)->DenseRange(0, int(std::size(LINES)) - 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(plain_line)
     ->DenseRange(0, int(std::size(PLAIN_LINES)) - 1)
