@@ -62,6 +62,15 @@ void interpret(benchmark::State& state, const char* blazon) {
     }
 }
 
+// Painting alone: the coat interpreted once, painted again each time.
+void paint(benchmark::State& state, const char* blazon) {
+    state.SetLabel(blazon);
+    std::snprintf(pipeline.record_line, RECORD_LINE_SIZE, "Smith %s\n", blazon);
+    set_shield_viewport();
+    benchmark::DoNotOptimize(interpret_blazon());
+    for (auto _ : state) paint_coat(blazon_coat);
+}
+
 void seme(benchmark::State& state) {
     interpret(state, SEMES[state.range(0)]);
 }
@@ -74,10 +83,20 @@ void line(benchmark::State& state) {
 void plain_line(benchmark::State& state) {
     interpret(state, PLAIN_LINES[state.range(0)]);
 }
+void line_painted(benchmark::State& state) {
+    paint(state, LINES[state.range(0)]);
+}
+void plain_line_painted(benchmark::State& state) {
+    paint(state, PLAIN_LINES[state.range(0)]);
+}
 BENCHMARK(seme)->DenseRange(0, int(std::size(SEMES)) - 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(coat)->DenseRange(0, int(std::size(COATS)) - 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(line)->DenseRange(0, int(std::size(LINES)) - 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(plain_line)
+    ->DenseRange(0, int(std::size(PLAIN_LINES)) - 1)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(line_painted)->DenseRange(0, int(std::size(LINES)) - 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(plain_line_painted)
     ->DenseRange(0, int(std::size(PLAIN_LINES)) - 1)
     ->Unit(benchmark::kMicrosecond);
 
