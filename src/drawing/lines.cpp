@@ -367,8 +367,9 @@ class span_batch {
             if (y >= EDGE_ROWS) {
                 // Below the screen's last row every row is hidden: only the
                 // last pixel's colour is kept.
-                outside(x, hidden_below(y) ? y1 : y, x + 1, tincture);
-                if (hidden_below(y)) return;
+                bool rest_hidden = ega.quarters == 0 && hidden_below(y);
+                outside(x, rest_hidden ? y1 : y, x + 1, tincture);
+                if (rest_hidden) return;
                 continue;
             }
             pending& r = rows_[y];
@@ -433,12 +434,18 @@ class span_batch {
     // sets anew.
     void outside(int x1, int y, int x2, int tincture) {
         if (y < 0) return;
-        if (!direct_ && batchable(tincture) && row_hidden(y)) {
+        if (colour_only(y, tincture)) {
             hidden_ = {true, x1, y, x2, tincture};
             return;
         }
         paint(x1, y, x2, tincture);
         hidden_.active = false;
+    }
+    // Whether a run on row y in `tincture` shows nothing and only sets its
+    // colour: a plain one, all of it painted (no quarters: paint_span
+    // sets the colour for every run), on a hidden row.
+    bool colour_only(int y, int tincture) const {
+        return !direct_ && batchable(tincture) && ega.quarters == 0 && row_hidden(y);
     }
     void flush(int y) {
         pending& r = rows_[y];
@@ -1004,7 +1011,7 @@ stroke_parts measured_parts(const band& b) {
 // its colour set anew by the pending runs painted at the end (all of
 // them plain, so none is painted straight away).
 bool skips_row(const span_batch& out, int y) {
-    return y < 0 || (y >= EDGE_ROWS && out.pending_any() && row_hidden(y));
+    return y < 0 || (y >= EDGE_ROWS && ega.quarters == 0 && out.pending_any() && row_hidden(y));
 }
 
 // A mostly vertical measured band: each stroke is a row of its own,
