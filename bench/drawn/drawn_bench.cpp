@@ -45,6 +45,13 @@ const char* const LINES[] = {
     "Argent a bordure indented gules", "Argent a saltire voided gules",
 };
 
+// The same shapes with plain lines: what painting the shapes costs without
+// a pattern to follow.
+const char* const PLAIN_LINES[] = {
+    "Argent a bend gules",    "Per chevron argent and gules", "Bendy argent and gules",
+    "Argent a saltire gules", "Argent a bordure gules",
+};
+
 void interpret(benchmark::State& state, const char* blazon) {
     state.SetLabel(blazon);
     for (auto _ : state) {
@@ -53,6 +60,15 @@ void interpret(benchmark::State& state, const char* blazon) {
         benchmark::DoNotOptimize(interpret_blazon());
         paint_coat(blazon_coat);
     }
+}
+
+// Painting alone: the coat interpreted once, painted again each time.
+void paint(benchmark::State& state, const char* blazon) {
+    state.SetLabel(blazon);
+    std::snprintf(pipeline.record_line, RECORD_LINE_SIZE, "Smith %s\n", blazon);
+    set_shield_viewport();
+    benchmark::DoNotOptimize(interpret_blazon());
+    for (auto _ : state) paint_coat(blazon_coat);
 }
 
 void seme(benchmark::State& state) {
@@ -64,9 +80,25 @@ void coat(benchmark::State& state) {
 void line(benchmark::State& state) {
     interpret(state, LINES[state.range(0)]);
 }
+void plain_line(benchmark::State& state) {
+    interpret(state, PLAIN_LINES[state.range(0)]);
+}
+void line_painted(benchmark::State& state) {
+    paint(state, LINES[state.range(0)]);
+}
+void plain_line_painted(benchmark::State& state) {
+    paint(state, PLAIN_LINES[state.range(0)]);
+}
 BENCHMARK(seme)->DenseRange(0, int(std::size(SEMES)) - 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(coat)->DenseRange(0, int(std::size(COATS)) - 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(line)->DenseRange(0, int(std::size(LINES)) - 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(plain_line)
+    ->DenseRange(0, int(std::size(PLAIN_LINES)) - 1)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(line_painted)->DenseRange(0, int(std::size(LINES)) - 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(plain_line_painted)
+    ->DenseRange(0, int(std::size(PLAIN_LINES)) - 1)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -14,14 +14,17 @@
 // even width.
 #include "drawing/lines.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 #include "drawing/geometry.h"
 #include "drawing/paint.h"
 #include "drawing/raster.h"
+#include "platform/graphics.h"
 
 line_band_state line_band;
 
@@ -289,6 +292,27 @@ bool mirrored_edges(edge_rule rule, int mode) {
     }
 }
 
+// Whether paint_span's thin line on shield row y is clipped whole: the
+// row lies outside the screen's drawable rows.
+bool row_hidden(int y) {
+    if (gfx.line_thickness == THICK_WIDTH) return false;
+    int top = 0, bottom = SCREEN_HEIGHT - 1;
+    if (gfx.view.clip) {
+        top = std::max(top, gfx.view.top);
+        bottom = std::min(bottom, gfx.view.bottom);
+    }
+    int screen_y = y + gfx.view.top;
+    return screen_y < top || screen_y > bottom;
+}
+
+// Whether row y and every row below it are clipped whole, as row_hidden.
+bool hidden_below(int y) {
+    if (gfx.line_thickness == THICK_WIDTH) return false;
+    int bottom = SCREEN_HEIGHT - 1;
+    if (gfx.view.clip) bottom = std::min(bottom, gfx.view.bottom);
+    return y + gfx.view.top > bottom;
+}
+
 // The pixels of a band, gathered into runs. A band pixel is painted as
 // paint_span(x, y, x + 1); in a plain tincture that is a line over x and
 // x + 1. Neighbouring pixels of one row and one plain tincture are
@@ -298,7 +322,10 @@ bool mirrored_edges(edge_rule rule, int mode) {
 // run first, so each row is painted in the order of the calls; different
 // rows share no pixel. Patterned tinctures, rows outside the shield and all
 // painting while the colour buffer records (where a row's last offset is
-// the next row's first) go straight to paint_span.
+// the next row's first) go straight to paint_span. A plain run on a row
+// the screen clips away paints nothing and leaves only its colour set, so
+// only the last such run is painted, and only if nothing is painted after
+// it.
 class span_batch {
   public:
     span_batch() : direct_(ega.countercharged != 0) {}
@@ -306,6 +333,8 @@ class span_batch {
     // Paints every pending run.
     void flush_all() {
         for (int y = 0; y < EDGE_ROWS; ++y) flush(y);
+        if (hidden_.active) paint(hidden_.left, hidden_.y, hidden_.right, hidden_.tincture);
+        hidden_.active = false;
     }
     span_batch(const span_batch&) = delete;
     span_batch& operator=(const span_batch&) = delete;
@@ -314,7 +343,7 @@ class span_batch {
     void pixel(int x, int y, int tincture) {
         if (direct_ || y < 0 || y >= EDGE_ROWS || !batchable(tincture)) {
             if (y >= 0 && y < EDGE_ROWS) flush(y);
-            paint(x, y, x + 1, tincture);
+            outside(x, y, x + 1, tincture);
             return;
         }
         pending& r = rows_[y];
@@ -326,14 +355,23 @@ class span_batch {
         }
         flush(y);
         r = {true, x, x + 1, tincture};
+        pending_any_ = true;
     }
     // The pixels (x, y0) .. (x, y1), one under the other, in `tincture`.
     void column(int x, int y0, int y1, int tincture) {
-        if (direct_ || !batchable(tincture) || y0 < 0 || y1 >= EDGE_ROWS) {
+        if (direct_ || !batchable(tincture)) {
             for (int y = y0; y <= y1; ++y) pixel(x, y, tincture);
             return;
         }
-        for (int y = y0; y <= y1; ++y) {
+        for (int y = std::max(y0, 0); y <= y1; ++y) {
+            if (y >= EDGE_ROWS) {
+                // Below the screen's last row every row is hidden: only the
+                // last pixel's colour is kept.
+                bool rest_hidden = ega.quarters == 0 && hidden_below(y);
+                outside(x, rest_hidden ? y1 : y, x + 1, tincture);
+                if (rest_hidden) return;
+                continue;
+            }
             pending& r = rows_[y];
             if (r.active && r.tincture == tincture && x >= r.left - 1 && x <= r.right) {
                 if (x < r.left) r.left = x;
@@ -341,14 +379,20 @@ class span_batch {
             } else {
                 flush(y);
                 r = {true, x, x + 1, tincture};
+                pending_any_ = true;
             }
         }
     }
     // The pixels (x0, y) .. (x1, y), left to right, in `tincture`: after the
     // first, each one touches the run the ones before it made.
     void across(int x0, int x1, int y, int tincture) {
-        if (direct_ || !batchable(tincture) || y < 0 || y >= EDGE_ROWS) {
+        if (direct_ || !batchable(tincture)) {
             for (int x = x0; x <= x1; ++x) pixel(x, y, tincture);
+            return;
+        }
+        if (y < 0 || y >= EDGE_ROWS) {
+            // A plain line over the pixels' own lines.
+            outside(x0, y, x1 + 1, tincture);
             return;
         }
         pixel(x0, y, tincture);
@@ -358,8 +402,17 @@ class span_batch {
     // paint_span(x1, y, x2) in `tincture`, in its turn on the row.
     void run(int x1, int y, int x2, int tincture) {
         if (y >= 0 && y < EDGE_ROWS) flush(y);
-        paint(x1, y, x2, tincture);
+        outside(x1, y, x2, tincture);
     }
+    // Whether the pixels go straight to paint_span, each in its turn.
+    bool direct() const { return direct_; }
+    // Whether a run was ever left pending: one is painted at the end, after
+    // everything painted straight away.
+    bool pending_any() const { return pending_any_; }
+
+    // The codes paint_span paints as a plain line: the plain tinctures and
+    // those it shows in Or.
+    static bool batchable(int t) { return !(t >= TINCTURE_COUNTERCHANGED && t < TINCTURE_COUNT); }
 
   private:
     struct pending {
@@ -367,23 +420,44 @@ class span_batch {
         int left, right; // paint_span(left, y, right)
         int tincture;
     };
-
-    // The codes paint_span paints as a plain line: the plain tinctures and
-    // those it shows in Or.
-    static bool batchable(int t) { return !(t >= TINCTURE_COUNTERCHANGED && t < TINCTURE_COUNT); }
+    struct hidden_run {
+        bool active;
+        int left, y, right, tincture;
+    };
 
     static void paint(int x1, int y, int x2, int tincture) {
         ega.now.tincture = int16_t(tincture);
         paint_span(x1, y, x2);
+    }
+    // A run painted straight away: on a row above the shield nothing at
+    // all, on a row the screen hides only its colour, which a later run
+    // sets anew.
+    void outside(int x1, int y, int x2, int tincture) {
+        if (y < 0) return;
+        if (colour_only(y, tincture)) {
+            hidden_ = {true, x1, y, x2, tincture};
+            return;
+        }
+        paint(x1, y, x2, tincture);
+        hidden_.active = false;
+    }
+    // Whether a run on row y in `tincture` shows nothing and only sets its
+    // colour: a plain one, all of it painted (no quarters: paint_span
+    // sets the colour for every run), on a hidden row.
+    bool colour_only(int y, int tincture) const {
+        return !direct_ && batchable(tincture) && ega.quarters == 0 && row_hidden(y);
     }
     void flush(int y) {
         pending& r = rows_[y];
         if (!r.active) return;
         r.active = false;
         paint(r.left, y, r.right, r.tincture);
+        hidden_.active = false;
     }
 
     bool direct_;
+    bool pending_any_ = false;
+    hidden_run hidden_ = {};
     pending rows_[EDGE_ROWS] = {};
 };
 
@@ -432,6 +506,7 @@ struct band {
     // pattern_covers in place of the cells.
     bool profiled;
     std::array<float, PROFILE_MAX> edge;
+    float edge_slope; // the steepest step of that outline between neighbouring columns
 };
 
 // Paints one pixel of a stroke and its copies. `fill_runs`: the pixel is a
@@ -487,15 +562,19 @@ bool pattern_set(const band& b, int row, int column, int zone) {
 // Whether the pattern covers the point `depth` rows in from the band's
 // outside and `along` columns along it: the four nearest cells blended,
 // more than half of them painted. Read so, a pattern turned to a slant
-// keeps smooth edges instead of a cell's steps at every pixel.
-bool pattern_covers(const band& b, double depth, double along, int zone) {
+// keeps smooth edges instead of a cell's steps at every pixel. `margin`,
+// when given, receives how far the blend lies from the verdict's turning
+// point, in rows (an outline) or in cover (the cells).
+bool pattern_covers(const band& b, double depth, double along, int zone, double* margin = nullptr) {
     if (b.profiled) {
         // The outline of each column, blended between the two nearest.
         double c = along - 0.5, c0 = std::floor(c), fc = c - c0;
         int ci = int(c0) % b.period;
         if (ci < 0) ci += b.period;
         int cj = ci + 1 == b.period ? 0 : ci + 1;
-        return depth >= b.edge[size_t(ci)] * (1 - fc) + b.edge[size_t(cj)] * fc;
+        double outline = b.edge[size_t(ci)] * (1 - fc) + b.edge[size_t(cj)] * fc;
+        if (margin) *margin = std::abs(depth - outline);
+        return depth >= outline;
     }
     double r = depth - 0.5, c = along - 0.5;
     double r0 = std::floor(r), c0 = std::floor(c);
@@ -510,21 +589,44 @@ bool pattern_covers(const band& b, double depth, double along, int zone) {
     int ri = int(r0), ci = int(c0);
     double top = cell(ri, ci) * (1 - fc) + cell(ri, ci + 1) * fc;
     double bottom = cell(ri + 1, ci) * (1 - fc) + cell(ri + 1, ci + 1) * fc;
-    return top * (1 - fr) + bottom * fr > 0.5;
+    double cover = top * (1 - fr) + bottom * fr;
+    if (margin) *margin = std::abs(cover - 0.5);
+    return cover > 0.5;
 }
 
-// A plain pixel of a band's middle, by the outline variants.
-void middle_pixel(const band& b, int px, int py, int x, int l) {
-    if (b.variant == VARIANT_VOIDED) return;
-    put_pixel(b, px, py, x, l, b.tincture, true);
-}
+// How fast a measured pixel's figures can change for one step of a run of
+// pixels: its distance across the band, and the pattern's blend (rows for
+// an outline, cover for the cells).
+struct step_slopes {
+    double across;
+    double pattern;
+};
+
+// Beyond rounding: a figure this far from where its verdict turns keeps the
+// verdict however its last bits fall.
+constexpr double SURE_MARGIN = 1e-6;
+
+// What a measured band paints at one pixel, and how many further steps
+// of a run surely paint the same.
+// A verdict that paints nothing; every tincture code, -1 (none named, shown
+// in Or) among them, paints.
+constexpr int PAINTS_NOTHING = -1000;
+
+struct measured_verdict {
+    int tincture; // PAINTS_NOTHING for nothing
+    bool middle;  // in the solid middle (the flaunches fill their rows from these)
+    double reach; // steps; 0 unless slopes were given
+};
 
 // One pixel of a slanted band. Its distance across the band decides its
 // zone and pattern row, its distance along the segment the column, so the
 // edges are the pattern's own shapes turned to the segment: no column of a
 // stroke is read out of step with its neighbours, and two limbs drawn from
-// the same point (a chevron's) mirror each other.
-void measured_pixel(const band& b, int px, int py, int x, int l) {
+// the same point (a chevron's) mirror each other. With `slopes`, the
+// verdict also says how far along a run it surely holds: each figure it
+// was drawn from changes at most by its slope a step, and the blends are
+// continuous, so no verdict turns before its figure has crossed its margin.
+measured_verdict judge_measured(const band& b, int px, int py, const step_slopes* slopes) {
     double dx = px - b.x1, dy = py - b.y1;
     double across = dx * b.nx + dy * b.ny;
     double along = dx * b.ux + dy * b.uy;
@@ -532,21 +634,36 @@ void measured_pixel(const band& b, int px, int py, int x, int l) {
     double hw = b.half_perp;
     int d = b.depth_perp;
     int zone = across < -hw + d ? 0 : across > hw - d ? 1 : -1;
+    measured_verdict v{PAINTS_NOTHING, zone < 0, 0.0};
+    double pattern_margin = -1;
     if (zone < 0) {
-        middle_pixel(b, px, py, x, l);
-        return;
+        if (b.variant != VARIANT_VOIDED) v.tincture = b.tincture;
+    } else {
+        bool solid = (b.mode == BAND_SECOND_SHAPED && zone == 0) ||
+                     (b.mode == BAND_FIRST_SHAPED && zone == 1);
+        bool set = solid;
+        if (!solid) {
+            double from_outside =
+                zone == 0 || b.mirrored ? hw - std::abs(across) : across - (hw - d);
+            set = pattern_covers(b, from_outside / b.grain, (along - b.origin[zone]) * b.stretch,
+                                 zone, slopes ? &pattern_margin : nullptr);
+            if (!b.mirrored && zone == 1) set = !set;
+        }
+        if (set) v.tincture = b.variant == VARIANT_FIMBRIATED ? b.edge_tincture : b.tincture;
     }
-    bool solid =
-        (b.mode == BAND_SECOND_SHAPED && zone == 0) || (b.mode == BAND_FIRST_SHAPED && zone == 1);
-    bool set = solid;
-    if (!solid) {
-        double from_outside = zone == 0 || b.mirrored ? hw - std::abs(across) : across - (hw - d);
-        set = pattern_covers(b, from_outside / b.grain, (along - b.origin[zone]) * b.stretch, zone);
-        if (!b.mirrored && zone == 1) set = !set;
+    if (slopes) {
+        double zone_margin = std::min(std::abs(across - (-hw + d)), std::abs(across - (hw - d)));
+        double reach = slopes->across > 0 ? (zone_margin - SURE_MARGIN) / slopes->across : 1e9;
+        if (pattern_margin >= 0)
+            reach = std::min(reach, (pattern_margin - SURE_MARGIN) / slopes->pattern);
+        v.reach = reach > 0 ? reach : 0;
     }
-    if (set)
-        put_pixel(b, px, py, x, l, b.variant == VARIANT_FIMBRIATED ? b.edge_tincture : b.tincture,
-                  false);
+    return v;
+}
+
+void measured_pixel(const band& b, int px, int py, int x, int l) {
+    measured_verdict v = judge_measured(b, px, py, nullptr);
+    if (v.tincture != PAINTS_NOTHING) put_pixel(b, px, py, x, l, v.tincture, v.middle);
 }
 
 // One pixel of a stroke at offset l, by the rules of its zone.
@@ -601,17 +718,24 @@ void stroke_pixel(const band& b, walk& s, int x, int y, int l) {
 // of a band is all one tincture (a voided band leaves it out)
 // and goes to the runs in one piece, except under Gamel's gap and the
 // flaunches' mirroring and fills.
-void paint_stroke(const band& b, walk& s, int x, int y) {
+// The offsets of a stroke's solid middle, lo to hi; false when every pixel
+// of the stroke is painted by the rules of its zone.
+bool stroke_middle(const band& b, int& lo, int& hi) {
     bool plain_middle =
         b.mode != BAND_WHOLE_MIRROR && !line_band.flaunch_fill && !(b.gap && b.horizontal);
-    int lo = -b.half + b.depth, hi = b.half - b.depth;
+    lo = -b.half + b.depth, hi = b.half - b.depth;
     if (b.measured && b.variant == VARIANT_PLAIN) {
         // The unshaped edge zone of a measured band is as solid as its
         // middle: one run with it.
         if (b.mode == BAND_FIRST_SHAPED) hi = b.half;
         if (b.mode == BAND_SECOND_SHAPED) lo = -b.half;
     }
-    if (!plain_middle || lo > hi) {
+    return plain_middle && lo <= hi;
+}
+
+void paint_stroke(const band& b, walk& s, int x, int y) {
+    int lo, hi;
+    if (!stroke_middle(b, lo, hi)) {
         for (int l = -b.half; l <= b.half; ++l) stroke_pixel(b, s, x, y, l);
         return;
     }
@@ -667,6 +791,11 @@ void profile_pattern(band& b) {
         for (int r = first; r < d; ++r)
             if (!pattern_set(b, r, c, 0)) return;
         b.edge[size_t(c)] = float(first);
+    }
+    b.edge_slope = 0;
+    for (int c = 0; c < b.period; ++c) {
+        float step = std::abs(b.edge[size_t(c + 1 == b.period ? 0 : c + 1)] - b.edge[size_t(c)]);
+        if (step > b.edge_slope) b.edge_slope = step;
     }
     b.profiled = true;
 }
@@ -743,6 +872,225 @@ void measure_band(band& b, const line_pattern& p, int x1, int y1, int dx, int dy
     profile_pattern(b);
 }
 
+// Where a stroke is centred.
+struct stroke_centre {
+    int x, y;
+};
+
+// Whether a measured band may be painted run by run, verdicts worked out
+// only where they might turn, with the same pixels as one by one: every
+// pixel in a plain tincture, so a row shows the union of its runs; thin
+// lines, so no row reaches another; nothing recorded and no flaunch fills,
+// which follow the order of the calls; and no mirrored copy of a band of
+// two tinctures, where the copy could paint over the band in the other.
+bool runs_paint_alike(const band& b) {
+    if (!b.measured || b.out->direct() || line_band.flaunch_fill) return false;
+    if (gfx.line_thickness == THICK_WIDTH || !span_batch::batchable(b.tincture)) return false;
+    if (b.variant == VARIANT_FIMBRIATED) return !b.mirror && span_batch::batchable(b.edge_tincture);
+    return true;
+}
+
+// Beyond rounding, for figures worked out step by step along a run rather
+// than as judge_measured works them out: closer than this to where a
+// verdict turns, the pixel is judged as one pixel.
+constexpr double RUN_DOUBT = 1e-6;
+
+// The measured pixels (px + k ax, py + k ay) for k = 0..n-1, as runs:
+// emit(k0, k1, tincture) for each stretch of one painting verdict, in the
+// order of k. A pattern read from its column outline is followed along the
+// run step by step, each pixel near a turn of its verdict judged on its
+// own; one read from its cells is judged again only where the last verdict
+// might turn.
+template <class Emit>
+void scan_measured(const band& b, int px, int py, int ax, int ay, int n, Emit&& emit) {
+    int start = 0, tincture = PAINTS_NOTHING;
+    auto take = [&](int k, int t) {
+        if (t == tincture) return;
+        if (tincture != PAINTS_NOTHING) emit(start, k - 1, tincture);
+        start = k, tincture = t;
+    };
+    double da = ax * b.nx + ay * b.ny, du = ax * b.ux + ay * b.uy;
+    if (!b.profiled) {
+        step_slopes slopes;
+        slopes.across = std::abs(da);
+        slopes.pattern = slopes.across / b.grain + std::abs(du) * b.stretch;
+        // A hair steeper, against the rounding of the slopes themselves.
+        slopes.across = slopes.across * (1 + 1e-9) + 1e-12;
+        slopes.pattern = slopes.pattern * (1 + 1e-9) + 1e-12;
+        for (int k = 0; k < n;) {
+            measured_verdict v = judge_measured(b, px + k * ax, py + k * ay, &slopes);
+            take(k, v.tincture);
+            k = v.reach >= n - 1 - k ? n : k + int(v.reach) + 1;
+        }
+    } else {
+        double dx = px - b.x1, dy = py - b.y1;
+        double a0 = dx * b.nx + dy * b.ny, u0 = dx * b.ux + dy * b.uy;
+        double hw = b.half_perp;
+        int d = b.depth_perp;
+        double first_limit = -hw + d, second_limit = hw - d;
+        double per_across = std::abs(da) > 0 ? (1 - 1e-9) / std::abs(da) : 1e9;
+        // Steps a row of the outline's blend surely takes at the least: the
+        // blend's figures change at most this fast (see judge_measured).
+        double per_row =
+            (1 - 1e-9) / (std::abs(da) / b.grain + b.edge_slope * std::abs(du) * b.stretch + 1e-12);
+        double per_grain = 1 / b.grain;
+        int edge_tincture = b.variant == VARIANT_FIMBRIATED ? b.edge_tincture : b.tincture;
+        int middle_tincture = b.variant == VARIANT_VOIDED ? PAINTS_NOTHING : b.tincture;
+        int last_c0 = 0, last_ci = -1;
+        for (int k = 0; k < n; ++k) {
+            double across = a0 + k * da;
+            double zone_margin =
+                std::min(std::abs(across - first_limit), std::abs(across - second_limit));
+            if (zone_margin < RUN_DOUBT) {
+                take(k, judge_measured(b, px + k * ax, py + k * ay, nullptr).tincture);
+                continue;
+            }
+            int zone = across < first_limit ? 0 : across > second_limit ? 1 : -1;
+            bool solid = zone < 0 || (b.mode == BAND_SECOND_SHAPED && zone == 0) ||
+                         (b.mode == BAND_FIRST_SHAPED && zone == 1);
+            if (solid) {
+                // The same verdict until the zone ends.
+                take(k, zone < 0 ? middle_tincture : edge_tincture);
+                double reach = (zone_margin - RUN_DOUBT) * per_across;
+                if (reach >= 1) k += reach >= n ? n : int(reach);
+                continue;
+            }
+            double along = u0 + k * du;
+            if (b.fold > 0 && along > b.fold / 2) along = b.fold - along;
+            double from_outside =
+                zone == 0 || b.mirrored ? hw - std::abs(across) : across - (hw - d);
+            double depth = from_outside * per_grain;
+            double c = (along - b.origin[zone]) * b.stretch - 0.5;
+            int c0 = int(c);
+            if (c < c0) --c0;
+            double fc = c - c0;
+            int ci = last_ci + (c0 - last_c0);
+            if (last_ci < 0 || ci < -b.period || ci >= 2 * b.period) {
+                ci = c0 % b.period;
+                if (ci < 0) ci += b.period;
+            } else if (ci < 0) {
+                ci += b.period;
+            } else if (ci >= b.period) {
+                ci -= b.period;
+            }
+            last_c0 = c0, last_ci = ci;
+            int cj = ci + 1 == b.period ? 0 : ci + 1;
+            double outline = b.edge[size_t(ci)] * (1 - fc) + b.edge[size_t(cj)] * fc;
+            double f = depth - outline;
+            if (std::abs(f) < RUN_DOUBT) {
+                take(k, judge_measured(b, px + k * ax, py + k * ay, nullptr).tincture);
+                continue;
+            }
+            bool set = f > 0;
+            if (!b.mirrored && zone == 1) set = !set;
+            take(k, set ? edge_tincture : PAINTS_NOTHING);
+            // The same verdict while neither the zone nor the blend can turn.
+            double reach = std::min((zone_margin - RUN_DOUBT) * per_across,
+                                    (std::abs(f) - RUN_DOUBT) * per_row);
+            if (reach >= 1) k += reach >= n ? n : int(reach);
+        }
+    }
+    if (tincture != PAINTS_NOTHING) emit(start, n - 1, tincture);
+}
+
+// A stroke's offsets by how they are painted: the first edge zone (to
+// lo - 1) and the second (from hi + 1) by measure, the middle (lo to hi)
+// solid; all of it by measure when the middle is not painted whole.
+struct stroke_parts {
+    int lo, hi;
+};
+
+stroke_parts measured_parts(const band& b) {
+    int lo, hi;
+    if (!stroke_middle(b, lo, hi)) lo = b.half + 1, hi = b.half;
+    return {lo, hi};
+}
+
+// Whether a band painted as runs may leave row y out: paint_span leaves
+// rows above the shield alone, and a row the screen hides shows nothing,
+// its colour set anew by the pending runs painted at the end (all of
+// them plain, so none is painted straight away).
+bool skips_row(const span_batch& out, int y) {
+    return y < 0 || (y >= EDGE_ROWS && ega.quarters == 0 && out.pending_any() && row_hidden(y));
+}
+
+// A mostly vertical measured band: each stroke is a row of its own,
+// painted left to right as runs.
+void paint_measured_strokes(const band& b, const std::vector<stroke_centre>& strokes) {
+    stroke_parts p = measured_parts(b);
+    int w = geometry.shield_width;
+    span_batch& out = *b.out;
+    for (const stroke_centre& c : strokes) {
+        if (c.y < 0 || skips_row(out, c.y)) continue;
+        auto paint = [&](int x0, int x1, int t) {
+            out.across(x0, x1, c.y, t);
+            if (b.mirror) out.across(w - x1, w - x0, c.y, t);
+        };
+        int first = c.x - b.half, second = c.x + p.hi + 1;
+        scan_measured(b, first, c.y, 1, 0, p.lo + b.half,
+                      [&](int k0, int k1, int t) { paint(first + k0, first + k1, t); });
+        if (p.lo <= p.hi && b.variant != VARIANT_VOIDED) paint(c.x + p.lo, c.x + p.hi, b.tincture);
+        scan_measured(b, second, c.y, 1, 0, b.half - p.hi,
+                      [&](int k0, int k1, int t) { paint(second + k0, second + k1, t); });
+    }
+}
+
+// A mostly horizontal measured band, row by row: its strokes run down, so
+// a row holds one pixel of each stroke that reaches it, and those are
+// painted along the row as runs, in the order of the strokes.
+void paint_measured_rows(const band& b, const std::vector<stroke_centre>& strokes, int sx, int sy) {
+    int n = int(strokes.size());
+    if (n == 0) return;
+    stroke_parts p = measured_parts(b);
+    int h = geometry.shield_height;
+    span_batch& out = *b.out;
+    // The strokes' rows rise or fall steadily: key(i) never falls. first_at
+    // finds the first stroke whose key is at least v.
+    auto key = [&](int i) { return sy >= 0 ? strokes[size_t(i)].y : -strokes[size_t(i)].y; };
+    int kmin = key(0), kmax = key(n - 1);
+    std::vector<int> first(size_t(kmax - kmin + 2));
+    for (int v = kmin, i = 0; v <= kmax + 1; ++v) {
+        while (i < n && key(i) < v) ++i;
+        first[size_t(v - kmin)] = i;
+    }
+    auto first_at = [&](int v) { return v <= kmin ? 0 : v > kmax ? n : first[size_t(v - kmin)]; };
+    int ax = sx != 0 ? sx : 1;
+    int top = std::min(strokes.front().y, strokes.back().y) - b.half;
+    int bottom = std::max(strokes.front().y, strokes.back().y) + b.half;
+    for (int y = top; y <= bottom; ++y) {
+        bool own = y >= 0 && !skips_row(out, y);
+        bool copy = b.mirror && h - y >= 0 && !skips_row(out, h - y);
+        if (!own && !copy) continue;
+        auto paint = [&](int x0, int x1, int t) {
+            if (x0 > x1) std::swap(x0, x1);
+            if (own) out.across(x0, x1, y, t);
+            if (copy) out.across(x0, x1, h - y, t);
+        };
+        // The strokes whose offset on this row lies in la..lb.
+        struct part {
+            int from, to; // strokes from..to-1
+            bool solid;
+        };
+        auto strokes_at = [&](int la, int lb, bool solid) {
+            if (la > lb) return part{0, 0, solid};
+            if (sy >= 0) return part{first_at(y - lb), first_at(y - la + 1), solid};
+            return part{first_at(la - y), first_at(lb - y + 1), solid};
+        };
+        part parts[3] = {strokes_at(-b.half, p.lo - 1, false), strokes_at(p.lo, p.hi, true),
+                         strokes_at(p.hi + 1, b.half, false)};
+        std::sort(parts, parts + 3, [](const part& a, const part& c) { return a.from < c.from; });
+        for (const part& q : parts) {
+            if (q.from >= q.to) continue;
+            int x0 = strokes[size_t(q.from)].x;
+            if (!q.solid)
+                scan_measured(b, x0, y, ax, 0, q.to - q.from,
+                              [&](int k0, int k1, int t) { paint(x0 + ax * k0, x0 + ax * k1, t); });
+            else if (b.variant != VARIANT_VOIDED)
+                paint(x0, strokes[size_t(q.to - 1)].x, b.tincture);
+        }
+    }
+}
+
 } // namespace
 
 void draw_line_band(int x1, int y1, int x2, int y2, int width, int mode) {
@@ -787,10 +1135,10 @@ void draw_line_band(int x1, int y1, int x2, int y2, int width, int mode) {
 
     span_batch out;
     b.out = &out;
-    walk s;
-    int strokes = 0; // k: strokes since the pattern last started over
+    std::vector<stroke_centre> centres;
     int x = x1, y = y1, err = 0;
     int steps = b.horizontal ? adx : ady;
+    centres.reserve(size_t(steps) + 1);
     for (int i = 0; i <= steps; ++i) {
         if (b.horizontal) {
             err += ady;
@@ -799,12 +1147,24 @@ void draw_line_band(int x1, int y1, int x2, int y2, int width, int mode) {
             err += adx;
             if (err > ady) err -= ady, x += sx;
         }
-        paint_stroke(b, s, x, y);
+        centres.push_back({x, y});
         if (b.horizontal)
             x += sx;
         else
             y += sy;
-        if (++strokes == b.period) strokes = 0, s.row = 0, s.column = 0;
+    }
+    if (runs_paint_alike(b)) {
+        if (b.horizontal)
+            paint_measured_rows(b, centres, sx, sy);
+        else
+            paint_measured_strokes(b, centres);
+    } else {
+        walk s;
+        int strokes = 0; // k: strokes since the pattern last started over
+        for (const stroke_centre& c : centres) {
+            paint_stroke(b, s, c.x, c.y);
+            if (++strokes == b.period) strokes = 0, s.row = 0, s.column = 0;
+        }
     }
     out.flush_all();
     ega.now.tincture = int16_t(b.tincture);
