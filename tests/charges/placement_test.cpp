@@ -97,15 +97,13 @@ TEST_F(Pipeline, ChargesArePlacedByNumberAndPosition) {
 }
 
 TEST_F(Pipeline, BetweenABendSinisterSixChargesAreDrawnInPairs) {
-    // The six take the places of six between a bend, mirrored in pairs
-    // about the centre; two of them (234, 40) and (46, 200) fall on the
-    // bend sinister itself, which a herald would not expect (reported, so
-    // not asserted).
+    // Three and three in bend sinister on either side of it, mirrored in
+    // pairs about the centre.
     interpret("Argent a bend sinister gules between six mullets sable");
     ASSERT_EQ(picture.trace_count, 6);
     for (int i = 0; i < 6; ++i) {
         const charge_trace_entry& c = picture.trace[i];
-        EXPECT_EQ(c.scale, 2.0) << i;
+        EXPECT_EQ(c.scale, 2.5) << i;
         EXPECT_FALSE(c.stand_by) << i;
     }
     for (int i = 0; i < 3; ++i) {
