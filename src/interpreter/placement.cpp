@@ -682,15 +682,16 @@ void move_charge(int g, int k, int x, int y, double scale) {
     }
 }
 
-// Charges on a fess, a chief or in base between the charges of the group before on
-// it ("on a fess a mullet between two crescents", "on a chief two leaves
-// between as many mullets"): one row along it, the earlier charges in its
+// Charges on a fess, a chief or in base with the charges of the group
+// before there, between them or about them ("on a fess a mullet between
+// two crescents", "on a chief two leaves between as many mullets", "in
+// base a pheon enclosed by two escallops"): one row along it, the earlier charges in its
 // middle and these at its ends, all at one scale, smaller by their number
 // as three stand at the scale of two, so that none touch. False (nothing
 // placed) when the group before does not lie in a row at y.
 bool row_about_charges_before(int y, double least_scale) {
     int g = group(), n = count();
-    if (g < 1 || blazon.group_between[g] != 1 || n < 2 || n % 2) return false;
+    if (g < 1 || n < 2 || n % 2) return false;
     int m = 0;
     double scale = least_scale;
     for (int i = 0; i < blazon_coat.charge_count; ++i) {
@@ -900,11 +901,8 @@ int bend_reach_before(bool& sinister) {
     if (const coat_paint* p = ordinary_before())
         if (p->ordinary == ORDINARY_BEND || p->ordinary == ORDINARY_BEND_SINISTER) {
             sinister = p->ordinary == ORDINARY_BEND_SINISTER;
-            int cotises = 0;
-            for (int i = 0; i < blazon_coat.paint_count; ++i)
-                if (blazon_coat.paints[i].group == p->group &&
-                    blazon_coat.paints[i].op == PAINT_COTISES)
-                    cotises = std::max<int>(cotises, blazon_coat.paints[i].cotise_count);
+            const coat_group* r = coat_group_at(blazon_coat, p->group);
+            int cotises = r ? r->cotise_count : 0;
             return cotises == 0   ? BEND_HALF_ACROSS
                    : cotises == 1 ? COTISED_ACROSS
                                   : DOUBLE_COTISED_ACROSS;
@@ -1259,6 +1257,9 @@ bool cross_of_a_form(int g) {
 constexpr int CROSS_BREADTH = 70;
 constexpr int ON_ITS_KIND_BREADTH = 28; // a cross on a cross: two fifths of its breadth
 constexpr double COUPED_SHRINK = 1.25;  // a couped cross's arms reach four fifths of the way
+// A cross of a form throughout: its ends, drawn short of the edges so that
+// they show, reach them.
+constexpr double THROUGHOUT_SHRINK = 0.92;
 
 // The word of group g's cross in the blazon (the groups' crosses and the
 // words' taken in the same order), or -1.
@@ -1469,9 +1470,10 @@ bool voided_cross_of_a_form(int g) {
 }
 
 void paint_cross_of_a_form(int g) {
-    if (cross_couped(g) || voided_cross_of_a_form(g)) {
+    if (cross_couped(g) || voided_cross_of_a_form(g) || cross_throughout(g)) {
         const char* v = blazon.group_variant[g];
-        paint_crossing(g, ORDINARY_CROSS, CROSS_BREADTH, COUPED_SHRINK, v[0] - '0',
+        paint_crossing(g, ORDINARY_CROSS, CROSS_BREADTH,
+                       cross_throughout(g) ? THROUGHOUT_SHRINK : COUPED_SHRINK, v[0] - '0',
                        std::strchr(v + 1, FITCHY_DIGIT) != nullptr);
         return;
     }

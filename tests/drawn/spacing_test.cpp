@@ -1,0 +1,141 @@
+// Charges that common blazons set about or on ordinaries, kept apart: two
+// and one about a bend, charges on a fess or a chief between others in one
+// row, three and three in bend beside bends, charges between several
+// ordinaries drawn at all, a cross of a form throughout, the charges on an
+// ordinary named after those about it. Judged on the charges drawn (the
+// trace) and on the screen's pixels; then the same rows in vector form.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "charged_pipeline.h"
+#include "drawn.h"
+#include "vector/layout.h"
+
+namespace {
+
+// A charge's half size on the screen at its scale, near enough: a picture
+// at scale 1 is some 120 pixels across.
+double half_size(const charge_trace_entry& c) {
+    return 60.0 / c.scale;
+}
+
+// The two charges of the trace that come nearest to touching: their
+// distance over the sum of their half sizes (below 1 they overlap).
+double closest_pair() {
+    double worst = 1e9;
+    for (int i = 0; i < picture.trace_count; ++i)
+        for (int j = i + 1; j < picture.trace_count; ++j) {
+            const charge_trace_entry &a = picture.trace[i], &b = picture.trace[j];
+            double d = std::hypot(a.x - b.x, a.y - b.y) / (half_size(a) + half_size(b));
+            worst = std::min(worst, d);
+        }
+    return worst;
+}
+
+// How far a screen point lies from the dexter diagonal (chief to base),
+// square to it; positive towards the sinister chief.
+double across_bend(int x, int y) {
+    return (240.0 * x - 280.0 * y) / std::hypot(280.0, 240.0);
+}
+
+TEST_F(Drawn, ChargesAboutAndOnOrdinariesAreDrawnApart) {
+    const struct {
+        const char* blazon;
+        int charges; // drawn, by the trace
+    } rows[] = {
+        {"Per bend arg. and sa. three cinquefoils counterchanged.", 3},
+        {"Or on a fess az. a star of six points betw. two crescents of the field.", 3},
+        {"Az. on a fess arg. a mullet gu. betw. two martlets sa. in base a chev. of the second "
+         "on a chief arg. two holly leaves vert betw. as many mullets of the third.",
+         8},
+        {"Per fess dancetty gu. and vert on a fess dancetty arg. betw. in chief a stag's head "
+         "cabossed or and in base a pheon enclosed by two escallops arg. three mullets.",
+         7},
+        {"Sa. two chev. betw. three roses arg.", 3},
+        {"Gu. two bars betw. three roses or.", 3},
+        {"Az. two bends betw. three mullets or.", 3},
+        {"Az. two bendlets betw. six escallops three and three arg.", 6},
+        {"Arg. on a chev. gu. a mullet betw. two roses or.", 3},
+    };
+    for (const auto& r : rows) {
+        SetUp();
+        ASSERT_TRUE(draw(r.blazon)) << r.blazon;
+        EXPECT_EQ(picture.trace_count, r.charges) << r.blazon;
+        EXPECT_GE(closest_pair(), 1.0) << r.blazon << ": two charges touch";
+        EXPECT_TRUE(no_stand_by()) << r.blazon;
+    }
+}
+
+TEST_F(Drawn, ChargesBesideABendLieInBendClearOfIt) {
+    const struct {
+        const char* blazon;
+        double clear; // the least distance from the diagonal, square to it
+    } rows[] = {
+        // The bend covers 27 each side of the diagonal, its cotises 44; two
+        // bendlets 33 (each 18 broad, their middles 31 down the edge).
+        // A charge at scale 2.5 is some 24 from its middle to its side.
+        {"Sable a bend between six escallops or", 27 + 24},
+        {"Azure a bend argent cotised or between six lions rampant or", 44 + 20},
+        {"Az. two bendlets betw. six escallops three and three arg.", 33 + 24},
+        {"Argent a bend sinister gules between six mullets sable", 27 + 24},
+    };
+    for (const auto& r : rows) {
+        SetUp();
+        ASSERT_TRUE(draw(r.blazon)) << r.blazon;
+        ASSERT_EQ(picture.trace_count, 6) << r.blazon;
+        bool sinister = std::string(r.blazon).find("sinister") != std::string::npos;
+        int chief_side = 0;
+        for (int i = 0; i < picture.trace_count; ++i) {
+            const charge_trace_entry& c = picture.trace[i];
+            double d = across_bend(sinister ? 280 - c.x : c.x, c.y);
+            EXPECT_GE(std::abs(d), r.clear) << r.blazon << ": charge " << i << " on the bend";
+            chief_side += d > 0;
+        }
+        EXPECT_EQ(chief_side, 3) << r.blazon << ": three and three";
+    }
+}
+
+TEST_F(Drawn, ACrossOfAFormThroughoutReachesTheEdges) {
+    ASSERT_TRUE(draw("Arg. a cross patty throughout sa. a chief gu."));
+    EXPECT_EQ(shield_colour(4, 120), SABLE) << "the dexter arm at the edge";
+    EXPECT_EQ(shield_colour(276, 120), SABLE) << "the sinister arm at the edge";
+    EXPECT_EQ(shield_colour(140, 236), SABLE) << "the foot at the base";
+    EXPECT_EQ(picture.trace_count, 0) << "no picture of a cross";
+}
+
+class VectorSpacing : public ChargedPipeline {};
+
+// In vector form the charges on an ordinary and those between them on it
+// are laid together on it: all laid, none overlapping.
+TEST_F(VectorSpacing, ChargesOnAnOrdinaryBetweenOthersAreLaidApartOnIt) {
+    for (const char* blazon :
+         {"Or on a fess az. a star of six points betw. two crescents of the field.",
+          "Or on a chief gu. a lion passant betw. two mullets arg.",
+          "Arg. on a chev. gu. a mullet betw. two roses or."}) {
+        interpret(blazon);
+        std::vector<vec::charge_place> places =
+            vec::charge_layout(blazon_coat, vec::SHIELD_HEATER, &charges);
+        struct extent {
+            double left, right, top, bottom;
+        };
+        std::vector<extent> boxes;
+        for (const vec::charge_place& p : places) {
+            if (p.outline.empty() && !p.laid) continue;
+            EXPECT_TRUE(p.laid) << blazon;
+            extent e{1e9, -1e9, 1e9, -1e9};
+            for (vec::point q : p.outline)
+                e = {std::min(e.left, q.x), std::max(e.right, q.x), std::min(e.top, q.y),
+                     std::max(e.bottom, q.y)};
+            boxes.push_back(e);
+        }
+        ASSERT_EQ(boxes.size(), 3u) << blazon;
+        for (size_t a = 0; a < boxes.size(); ++a)
+            for (size_t b = a + 1; b < boxes.size(); ++b)
+                EXPECT_TRUE(boxes[a].right <= boxes[b].left || boxes[b].right <= boxes[a].left ||
+                            boxes[a].bottom <= boxes[b].top || boxes[b].bottom <= boxes[a].top)
+                    << blazon << ": charges " << a << " and " << b << " overlap";
+    }
+}
+
+} // namespace
