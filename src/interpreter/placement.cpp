@@ -1012,6 +1012,12 @@ bool about_chevron_bands() {
 
 } // namespace
 
+// The charge in base below a chevron: the chevron's lower edge is 155
+// rows down at its point and falls 6 rows in 7 columns either side, so a
+// charge 48 across there has its top corners clear of it.
+constexpr double UNDER_CHEVRON_SCALE = 2.5;
+constexpr int UNDER_CHEVRON_Y = 203;
+
 void place_between() {
     const int W = SHIELD.shield_width, H = SHIELD.shield_height;
     const int W2 = SHIELD.width_half, W4 = SHIELD.width_quarter, W5 = SHIELD.width_fifth,
@@ -1085,7 +1091,13 @@ void place_between() {
                 {{W5, H4}, {W5, H2}, {W5, H - H4}, {W - W5, H4}, {W - W5, H2}, {W - W5, H - H4}});
     } else if (type == ORDINARY_CHEVRON) {
         if (n == 2) draw_all(2.0, {{W2, H4}, {W2, H - H5}});
-        if (n == 3) arrange_charges();
+        if (n == 3) {
+            // Two in chief; the one in base lower and smaller, below the
+            // chevron's point and clear of its arms either side of it.
+            draw_all(2.0, {{W4, H4 + 5}, {W - W4, H4 + 5}});
+            blazon.picture_loaded = 0; // read again at its own scale
+            draw_all(UNDER_CHEVRON_SCALE, {{W2, UNDER_CHEVRON_Y}});
+        }
     } else if (type == ORDINARY_CROSS) {
         // One in each angle, the chief's first: three are two in chief
         // and one in dexter base. Charges named without a number ("a cross

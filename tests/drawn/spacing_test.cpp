@@ -96,6 +96,38 @@ TEST_F(Drawn, ChargesBesideABendLieInBendClearOfIt) {
     }
 }
 
+// Whether a charge centred at (x, y), `half` from its middle to its side,
+// comes within the chevron as the screen draws it (its lower edge 155 rows
+// down at the point, falling 6 rows in 7 columns to either side).
+bool over_chevron_base(int x, int y, double half) {
+    for (int dx : {-1, 1}) {
+        double corner_x = x + dx * half, top = y - half;
+        if (top < 155 + std::abs(corner_x - 140) * 6 / 7) return true;
+    }
+    return false;
+}
+
+TEST_F(Drawn, TheChargeInBaseBelowAChevronIsClearOfIt) {
+    for (const char* blazon :
+         {"Argent a chevron gules between three mullets sable",
+          "Az. a chev. erm. betw. three talbots sejant or.",
+          "Arg. on a chev. betw. three crosses croslet sa. as many crescents or."}) {
+        SetUp();
+        ASSERT_TRUE(draw(blazon)) << blazon;
+        const charge_trace_entry* base = nullptr;
+        int in_chief = 0;
+        for (int i = 0; i < picture.trace_count; ++i) {
+            const charge_trace_entry& c = picture.trace[i];
+            if (std::abs(c.x - 140) < 20 && (!base || c.y > base->y)) base = &c;
+            in_chief += c.y < 90;
+        }
+        ASSERT_NE(base, nullptr) << blazon;
+        EXPECT_EQ(in_chief, 2) << blazon;
+        EXPECT_FALSE(over_chevron_base(base->x, base->y, half_size(*base))) << blazon;
+        EXPECT_LE(base->y + half_size(*base), 239) << blazon << ": within the base";
+    }
+}
+
 TEST_F(Drawn, ACrossOfAFormThroughoutReachesTheEdges) {
     ASSERT_TRUE(draw("Arg. a cross patty throughout sa. a chief gu."));
     EXPECT_EQ(shield_colour(4, 120), SABLE) << "the dexter arm at the edge";
