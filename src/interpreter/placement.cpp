@@ -859,23 +859,14 @@ void place_on_ordinary() {
 
 namespace {
 
-// The painting of the group before as bands across the field (two bends,
-// three chevrons ...), or null.
-const coat_paint* bands_before() {
+// The painting of the group before by the drawer `op`: as bands across the
+// field (PAINT_SEVERAL: two bends, three chevrons ...), as one ordinary
+// (PAINT_ORDINARY) or as bars (PAINT_BARS); null when it has none.
+const coat_paint* painted_before(coat_paint_op op) {
     int g = group() - 1;
     for (int i = 0; i < blazon_coat.paint_count; ++i) {
         const coat_paint& p = blazon_coat.paints[i];
-        if (p.group == g && p.op == PAINT_SEVERAL) return &p;
-    }
-    return nullptr;
-}
-
-// The painting of the group before as one ordinary, or null.
-const coat_paint* ordinary_before() {
-    int g = group() - 1;
-    for (int i = 0; i < blazon_coat.paint_count; ++i) {
-        const coat_paint& p = blazon_coat.paints[i];
-        if (p.group == g && p.op == PAINT_ORDINARY) return &p;
+        if (p.group == g && p.op == op) return &p;
     }
     return nullptr;
 }
@@ -891,14 +882,14 @@ constexpr int BESIDE_GAP = 6; // field kept between a charge and the bend, and b
 // How far, square to the diagonal, the bend (or the bends) of the group
 // before reach from it; 0 when that group is no bend.
 int bend_reach_before(bool& sinister) {
-    if (const coat_paint* p = bands_before()) {
+    if (const coat_paint* p = painted_before(PAINT_SEVERAL)) {
         if (p->arg != ORDINARY_BEND && p->arg != ORDINARY_BEND_SINISTER) return 0;
         sinister = p->arg == ORDINARY_BEND_SINISTER;
         const int W = SHIELD.shield_width, H = SHIELD.shield_height;
         double down = (p->count - 1) * BANDS_STEP / 2.0; // the outer band's, down the edge
         return int(std::lround(down * W / std::hypot(W, H) + p->band_width / 2.0));
     }
-    if (const coat_paint* p = ordinary_before())
+    if (const coat_paint* p = painted_before(PAINT_ORDINARY))
         if (p->ordinary == ORDINARY_BEND || p->ordinary == ORDINARY_BEND_SINISTER) {
             sinister = p->ordinary == ORDINARY_BEND_SINISTER;
             const coat_group* r = coat_group_at(blazon_coat, p->group);
@@ -944,7 +935,8 @@ bool in_bend_about_bends() {
     bool sinister = false;
     int reach = bend_reach_before(sinister);
     // About one bend the tables below place two to five and more than six.
-    if (reach == 0 || (n != 2 && n != 3 && n != 4 && n != 6) || (ordinary_before() && n != 6))
+    if (reach == 0 || (n != 2 && n != 3 && n != 4 && n != 6) ||
+        (painted_before(PAINT_ORDINARY) && n != 6))
         return false;
     double scale = n >= 6 ? (reach > BEND_HALF_ACROSS ? 3.0 : 2.5) : 2.0;
     int upper = (n + 1) / 2;
@@ -975,10 +967,7 @@ namespace {
 // Charges between two or three bars across the field: in chief above
 // them and in base below, two and one for three.
 bool about_bars() {
-    const coat_paint* p = nullptr;
-    for (int i = 0; i < blazon_coat.paint_count; ++i)
-        if (blazon_coat.paints[i].group == group() - 1 && blazon_coat.paints[i].op == PAINT_BARS)
-            p = &blazon_coat.paints[i];
+    const coat_paint* p = painted_before(PAINT_BARS);
     if (!p || p->arg != PLACE_FIELD || p->count < 2 || p->count > 3) return false;
     const int W = SHIELD.shield_width, W2 = SHIELD.width_half, W3 = SHIELD.width_third;
     constexpr int IN_CHIEF = 40, IN_BASE = 204; // clear of the bars the bars drawer draws
@@ -994,7 +983,7 @@ bool about_bars() {
 // Charges between chevrons drawn as bands: two in chief above the highest,
 // one in base below the lowest (or one above and one below for two).
 bool about_chevron_bands() {
-    const coat_paint* p = bands_before();
+    const coat_paint* p = painted_before(PAINT_SEVERAL);
     if (!p || p->arg != ORDINARY_CHEVRON) return false;
     const int W = SHIELD.shield_width, H = SHIELD.shield_height, W4 = SHIELD.width_quarter;
     const int H4 = SHIELD.height_quarter;

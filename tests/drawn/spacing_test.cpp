@@ -6,6 +6,7 @@
 // trace) and on the screen's pixels; then the same rows in vector form.
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "charged_pipeline.h"
@@ -138,6 +139,23 @@ TEST_F(Drawn, ACrossOfAFormThroughoutReachesTheEdges) {
 
 class VectorSpacing : public ChargedPipeline {};
 
+// Whether the boxes round two laid charges' outlines overlap.
+bool boxes_meet(const vec::charge_place& a, const vec::charge_place& b) {
+    auto extent = [](const vec::charge_place& p, bool across) {
+        double lo = 1e9, hi = -1e9;
+        for (vec::point q : p.outline) {
+            lo = std::min(lo, across ? q.x : q.y);
+            hi = std::max(hi, across ? q.x : q.y);
+        }
+        return std::pair{lo, hi};
+    };
+    auto [ax0, ax1] = extent(a, true);
+    auto [bx0, bx1] = extent(b, true);
+    auto [ay0, ay1] = extent(a, false);
+    auto [by0, by1] = extent(b, false);
+    return ax0 < bx1 && bx0 < ax1 && ay0 < by1 && by0 < ay1;
+}
+
 // In vector form the charges on an ordinary and those between them on it
 // are laid together on it: all laid, none overlapping.
 TEST_F(VectorSpacing, ChargesOnAnOrdinaryBetweenOthersAreLaidApartOnIt) {
@@ -146,26 +164,14 @@ TEST_F(VectorSpacing, ChargesOnAnOrdinaryBetweenOthersAreLaidApartOnIt) {
           "Or on a chief gu. a lion passant betw. two mullets arg.",
           "Arg. on a chev. gu. a mullet betw. two roses or."}) {
         interpret(blazon);
-        std::vector<vec::charge_place> places =
-            vec::charge_layout(blazon_coat, vec::SHIELD_HEATER, &charges);
-        struct extent {
-            double left, right, top, bottom;
-        };
-        std::vector<extent> boxes;
-        for (const vec::charge_place& p : places) {
-            if (p.outline.empty() && !p.laid) continue;
-            EXPECT_TRUE(p.laid) << blazon;
-            extent e{1e9, -1e9, 1e9, -1e9};
-            for (vec::point q : p.outline)
-                e = {std::min(e.left, q.x), std::max(e.right, q.x), std::min(e.top, q.y),
-                     std::max(e.bottom, q.y)};
-            boxes.push_back(e);
-        }
-        ASSERT_EQ(boxes.size(), 3u) << blazon;
-        for (size_t a = 0; a < boxes.size(); ++a)
-            for (size_t b = a + 1; b < boxes.size(); ++b)
-                EXPECT_TRUE(boxes[a].right <= boxes[b].left || boxes[b].right <= boxes[a].left ||
-                            boxes[a].bottom <= boxes[b].top || boxes[b].bottom <= boxes[a].top)
+        std::vector<vec::charge_place> laid;
+        for (const vec::charge_place& p :
+             vec::charge_layout(blazon_coat, vec::SHIELD_HEATER, &charges))
+            if (p.laid) laid.push_back(p);
+        ASSERT_EQ(laid.size(), 3u) << blazon << ": every charge laid";
+        for (size_t a = 0; a < laid.size(); ++a)
+            for (size_t b = a + 1; b < laid.size(); ++b)
+                EXPECT_FALSE(boxes_meet(laid[a], laid[b]))
                     << blazon << ": charges " << a << " and " << b << " overlap";
     }
 }
