@@ -693,18 +693,21 @@ bool row_about_charges_before(int y, double least_scale) {
     int g = group(), n = count();
     if (g < 1 || n < 2 || n % 2) return false;
     int m = 0;
-    double scale = least_scale;
+    std::vector<double> before;
     for (int i = 0; i < blazon_coat.charge_count; ++i) {
         const coat_charge& c = blazon_coat.charges[i];
         if (c.group != g - 1) continue;
         if (c.y != y || c.semy) return false;
-        scale = std::max(scale, c.scale);
+        before.push_back(c.scale);
         ++m;
     }
     if (m < 1) return false;
     const int total = m + n, W = SHIELD.shield_width;
-    scale = std::max(scale, 2.0 * total / 3);
-    for (int k = 0; k < m; ++k) move_charge(g - 1, k, (n / 2 + k + 1) * W / (total + 1), y, scale);
+    double scale = std::max(least_scale, 2.0 * total / 3);
+    // The earlier ones no larger than these (a charge on a charge keeps its size).
+    for (int k = 0; k < m; ++k)
+        move_charge(g - 1, k, (n / 2 + k + 1) * W / (total + 1), y,
+                    std::max(scale, before[size_t(k)]));
     blazon.charge_scale = scale;
     for (int k = 0; k < n; ++k) {
         int slot = k < n / 2 ? k : m + k;
@@ -871,9 +874,10 @@ const coat_paint* painted_before(coat_paint_op op) {
     return nullptr;
 }
 
-constexpr int BANDS_STEP = 62;       // between bends drawn as bands, down the edge
-constexpr int BEND_HALF_ACROSS = 27; // a plain bend's half breadth, square to it
-constexpr int COTISED_ACROSS = 44;   // the same to the outer edge of its cotises
+constexpr int BANDS_STEP = 62;         // between bends drawn as bands, down the edge
+constexpr int BEND_HALF_ACROSS = 27;   // a plain bend's half breadth, square to it
+constexpr int SHAPED_BEND_ACROSS = 40; // engrailed, indented ...: to its teeth's points
+constexpr int COTISED_ACROSS = 44;     // the same to the outer edge of its cotises
 constexpr int DOUBLE_COTISED_ACROSS = 54;
 constexpr int CHARGE_HALF_AT_1 = 60; // a charge's half size at scale 1, near enough
 constexpr double CORNER_REACH = 1.2; // of a charge's half size, across a bend
@@ -894,6 +898,7 @@ int bend_reach_before(bool& sinister) {
             sinister = p->ordinary == ORDINARY_BEND_SINISTER;
             const coat_group* r = coat_group_at(blazon_coat, p->group);
             int cotises = r ? r->cotise_count : 0;
+            if (cotises == 0 && p->line != LINE_PLAIN) return SHAPED_BEND_ACROSS;
             return cotises == 0   ? BEND_HALF_ACROSS
                    : cotises == 1 ? COTISED_ACROSS
                                   : DOUBLE_COTISED_ACROSS;
@@ -1709,6 +1714,23 @@ void place_about_charge_on_mount() {
 
 namespace {
 
+// A lone charge in the middle of the field with charges between in chief
+// and in base ("a lion between in chief two fleurs-de-lis and in base a
+// mascle"): drawn smaller, so that it leaves them room above and below.
+constexpr double LONE_AMID_SCALE = 1.6;
+void shrink_lone_charge_amid() {
+    int before = group() - 1;
+    coat_charge c;
+    int rows = 0;
+    if (before != first_group() || !lone_charge(before, c, rows)) return;
+    if (c.x != SHIELD.width_half || c.y != SHIELD.height_half || c.scale >= LONE_AMID_SCALE) return;
+    move_charge(before, 0, c.x, c.y, LONE_AMID_SCALE);
+}
+
+} // namespace
+
+namespace {
+
 // "on a fess between in chief a buck's head and in base a pheon, three
 // mullets": the ordinary that "on" came before has the charges about it
 // named first and its own charges last. The type of that ordinary when
@@ -1800,6 +1822,7 @@ void place_group() {
         place_as_cross();
     } else if (blazon.group_kind[g] == CATEGORY_PARTITION || blazon.group_in[g] == 1) {
         if (blazon.group_in[g] == 1) {
+            if (blazon.group_between[g] == 1) shrink_lone_charge_amid();
             blazon.ordinary_type = blazon.group_location[g];
             place_on_ordinary();
         } else {
@@ -1821,6 +1844,12 @@ void place_group() {
         place_round_charges();
     } else if (blazon.group_between[g] == 1 && g == first_group() + 1) {
         place_between();
+    } else if (g >= 2 && blazon.group_between[g] == 1 && grammar.on_each[g - 1] &&
+               blazon.group_in[g - 2] == 1) {
+        // "in chief a bezant charged with an anchor between two estoiles":
+        // about the charge in that position, in its row.
+        blazon.ordinary_type = blazon.group_location[g - 2];
+        place_on_ordinary();
     } else if (int carrier = carrier_named_between(g, cursor); carrier != ORDINARY_NONE) {
         blazon.ordinary_type = int16_t(carrier);
         place_on_ordinary();

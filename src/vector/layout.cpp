@@ -904,12 +904,21 @@ std::vector<charge_place> charge_layout(const coat& c, shield_shape shape,
                 under = k;
         }
         // Charges between those on an ordinary ("on a fess a mullet between
-        // two crescents") lie on it with them, in one row: laid as one
-        // group, so that neither covers the other.
+        // two crescents") lie on it with them, and charges between those in
+        // a position ("in chief a mullet between two pellets") lie there
+        // with them: one row on the screen, laid as one group, so that
+        // neither covers the other.
+        auto same_row = [&](int a, int b) {
+            for (int i : groups[b].paints)
+                if (c.paints[i].charge.y != c.paints[groups[a].paints.front()].charge.y)
+                    return false;
+            return true;
+        };
         group_charges on = groups[g];
-        if (int next = g + 1; under != COAT_NO_GROUP && next < COAT_MAX_GROUPS &&
-                              next < c.group_count && c.groups[next].between &&
-                              !groups[next].paints.empty() && !groups[next].semy) {
+        if (int next = g + 1; next < COAT_MAX_GROUPS && next < c.group_count &&
+                              c.groups[next].between && !groups[next].paints.empty() &&
+                              !groups[next].semy &&
+                              (under != COAT_NO_GROUP || (c.groups[g].in && same_row(g, next)))) {
             const group_charges& b = groups[next];
             on.paints.insert(on.paints.end(), b.paints.begin(), b.paints.end());
             on.outlines.insert(on.outlines.end(), b.outlines.begin(), b.outlines.end());

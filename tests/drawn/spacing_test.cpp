@@ -58,6 +58,10 @@ TEST_F(Drawn, ChargesAboutAndOnOrdinariesAreDrawnApart) {
         {"Az. two bends betw. three mullets or.", 3},
         {"Az. two bendlets betw. six escallops three and three arg.", 6},
         {"Arg. on a chev. gu. a mullet betw. two roses or.", 3},
+        // A lone charge amid charges in chief and in base, drawn smaller.
+        {"Quarterly or and gu. a lion ramp. betw. in chief two fleurs-de-lis and in base a "
+         "mascle counterchanged.",
+         4},
     };
     for (const auto& r : rows) {
         SetUp();
@@ -129,6 +133,14 @@ TEST_F(Drawn, TheChargeInBaseBelowAChevronIsClearOfIt) {
     }
 }
 
+TEST_F(Drawn, ChargesBetweenAChargedChargeInChiefStayInChief) {
+    ASSERT_TRUE(draw("Gu. a fess vair in chief a bezant charged with an anchor sa. betw. two "
+                     "estoiles gu. in base three martlets arg."));
+    int in_chief = 0;
+    for (int i = 0; i < picture.trace_count; ++i) in_chief += picture.trace[i].y < 80;
+    EXPECT_EQ(in_chief, 4) << "the bezant, its anchor and the two estoiles";
+}
+
 TEST_F(Drawn, ACrossOfAFormThroughoutReachesTheEdges) {
     ASSERT_TRUE(draw("Arg. a cross patty throughout sa. a chief gu."));
     EXPECT_EQ(shield_colour(4, 120), SABLE) << "the dexter arm at the edge";
@@ -159,10 +171,17 @@ bool boxes_meet(const vec::charge_place& a, const vec::charge_place& b) {
 // In vector form the charges on an ordinary and those between them on it
 // are laid together on it: all laid, none overlapping.
 TEST_F(VectorSpacing, ChargesOnAnOrdinaryBetweenOthersAreLaidApartOnIt) {
-    for (const char* blazon :
-         {"Or on a fess az. a star of six points betw. two crescents of the field.",
-          "Or on a chief gu. a lion passant betw. two mullets arg.",
-          "Arg. on a chev. gu. a mullet betw. two roses or."}) {
+    const struct {
+        const char* blazon;
+        bool level; // the three in one row across
+    } rows[] = {
+        {"Or on a fess az. a star of six points betw. two crescents of the field.", true},
+        {"Or on a chief gu. a lion passant betw. two mullets arg.", true},
+        {"Arg. on a chev. gu. a mullet betw. two roses or.", false},
+        {"Arg. a fess sa. in chief a mullet of six points of the second betw. two pellets.", true},
+    };
+    for (const auto& r : rows) {
+        const char* blazon = r.blazon;
         interpret(blazon);
         std::vector<vec::charge_place> laid;
         for (const vec::charge_place& p :
@@ -173,6 +192,9 @@ TEST_F(VectorSpacing, ChargesOnAnOrdinaryBetweenOthersAreLaidApartOnIt) {
             for (size_t b = a + 1; b < laid.size(); ++b)
                 EXPECT_FALSE(boxes_meet(laid[a], laid[b]))
                     << blazon << ": charges " << a << " and " << b << " overlap";
+        if (!r.level) continue;
+        for (const vec::charge_place& p : laid)
+            EXPECT_NEAR(p.centre.y, laid[0].centre.y, 1) << blazon << ": off the row";
     }
 }
 
