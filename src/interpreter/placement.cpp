@@ -173,9 +173,9 @@ void place_turned_charge() {
     if (!p->charge.roundel) choose_picture(*p);
 }
 
-} // namespace
+void in_bend_row_place(int k); // below, with the other places beside a bend
 
-void in_bend_row_place(int k);
+} // namespace
 
 void place_charge() {
     int g = current_group();
@@ -951,8 +951,6 @@ bool in_bend_about_bends() {
     return true;
 }
 
-} // namespace
-
 // Charges read in rows ("six escallops three and three") beside a bend:
 // the k-th is moved from its row to its place in bend on its side.
 void in_bend_row_place(int k) {
@@ -966,8 +964,6 @@ void in_bend_row_place(int k) {
     blazon.charge_y = int16_t(at[size_t(k)].y);
     blazon.charge_scale = scale;
 }
-
-namespace {
 
 // Charges between two or three bars across the field: in chief above
 // them and in base below, two and one for three.
