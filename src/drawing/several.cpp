@@ -39,7 +39,9 @@ void crossing_arms(int type, int w) {
     const coat_charge& c = ega.now.charge;
     double s = c.scale > 1 ? c.scale : 1;
     if (type == ORDINARY_CROSS && ega.now.cross_ends != 0) {
-        draw_cross_ends(s);
+        // Ends of a form stop short of the edges unless the divisor is below
+        // one (a cross throughout).
+        draw_cross_ends(c.scale > 0 ? c.scale : 1);
         return;
     }
     auto reach = [&](int corner_x, int corner_y, int& x, int& y) {

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <vector>
 
 #include "interpreter/field.h"
 #include "interpreter/grammar.h"
@@ -172,9 +173,14 @@ void place_turned_charge() {
     if (!p->charge.roundel) choose_picture(*p);
 }
 
+void in_bend_row_place(int k); // below, with the other places beside a bend
+
 } // namespace
 
 void place_charge() {
+    int g = current_group();
+    if (grammar.rows[g] && blazon.group_between[g] == 1)
+        in_bend_row_place(coat_charges_of(blazon_coat, g));
     // "bendwise": the group's charges turned as the charges on a bend are.
     bool turned =
         blazon.group_pairing[current_group()] == PAIR_ALL_BENDWISE && !blazon.charge_bendwise;
@@ -504,7 +510,9 @@ void arrange_charges() {
         break;
     case 3:
         if (blazon.field_partition == ORDINARY_BEND || blazon.field_partition == ORDINARY_BENDLET)
-            draw_all(1.5, {{W2 + W5 - 20, H5}, {W - W5, H2 - H5}, {W3, H - H3}});
+            // Two in bend in the sinister chief half, one in the dexter base
+            // half: the two a charge's breadth and more apart along the line.
+            draw_all(1.5, {{W2 + W5 - 37, H5 - 4}, {W - W5 - 2, H2 - H5 + 31}, {W3, H - H3}});
         else
             draw_all(scale, {{W4, H4 + 5}, {W - W4, H4 + 5}, {W2, first ? H - H4 : H - H4 + 15}});
         break;
@@ -656,6 +664,58 @@ void draw_along_bend(int n, bool sinister) {
     }
 }
 
+// Moves the k-th charge of group g, in the coat and in the painting, to
+// (x, y) at `scale`; its picture is read again at that scale.
+void move_charge(int g, int k, int x, int y, double scale) {
+    auto set = [&](coat_charge& c) {
+        c.x = int16_t(x);
+        c.y = int16_t(y);
+        c.scale = scale;
+    };
+    for (int i = 0, seen = 0; i < blazon_coat.charge_count; ++i)
+        if (blazon_coat.charges[i].group == g && seen++ == k) set(blazon_coat.charges[i]);
+    for (int i = 0, seen = 0; i < blazon_coat.paint_count; ++i) {
+        coat_paint& p = blazon_coat.paints[i];
+        if (p.op != PAINT_CHARGE || p.charge.group != g || seen++ != k) continue;
+        set(p.charge);
+        p.picture_kept = false;
+    }
+}
+
+// Charges on a fess, a chief or in base with the charges of the group
+// before there, between them or about them ("on a fess a mullet between
+// two crescents", "on a chief two leaves between as many mullets", "in
+// base a pheon enclosed by two escallops"): one row along it, the earlier charges in its
+// middle and these at its ends, all at one scale, smaller by their number
+// as three stand at the scale of two, so that none touch. False (nothing
+// placed) when the group before does not lie in a row at y.
+bool row_about_charges_before(int y, double least_scale) {
+    int g = group(), n = count();
+    if (g < 1 || n < 2 || n % 2) return false;
+    int m = 0;
+    std::vector<double> before;
+    for (int i = 0; i < blazon_coat.charge_count; ++i) {
+        const coat_charge& c = blazon_coat.charges[i];
+        if (c.group != g - 1) continue;
+        if (c.y != y || c.semy) return false;
+        before.push_back(c.scale);
+        ++m;
+    }
+    if (m < 1) return false;
+    const int total = m + n, W = SHIELD.shield_width;
+    double scale = std::max(least_scale, 2.0 * total / 3);
+    // The earlier ones no larger than these (a charge on a charge keeps its size).
+    for (int k = 0; k < m; ++k)
+        move_charge(g - 1, k, (n / 2 + k + 1) * W / (total + 1), y,
+                    std::max(scale, before[size_t(k)]));
+    blazon.charge_scale = scale;
+    for (int k = 0; k < n; ++k) {
+        int slot = k < n / 2 ? k : m + k;
+        draw_at((slot + 1) * W / (total + 1), y);
+    }
+    return true;
+}
+
 // The lone charge of group g as painted: its place, scale and the rows
 // its picture takes at that scale; false when it has none.
 bool lone_charge(int g, coat_charge& c, int& rows) {
@@ -713,7 +773,7 @@ void place_on_ordinary() {
             add_paint(PAINT_BARS, PLACE_ON_FESS);
         else if (named("pallet") || named("pallets"))
             add_paint(PAINT_PALLETS, PLACE_ON_FESS);
-        else
+        else if (!row_about_charges_before(H2, single))
             draw_row(single, H2);
         break;
     case ORDINARY_BEND: // the charges follow it, turned
@@ -774,14 +834,16 @@ void place_on_ordinary() {
             add_paint(PAINT_BARS, PLACE_CHIEF);
         else if (named("pallet") || named("pallets"))
             add_paint(PAINT_PALLETS, PLACE_CHIEF);
-        else
+        else if (!row_about_charges_before(small ? H5 / 2 - 5 : H4 - 15, small ? 3.0 : 2.0))
             draw_row(small ? 3.0 : 2.0, small ? H5 / 2 - 5 : H4 - 15);
         // Charges on a chief stay within it: a tall picture is drawn smaller.
         if (small && !named("bars") && !named("pallet") && !named("pallets"))
             shrink_to_share(CHIEF_ROWS);
         break;
     }
-    case ORDINARY_BASE: draw_row(2.0, H - H4 + 15); break;
+    case ORDINARY_BASE:
+        if (!row_about_charges_before(H - H4 + 15, 2.0)) draw_row(2.0, H - H4 + 15);
+        break;
     // On a mount: the charges stand on its crest rather than lying in it.
     case ORDINARY_MOUNT:
         if (place_on_top()) break;
@@ -797,6 +859,154 @@ void place_on_ordinary() {
     default: break;
     }
 }
+
+namespace {
+
+// The painting of the group before by the drawer `op`: as bands across the
+// field (PAINT_SEVERAL: two bends, three chevrons ...), as one ordinary
+// (PAINT_ORDINARY) or as bars (PAINT_BARS); null when it has none.
+const coat_paint* painted_before(coat_paint_op op) {
+    int g = group() - 1;
+    for (int i = 0; i < blazon_coat.paint_count; ++i) {
+        const coat_paint& p = blazon_coat.paints[i];
+        if (p.group == g && p.op == op) return &p;
+    }
+    return nullptr;
+}
+
+constexpr int BANDS_STEP = 62;         // between bends drawn as bands, down the edge
+constexpr int BEND_HALF_ACROSS = 27;   // a plain bend's half breadth, square to it
+constexpr int SHAPED_BEND_ACROSS = 40; // engrailed, indented ...: to its teeth's points
+constexpr int COTISED_ACROSS = 44;     // the same to the outer edge of its cotises
+constexpr int DOUBLE_COTISED_ACROSS = 54;
+constexpr int CHARGE_HALF_AT_1 = 60; // a charge's half size at scale 1, near enough
+constexpr double CORNER_REACH = 1.2; // of a charge's half size, across a bend
+constexpr int BESIDE_GAP = 6; // field kept between a charge and the bend, and between charges
+
+// How far, square to the diagonal, the bend (or the bends) of the group
+// before reach from it; 0 when that group is no bend.
+int bend_reach_before(bool& sinister) {
+    if (const coat_paint* p = painted_before(PAINT_SEVERAL)) {
+        if (p->arg != ORDINARY_BEND && p->arg != ORDINARY_BEND_SINISTER) return 0;
+        sinister = p->arg == ORDINARY_BEND_SINISTER;
+        const int W = SHIELD.shield_width, H = SHIELD.shield_height;
+        double down = (p->count - 1) * BANDS_STEP / 2.0; // the outer band's, down the edge
+        return int(std::lround(down * W / std::hypot(W, H) + p->band_width / 2.0));
+    }
+    if (const coat_paint* p = painted_before(PAINT_ORDINARY))
+        if (p->ordinary == ORDINARY_BEND || p->ordinary == ORDINARY_BEND_SINISTER) {
+            sinister = p->ordinary == ORDINARY_BEND_SINISTER;
+            const coat_group* r = coat_group_at(blazon_coat, p->group);
+            int cotises = r ? r->cotise_count : 0;
+            if (cotises == 0 && p->line != LINE_PLAIN) return SHAPED_BEND_ACROSS;
+            return cotises == 0   ? BEND_HALF_ACROSS
+                   : cotises == 1 ? COTISED_ACROSS
+                                  : DOUBLE_COTISED_ACROSS;
+        }
+    return 0;
+}
+
+// The places of charges in bend on either side of a bend: `upper` of them
+// on a line along it in the half towards the sinister chief (the dexter
+// chief for a bend sinister), the rest the same in the other half; each a
+// gap clear of the bend and of its neighbour.
+std::vector<point> in_bend_beside(int upper, int lower, int reach, double scale, bool sinister) {
+    const int W = SHIELD.shield_width, H = SHIELD.shield_height;
+    const double len = std::hypot(W, H), ax = W / len, ay = H / len; // along the bend
+    // A charge's reach from its centre square to the bend and along it: a
+    // box turned by the bend's angle reaches further than its half side.
+    const double half = CORNER_REACH * CHARGE_HALF_AT_1 / scale;
+    const double across = reach + half + BESIDE_GAP, step = 2 * half + BESIDE_GAP;
+    std::vector<point> out;
+    for (int side = 0; side < 2; ++side) {
+        int m = side == 0 ? upper : lower;
+        double sign = side == 0 ? 1 : -1; // square to the bend, towards the chief or base
+        for (int k = 0; k < m; ++k) {
+            double along = (k - (m - 1) / 2.0) * step;
+            double x = W / 2.0 + sign * across * ay + along * ax;
+            double y = H / 2.0 - sign * across * ax + along * ay;
+            out.push_back({int(std::lround(sinister ? W - x : x)), int(std::lround(y))});
+        }
+    }
+    return out;
+}
+
+// Charges beside a bend, or bends, of the group before, in bend on each
+// side: three and three for six, two and one for three (about bends drawn
+// as bands). False when the group before is no bend or the number has no
+// such form.
+bool in_bend_about_bends() {
+    int n = count();
+    bool sinister = false;
+    int reach = bend_reach_before(sinister);
+    // About one bend the tables below place two to five and more than six.
+    if (reach == 0 || (n != 2 && n != 3 && n != 4 && n != 6) ||
+        (painted_before(PAINT_ORDINARY) && n != 6))
+        return false;
+    double scale = n >= 6 ? (reach > BEND_HALF_ACROSS ? 3.0 : 2.5) : 2.0;
+    int upper = (n + 1) / 2;
+    std::vector<point> at = in_bend_beside(upper, n - upper, reach, scale, sinister);
+    blazon.charge_scale = scale;
+    for (const point& p : at) draw_at(p.x, p.y);
+    return true;
+}
+
+// Charges read in rows ("six escallops three and three") beside a bend:
+// the k-th is moved from its row to its place in bend on its side.
+void in_bend_row_place(int k) {
+    int n = count();
+    bool sinister = false;
+    int reach = bend_reach_before(sinister);
+    if (reach == 0 || n % 2 || k >= n) return;
+    double scale = n >= 6 ? (reach > BEND_HALF_ACROSS ? 3.0 : 2.5) : 2.0;
+    std::vector<point> at = in_bend_beside(n / 2, n / 2, reach, scale, sinister);
+    blazon.charge_x = int16_t(at[size_t(k)].x);
+    blazon.charge_y = int16_t(at[size_t(k)].y);
+    blazon.charge_scale = scale;
+}
+
+// Charges between two or three bars across the field: in chief above
+// them and in base below, two and one for three.
+bool about_bars() {
+    const coat_paint* p = painted_before(PAINT_BARS);
+    if (!p || p->arg != PLACE_FIELD || p->count < 2 || p->count > 3) return false;
+    const int W = SHIELD.shield_width, W2 = SHIELD.width_half, W3 = SHIELD.width_third;
+    constexpr int IN_CHIEF = 40, IN_BASE = 204; // clear of the bars the bars drawer draws
+    if (count() == 3)
+        draw_all(2.5, {{W3, IN_CHIEF}, {W - W3, IN_CHIEF}, {W2, IN_BASE}});
+    else if (count() == 2)
+        draw_all(2.5, {{W2, IN_CHIEF}, {W2, IN_BASE}});
+    else
+        return false;
+    return true;
+}
+
+// Charges between chevrons drawn as bands: two in chief above the highest,
+// one in base below the lowest (or one above and one below for two).
+bool about_chevron_bands() {
+    const coat_paint* p = painted_before(PAINT_SEVERAL);
+    if (!p || p->arg != ORDINARY_CHEVRON) return false;
+    const int W = SHIELD.shield_width, H = SHIELD.shield_height, W4 = SHIELD.width_quarter;
+    const int H4 = SHIELD.height_quarter;
+    int n = count();
+    blazon.charge_scale = p->count >= 3 ? 3.0 : 2.5;
+    int base = p->count >= 3 ? H - 20 : H - 28;
+    if (n == 3)
+        draw_all(blazon.charge_scale, {{W4 - 5, H4 - 5}, {W - W4 + 5, H4 - 5}, {W / 2, base}});
+    else if (n == 2)
+        draw_all(blazon.charge_scale, {{W / 2, H4 - 25}, {W / 2, base}});
+    else
+        return false;
+    return true;
+}
+
+} // namespace
+
+// The charge in base below a chevron: the chevron's lower edge is 155
+// rows down at its point and falls 6 rows in 7 columns either side, so a
+// charge 48 across there has its top corners clear of it.
+constexpr double UNDER_CHEVRON_SCALE = 2.5;
+constexpr int UNDER_CHEVRON_Y = 203;
 
 void place_between() {
     const int W = SHIELD.shield_width, H = SHIELD.shield_height;
@@ -814,6 +1024,7 @@ void place_between() {
         strew_beside(type);
         return;
     }
+    if (in_bend_about_bends() || about_chevron_bands() || about_bars()) return;
     if (type == ORDINARY_FESS) {
         if (named("bars")) {
             // A fess between bars: the bars are drawn as its cotises.
@@ -870,7 +1081,13 @@ void place_between() {
                 {{W5, H4}, {W5, H2}, {W5, H - H4}, {W - W5, H4}, {W - W5, H2}, {W - W5, H - H4}});
     } else if (type == ORDINARY_CHEVRON) {
         if (n == 2) draw_all(2.0, {{W2, H4}, {W2, H - H5}});
-        if (n == 3) arrange_charges();
+        if (n == 3) {
+            // Two in chief; the one in base lower and smaller, below the
+            // chevron's point and clear of its arms either side of it.
+            draw_all(2.0, {{W4, H4 + 5}, {W - W4, H4 + 5}});
+            blazon.picture_loaded = 0; // read again at its own scale
+            draw_all(UNDER_CHEVRON_SCALE, {{W2, UNDER_CHEVRON_Y}});
+        }
     } else if (type == ORDINARY_CROSS) {
         // One in each angle, the chief's first: three are two in chief
         // and one in dexter base. Charges named without a number ("a cross
@@ -1022,16 +1239,18 @@ namespace {
 constexpr const char* CROSS_ENDS = "123479";
 constexpr char FITCHY_DIGIT = '5';
 
+bool cross_throughout(int g);
+
 // Whether group g is one cross of a form (flory, moline, pattée ...) that
-// is charged or has charges about it: then it is the ordinary with those
-// ends, not a picture in the middle of the field.
+// is charged, has charges about it or is throughout: then it is the
+// ordinary with those ends, not a picture in the middle of the field.
 bool cross_of_a_form(int g) {
     if (blazon.group_kind[g] != CATEGORY_THING || blazon.charge_count[g] != 1) return false;
     if (std::strcmp(blazon.group_name[g], "cross") != 0 || blazon.group_in[g] == 1) return false;
     const char* v = blazon.group_variant[g];
     if (!v[0] || !std::strchr(CROSS_ENDS, v[0])) return false;
     bool charges_about = g + 1 < MAX_GROUPS && blazon.group_between[g + 1] == 1;
-    return blazon.group_on[g] == 1 || charges_about;
+    return blazon.group_on[g] == 1 || charges_about || cross_throughout(g);
 }
 
 // A cross or saltire of a breadth and reach of its own: the upright arm
@@ -1040,22 +1259,42 @@ bool cross_of_a_form(int g) {
 constexpr int CROSS_BREADTH = 70;
 constexpr int ON_ITS_KIND_BREADTH = 28; // a cross on a cross: two fifths of its breadth
 constexpr double COUPED_SHRINK = 1.25;  // a couped cross's arms reach four fifths of the way
+// A cross of a form throughout: its ends, drawn short of the edges so that
+// they show, reach them.
+constexpr double THROUGHOUT_SHRINK = 0.92;
+
+// The word of group g's cross in the blazon (the groups' crosses and the
+// words' taken in the same order), or -1.
+int cross_word(int g) {
+    int before = 0; // crosses of the groups before g
+    for (int k = 0; k < g && k < blazon_coat.group_count; ++k)
+        before += std::strcmp(blazon_coat.groups[k].name, "cross") == 0 ||
+                  std::strcmp(blazon_coat.groups[k].name, "cros") == 0;
+    for (int i = 0; i + 1 < blazon.word_count && i + 1 < MAX_WORDS; ++i)
+        if (std::strcmp(blazon.words[i], "cross") == 0 && before-- == 0) return i;
+    return -1;
+}
 
 // Whether the blazon names group g's cross couped or humetty (the word
 // after its "cross", the groups' crosses and the words' taken in the same
 // order): its arms then stop short of the field's edges.
 bool cross_couped(int g) {
-    int before = 0; // crosses of the groups before g
-    for (int k = 0; k < g && k < blazon_coat.group_count; ++k)
-        before += std::strcmp(blazon_coat.groups[k].name, "cross") == 0 ||
-                  std::strcmp(blazon_coat.groups[k].name, "cros") == 0;
-    for (int i = 0; i + 1 < blazon.word_count && i + 1 < MAX_WORDS; ++i) {
-        if (std::strcmp(blazon.words[i], "cross") != 0 || before-- > 0) continue;
-        const char* next = blazon.words[i + 1];
-        return std::strcmp(next, "couped") == 0 || std::strcmp(next, "humetty") == 0 ||
-               std::strcmp(next, "humettee") == 0;
-    }
-    return false;
+    int i = cross_word(g);
+    if (i < 0 || i + 1 >= blazon.word_count || i + 1 >= MAX_WORDS) return false;
+    const char* next = blazon.words[i + 1];
+    return std::strcmp(next, "couped") == 0 || std::strcmp(next, "humetty") == 0 ||
+           std::strcmp(next, "humettee") == 0;
+}
+
+// Whether the blazon names group g's cross throughout after its form ("a
+// cross patty throughout"): its arms reach the field's edges.
+bool cross_throughout(int g) {
+    int i = cross_word(g);
+    if (i < 0) return false;
+    while (++i < blazon.word_count && i < MAX_WORDS &&
+           blazon.word_category[i] == CATEGORY_POST_DESCRIP) {}
+    return i < blazon.word_count && i < MAX_WORDS &&
+           std::strcmp(blazon.words[i], "throughout") == 0;
 }
 
 // Group g drawn as the ordinary of type `type` (a cross or a saltire) of
@@ -1233,9 +1472,10 @@ bool voided_cross_of_a_form(int g) {
 }
 
 void paint_cross_of_a_form(int g) {
-    if (cross_couped(g) || voided_cross_of_a_form(g)) {
+    if (cross_couped(g) || voided_cross_of_a_form(g) || cross_throughout(g)) {
         const char* v = blazon.group_variant[g];
-        paint_crossing(g, ORDINARY_CROSS, CROSS_BREADTH, COUPED_SHRINK, v[0] - '0',
+        paint_crossing(g, ORDINARY_CROSS, CROSS_BREADTH,
+                       cross_throughout(g) ? THROUGHOUT_SHRINK : COUPED_SHRINK, v[0] - '0',
                        std::strchr(v + 1, FITCHY_DIGIT) != nullptr);
         return;
     }
@@ -1468,6 +1708,50 @@ void place_about_charge_on_mount() {
 
 } // namespace
 
+namespace {
+
+// A lone charge in the middle of the field with charges between in chief
+// and in base ("a lion between in chief two fleurs-de-lis and in base a
+// mascle"): drawn smaller, so that it leaves them room above and below.
+constexpr double LONE_AMID_SCALE = 1.6;
+void shrink_lone_charge_amid() {
+    int before = group() - 1;
+    coat_charge c;
+    int rows = 0;
+    if (before != first_group() || !lone_charge(before, c, rows)) return;
+    if (c.x != SHIELD.width_half || c.y != SHIELD.height_half || c.scale >= LONE_AMID_SCALE) return;
+    move_charge(before, 0, c.x, c.y, LONE_AMID_SCALE);
+}
+
+} // namespace
+
+namespace {
+
+// "on a fess between in chief a buck's head and in base a pheon, three
+// mullets": the ordinary that "on" came before has the charges about it
+// named first and its own charges last. The type of that ordinary when
+// group g is those charges (the last group of the blazon, neither between
+// nor in a position, "between" following the ordinary at once), else
+// ORDINARY_NONE. `cursor` is the word the grammar reads.
+int carrier_named_between(int g, int cursor) {
+    if (blazon.group_between[g] == 1 || blazon.group_in[g] == 1 || count() < 1 ||
+        blazon.group_kind[g] == CATEGORY_PARTITION)
+        return ORDINARY_NONE;
+    for (int i = std::max(cursor, 0); i < blazon.word_count && i < MAX_WORDS; ++i)
+        if (blazon.word_category[i] == CATEGORY_NUMBER || blazon.word_category[i] == CATEGORY_VERB)
+            return ORDINARY_NONE; // more charges follow
+    for (int c = g - 2; c >= 0; --c) {
+        if (blazon.group_on[c] != 1) continue;
+        const coat_group* r = coat_group_at(blazon_coat, c);
+        if (!r || r->kind != GROUP_ORDINARY || blazon.group_between[c + 1] != 1)
+            return ORDINARY_NONE;
+        return r->ordinary;
+    }
+    return ORDINARY_NONE;
+}
+
+} // namespace
+
 void place_group() {
     int g = group();
     blazon.line_style = blazon.group_line[g];
@@ -1534,6 +1818,7 @@ void place_group() {
         place_as_cross();
     } else if (blazon.group_kind[g] == CATEGORY_PARTITION || blazon.group_in[g] == 1) {
         if (blazon.group_in[g] == 1) {
+            if (blazon.group_between[g] == 1) shrink_lone_charge_amid();
             blazon.ordinary_type = blazon.group_location[g];
             place_on_ordinary();
         } else {
@@ -1555,6 +1840,15 @@ void place_group() {
         place_round_charges();
     } else if (blazon.group_between[g] == 1 && g == first_group() + 1) {
         place_between();
+    } else if (g >= 2 && blazon.group_between[g] == 1 && grammar.on_each[g - 1] &&
+               blazon.group_in[g - 2] == 1) {
+        // "in chief a bezant charged with an anchor between two estoiles":
+        // about the charge in that position, in its row.
+        blazon.ordinary_type = blazon.group_location[g - 2];
+        place_on_ordinary();
+    } else if (int carrier = carrier_named_between(g, cursor); carrier != ORDINARY_NONE) {
+        blazon.ordinary_type = int16_t(carrier);
+        place_on_ordinary();
     } else if (earlier_on(1) || earlier_on(2) || earlier_on(3) ||
                (g >= 1 && blazon.group_in[g - 1] == 1)) {
         place_on_ordinary();

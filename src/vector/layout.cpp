@@ -889,10 +889,10 @@ std::vector<charge_place> charge_layout(const coat& c, shield_shape shape,
         }
         return kept;
     };
+    std::vector<bool> laid_with_before(COAT_MAX_GROUPS, false);
     for (int g = 0; g < COAT_MAX_GROUPS; ++g) {
-        const group_charges& gc = groups[g];
-        if (gc.paints.empty() || gc.semy) continue;
-        int first = gc.paints.front();
+        if (groups[g].paints.empty() || groups[g].semy || laid_with_before[size_t(g)]) continue;
+        int first = groups[g].paints.front();
         // On the ordinary of a group before ("on a fess between two
         // chevrons three crosslets": the chevrons are between, the
         // crosslets on), as the screen's placement reads it.
@@ -903,6 +903,29 @@ std::vector<charge_place> charge_layout(const coat& c, shield_shape shape,
             if (k >= 0 && k < c.group_count && c.groups[k].on && c.groups[k].kind == GROUP_ORDINARY)
                 under = k;
         }
+        // Charges between those on an ordinary ("on a fess a mullet between
+        // two crescents") lie on it with them, and charges between those in
+        // a position ("in chief a mullet between two pellets") lie there
+        // with them: one row on the screen, laid as one group, so that
+        // neither covers the other.
+        auto same_row = [&](int a, int b) {
+            for (int i : groups[b].paints)
+                if (c.paints[i].charge.y != c.paints[groups[a].paints.front()].charge.y)
+                    return false;
+            return true;
+        };
+        group_charges on = groups[g];
+        if (int next = g + 1; next < COAT_MAX_GROUPS && next < c.group_count &&
+                              c.groups[next].between && !groups[next].paints.empty() &&
+                              !groups[next].semy &&
+                              (under != COAT_NO_GROUP || (c.groups[g].in && same_row(g, next)))) {
+            const group_charges& b = groups[next];
+            on.paints.insert(on.paints.end(), b.paints.begin(), b.paints.end());
+            on.outlines.insert(on.outlines.end(), b.outlines.begin(), b.outlines.end());
+            on.all_bendwise = on.all_bendwise && b.all_bendwise;
+            laid_with_before[size_t(next)] = true;
+        }
+        const group_charges& gc = on;
         if (under != COAT_NO_GROUP) {
             const drawn_ordinary* o = nullptr;
             for (const drawn_ordinary& d : ordinaries)

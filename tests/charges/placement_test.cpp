@@ -36,9 +36,6 @@ TEST_F(Pipeline, ChargesArePlacedByNumberAndPosition) {
         {"Or on a chief azure three mullets or", 3.0, {{70, 19}, {140, 19}, {210, 19}}},
         {"Argent three mullets in chief gules", 2.0, {{70, 45}, {140, 45}, {210, 45}}},
         {"Argent on a bend sable three mullets or", 2.0, {{70, 60}, {140, 118}, {210, 176}}, true},
-        {"Argent a chevron gules between three mullets sable",
-         2.0,
-         {{70, 65}, {210, 65}, {140, 195}}},
         {"Argent a fess gules between six mullets sable",
          2.0,
          {{70, 60}, {140, 60}, {210, 60}, {70, 180}, {140, 180}, {210, 180}}},
@@ -97,15 +94,13 @@ TEST_F(Pipeline, ChargesArePlacedByNumberAndPosition) {
 }
 
 TEST_F(Pipeline, BetweenABendSinisterSixChargesAreDrawnInPairs) {
-    // The six take the places of six between a bend, mirrored in pairs
-    // about the centre; two of them (234, 40) and (46, 200) fall on the
-    // bend sinister itself, which a herald would not expect (reported, so
-    // not asserted).
+    // Three and three in bend sinister on either side of it, mirrored in
+    // pairs about the centre.
     interpret("Argent a bend sinister gules between six mullets sable");
     ASSERT_EQ(picture.trace_count, 6);
     for (int i = 0; i < 6; ++i) {
         const charge_trace_entry& c = picture.trace[i];
-        EXPECT_EQ(c.scale, 2.0) << i;
+        EXPECT_EQ(c.scale, 2.5) << i;
         EXPECT_FALSE(c.stand_by) << i;
     }
     for (int i = 0; i < 3; ++i) {

@@ -128,10 +128,11 @@ TEST_F(Pipeline, ChargesAreDescribedWithTheirPlaces) {
     };
     const row rows[] = {
         {"Azure a lion or", {{0, 140, 120, 1.0, false, false}}},
-        // Three charges on a field per bend follow the division.
+        // Three charges on a field per bend follow the division, the two in
+        // the sinister chief half in bend, apart.
         {"Per bend or and azure three mullets gules",
-         {{0, 176, 48, 1.5, false, false},
-          {0, 224, 72, 1.5, false, false},
+         {{0, 159, 44, 1.5, false, false},
+          {0, 222, 103, 1.5, false, false},
           {0, 93, 160, 1.5, false, false}}},
         // Along a bend, turned to lie on it.
         {"Or on a bend azure three mullets argent",
