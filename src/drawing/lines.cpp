@@ -777,7 +777,7 @@ void shape_dancetty(band& b, int dx, int dy, int width) {
 
 // The column outline of a measured band's pattern, when every column is
 // painted from one row down to the last.
-void profile_pattern(band& b) {
+void find_profile(band& b) {
     b.profiled = false;
     if (b.period <= 0 || size_t(b.period) > PROFILE_MAX) return;
     int d = b.rows_used;
@@ -798,6 +798,36 @@ void profile_pattern(band& b) {
         if (step > b.edge_slope) b.edge_slope = step;
     }
     b.profiled = true;
+}
+
+// The last pattern profiled and its outline: the bands of one coat (a
+// chevron's limbs, bendy's bends, a bordure's sides) mostly share theirs,
+// and working a large pattern's outline out cell by cell costs more than
+// painting its band.
+struct profile_memo {
+    bool known;
+    const char* const* rows;
+    bool tooth_computed;
+    int apex_shift, rows_used, period;
+    bool profiled;
+    std::array<float, PROFILE_MAX> edge;
+    float edge_slope;
+};
+
+profile_memo last_profile;
+
+void profile_pattern(band& b) {
+    profile_memo& m = last_profile;
+    if (!(m.known && m.rows == b.rows && m.tooth_computed == b.tooth_computed &&
+          m.apex_shift == b.apex_shift && m.rows_used == b.rows_used && m.period == b.period)) {
+        find_profile(b);
+        m = {true,     b.rows,     b.tooth_computed, b.apex_shift, b.rows_used,
+             b.period, b.profiled, b.edge,           b.edge_slope};
+        return;
+    }
+    b.profiled = m.profiled;
+    b.edge = m.edge;
+    b.edge_slope = m.edge_slope;
 }
 
 // Sets a shaped band up to be measured pixel by pixel (measured_pixel):
@@ -926,19 +956,18 @@ double outline_reach(const band& b, double f, double c, int ci, int c0, double d
         int m = up ? c0 + 1 : (c > c0 ? c0 : c0 - 1);
         int mi = up ? (ci + 1 == b.period ? 0 : ci + 1)
                     : (c > c0 ? ci : (ci == 0 ? b.period - 1 : ci - 1));
-        for (;;) {
-            double j = (m - c) / column_step;
+        // Steps from one whole column to the next, added up rather than
+        // divided out at each: the sums stay far within RUN_DOUBT.
+        double j = (m - c) / column_step, per_column = 1 / std::abs(column_step);
+        for (;; j += per_column) {
             if (j >= limit) break;
             double fj = depth0 + depth_step * j - b.edge[size_t(mi)];
             if (fails(fj)) return turn(j, fj);
             prev_j = j, prev_f = fj;
-            if (up) {
-                ++m;
+            if (up)
                 mi = mi + 1 == b.period ? 0 : mi + 1;
-            } else {
-                --m;
+            else
                 mi = mi == 0 ? b.period - 1 : mi - 1;
-            }
         }
     }
     // The stretch's end.
