@@ -777,7 +777,7 @@ void shape_dancetty(band& b, int dx, int dy, int width) {
 
 // The column outline of a measured band's pattern, when every column is
 // painted from one row down to the last.
-void profile_pattern(band& b) {
+void find_profile(band& b) {
     b.profiled = false;
     if (b.period <= 0 || size_t(b.period) > PROFILE_MAX) return;
     int d = b.rows_used;
@@ -798,6 +798,36 @@ void profile_pattern(band& b) {
         if (step > b.edge_slope) b.edge_slope = step;
     }
     b.profiled = true;
+}
+
+// The last pattern profiled and its outline: the bands of one coat (a
+// chevron's limbs, bendy's bends, a bordure's sides) mostly share theirs,
+// and working a large pattern's outline out cell by cell costs more than
+// painting its band.
+struct profile_memo {
+    bool known;
+    const char* const* rows;
+    bool tooth_computed;
+    int apex_shift, rows_used, period;
+    bool profiled;
+    std::array<float, PROFILE_MAX> edge;
+    float edge_slope;
+};
+
+profile_memo last_profile;
+
+void profile_pattern(band& b) {
+    profile_memo& m = last_profile;
+    if (!(m.known && m.rows == b.rows && m.tooth_computed == b.tooth_computed &&
+          m.apex_shift == b.apex_shift && m.rows_used == b.rows_used && m.period == b.period)) {
+        find_profile(b);
+        m = {true,     b.rows,     b.tooth_computed, b.apex_shift, b.rows_used,
+             b.period, b.profiled, b.edge,           b.edge_slope};
+        return;
+    }
+    b.profiled = m.profiled;
+    b.edge = m.edge;
+    b.edge_slope = m.edge_slope;
 }
 
 // Sets a shaped band up to be measured pixel by pixel (measured_pixel):
@@ -895,6 +925,64 @@ bool runs_paint_alike(const band& b) {
 // verdict turns, the pixel is judged as one pixel.
 constexpr double RUN_DOUBT = 1e-6;
 
+// How many further steps of a run surely keep the sign of f, the depth
+// into the edge zone less the column outline there, f at the run's pixel
+// now. Along the run the depth changes by `depth_step` a step and the
+// outline's column c by `column_step`; between two whole columns the
+// outline is straight, so f is straight too and keeps its sign over a
+// stretch when it keeps it at both ends. The whole columns ahead are
+// visited in turn up to `limit` steps; in the first where the sign might
+// turn, the stretch ends where f comes within RUN_DOUBT of turning. c is
+// the column now, ci its whole part c0 within the period.
+double outline_reach(const band& b, double f, double c, int ci, int c0, double depth_step,
+                     double column_step, double limit) {
+    if (limit < 1) return 0;
+    bool positive = f > 0;
+    double sure = positive ? RUN_DOUBT : -RUN_DOUBT;
+    // The last point where f was seen to keep its sign: prev_j steps on.
+    double prev_j = 0, prev_f = f;
+    auto fails = [&](double fj) { return positive ? fj <= RUN_DOUBT : fj >= -RUN_DOUBT; };
+    auto turn = [&](double j, double fj) {
+        // Where f comes within RUN_DOUBT of turning, between prev_j and j,
+        // a hair short of it against rounding.
+        double t = (prev_f - sure) / (prev_f - fj);
+        double reach = (prev_j + t * (j - prev_j)) * (1 - 1e-9) - 1e-9;
+        return reach > 0 ? reach : 0;
+    };
+    double depth0 = f + b.edge[size_t(ci)] * (1 - (c - c0)) +
+                    b.edge[size_t(ci + 1 == b.period ? 0 : ci + 1)] * (c - c0);
+    if (column_step != 0) {
+        bool up = column_step > 0;
+        int m = up ? c0 + 1 : (c > c0 ? c0 : c0 - 1);
+        int mi = up ? (ci + 1 == b.period ? 0 : ci + 1)
+                    : (c > c0 ? ci : (ci == 0 ? b.period - 1 : ci - 1));
+        // Steps from one whole column to the next, added up rather than
+        // divided out at each: the sums stay far within RUN_DOUBT.
+        double j = (m - c) / column_step, per_column = 1 / std::abs(column_step);
+        for (;; j += per_column) {
+            if (j >= limit) break;
+            double fj = depth0 + depth_step * j - b.edge[size_t(mi)];
+            if (fails(fj)) return turn(j, fj);
+            prev_j = j, prev_f = fj;
+            if (up)
+                mi = mi + 1 == b.period ? 0 : mi + 1;
+            else
+                mi = mi == 0 ? b.period - 1 : mi - 1;
+        }
+    }
+    // The stretch's end.
+    double ce = c + column_step * limit;
+    double ce0 = std::floor(ce);
+    int ei = int(ce0) % b.period;
+    if (ei < 0) ei += b.period;
+    double fe = ce - ce0;
+    double outline =
+        b.edge[size_t(ei)] * (1 - fe) + b.edge[size_t(ei + 1 == b.period ? 0 : ei + 1)] * fe;
+    double f_end = depth0 + depth_step * limit - outline;
+    if (fails(f_end)) return turn(limit, f_end);
+    return limit;
+}
+
 // The measured pixels (px + k ax, py + k ay) for k = 0..n-1, as runs:
 // emit(k0, k1, tincture) for each stretch of one painting verdict, in the
 // order of k. A pattern read from its column outline is followed along the
@@ -985,8 +1073,12 @@ void scan_measured(const band& b, int px, int py, int ax, int ay, int n, Emit&& 
             if (!b.mirrored && zone == 1) set = !set;
             take(k, set ? edge_tincture : PAINTS_NOTHING);
             // The same verdict while neither the zone nor the blend can turn.
-            double reach = std::min((zone_margin - RUN_DOUBT) * per_across,
-                                    (std::abs(f) - RUN_DOUBT) * per_row);
+            double zone_reach = (zone_margin - RUN_DOUBT) * per_across;
+            double reach =
+                b.fold > 0 ? std::min(zone_reach, (std::abs(f) - RUN_DOUBT) * per_row)
+                           : outline_reach(b, f, c, ci, c0,
+                                           (zone == 1 && b.mirrored ? -da : da) * per_grain,
+                                           du * b.stretch, std::min(zone_reach, double(n - 1 - k)));
             if (reach >= 1) k += reach >= n ? n : int(reach);
         }
     }
