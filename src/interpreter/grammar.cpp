@@ -541,7 +541,9 @@ void ordinary_word() {
                                  : CATEGORY_PARTITION;
     append_group_name(g(), W(cur()));
     grammar.last_charge_class = int16_t(v);
-    if (v == ORDINARY_BEND && C(cur() + 1) == CATEGORY_PARTITION &&
+    // "A bend sinister", and "a bendlet sinister" drawn as the bend sinister
+    // (no ordinary of its own): both words one ordinary, not a picture.
+    if ((v == ORDINARY_BEND || v == ORDINARY_BENDLET) && C(cur() + 1) == CATEGORY_PARTITION &&
         V(cur() + 1) == ORDINARY_BEND_SINISTER) {
         blazon.group_kind[g()] = CATEGORY_PARTITION; // the bend sinister
         ++cur();
@@ -630,9 +632,12 @@ void tincture_word() {
             tincture() = TINCTURE_BEZANTEE;
             ++cur();
         } else {
-            blazon.field_colour_2 = colour_of_tincture(V(cur() + 1));
+            // "goutty de sable": the drops' tincture after "de".
+            int drops = cur() + 1;
+            if (is(drops, "de") && C(drops + 1) == CATEGORY_COLOR) ++drops;
+            blazon.field_colour_2 = colour_of_tincture(V(drops));
             tincture() = int16_t(V(cur()));
-            cur() += 2;
+            cur() = drops + 1;
         }
     }
     if (C(cur()) == CATEGORY_NUMBER && (C(cur() + 1) == CATEGORY_NUMBER || is(cur() + 1, "and"))) {
@@ -1025,8 +1030,11 @@ void apply_rules() {
         return;
     }
     if (another_word()) return;
-    // Rule 4: "a", "an".
-    if (is(c, "a") || is(c, "an")) {
+    // Rule 4: "a", "an", and "the" as a single charge's article ("the sun
+    // in splendour"), where a charge word follows it.
+    bool the_article = is(c, "the") && blazon.charge_count[g()] == 0 && !has_kind() &&
+                       !has_tincture() && is_charge_category(C(c + 1));
+    if (is(c, "a") || is(c, "an") || the_article) {
         if (blazon.charge_count[g()] == 0) {
             blazon.charge_count[g()] = 1;
             ++cur();
