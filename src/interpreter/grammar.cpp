@@ -95,6 +95,7 @@ void finish_group() {
     if (coat_group* r = coat_group_at(blazon_coat, g())) r->finished = true;
     blazon.word_cursor = int16_t(cur());
     place_group();
+    face_pair(g());
     blazon.ordinary_variant = VARIANT_PLAIN;
     grammar.divided = 0;
     ++blazon.group_index;
@@ -541,9 +542,7 @@ void ordinary_word() {
                                  : CATEGORY_PARTITION;
     append_group_name(g(), W(cur()));
     grammar.last_charge_class = int16_t(v);
-    // "A bend sinister", and "a bendlet sinister" drawn as the bend sinister
-    // (no ordinary of its own): both words one ordinary, not a picture.
-    if ((v == ORDINARY_BEND || v == ORDINARY_BENDLET) && C(cur() + 1) == CATEGORY_PARTITION &&
+    if (v == ORDINARY_BEND && C(cur() + 1) == CATEGORY_PARTITION &&
         V(cur() + 1) == ORDINARY_BEND_SINISTER) {
         blazon.group_kind[g()] = CATEGORY_PARTITION; // the bend sinister
         ++cur();

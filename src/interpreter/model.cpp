@@ -185,6 +185,31 @@ void record_charge() {
     coat_add_charge(blazon_coat, charge_here());
 }
 
+void face_pair(int g) {
+    if (g < 0 || g >= MAX_GROUPS) return;
+    int pairing = blazon.group_pairing[g];
+    if (pairing != PAIR_FIRST_MIRRORED && pairing != PAIR_SECOND_MIRRORED) return;
+    int found[2] = {-1, -1}, n = 0;
+    for (int i = 0; i < blazon_coat.charge_count && i < COAT_MAX_CHARGES; ++i)
+        if (blazon_coat.charges[i].group == g && n++ < 2) found[n - 1] = i;
+    if (n != 2) return;
+    coat_charge& a = blazon_coat.charges[found[0]];
+    coat_charge& b = blazon_coat.charges[found[1]];
+    // The dexter one: the one further left, else (one above the other) the first.
+    bool a_dexter = a.x <= b.x;
+    bool mirror_dexter = pairing == PAIR_FIRST_MIRRORED;
+    const coat_charge before[2] = {a, b};
+    a.mirrored = a_dexter == mirror_dexter;
+    b.mirrored = !a.mirrored;
+    for (int i = 0; i < blazon_coat.paint_count && i < COAT_MAX_PAINTS; ++i) {
+        coat_paint& p = blazon_coat.paints[i];
+        if (p.op != PAINT_CHARGE || p.charge.group != g) continue;
+        for (int k = 0; k < 2; ++k)
+            if (p.charge.x == before[k].x && p.charge.y == before[k].y)
+                p.charge.mirrored = (k == 0 ? a : b).mirrored;
+    }
+}
+
 void clear_groups() {
     for (int g = 0; g < MAX_GROUPS; ++g) {
         blazon.group_on[g] = 0;

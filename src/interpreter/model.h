@@ -193,6 +193,12 @@ void paint_ordinary();
 // those of group g.
 void record_cotises(int g);
 
+// Two charges of group g that a pairing faces to each other or away (a
+// pair combatant): the one mirrored chosen by where each stands, dexter or
+// sinister, so that every placement of the pair faces them alike. Its
+// painting's entries follow. Other groups are left as placed.
+void face_pair(int g);
+
 // Empties the ten groups (no tincture, no line, no pairing, no points, no
 // flags) and clears charge_bendwise.
 void clear_groups();

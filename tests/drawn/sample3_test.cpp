@@ -1,0 +1,60 @@
+// Faults a third sample of real blazons showed in how their words are read:
+// "the" as a single charge's article, drops named by their liquid after
+// "de", and a pair combatant wherever the pair is placed. Judged from the
+// pixels and the charges drawn.
+#include <cstring>
+
+#include "drawn.h"
+
+namespace {
+
+TEST_F(Drawn, TheBeforeAChargeIsItsArticle) {
+    for (const char* blazon : {"Or the sun in splendour gu.", "Az. the sun or."}) {
+        ASSERT_TRUE(draw(blazon)) << blazon;
+        ASSERT_EQ(blazon_coat.charge_count, 1) << blazon;
+        EXPECT_NE(std::strstr(picture.trace[0].path, "sun"), nullptr) << blazon;
+        EXPECT_TRUE(no_stand_by()) << blazon;
+    }
+    // "of the first", "the field" still name tinctures, not charges.
+    ASSERT_TRUE(draw("Arg. on a chief gu. a mullet of the first."));
+    EXPECT_GT(pixels(ARGENT, 100, 0, 180, 50), 50);
+}
+
+TEST_F(Drawn, DropsTakeTheTinctureOfTheirLiquid) {
+    const struct {
+        const char* blazon;
+        int drops;
+    } rows[] = {
+        {"Gu. a cinquefoil arg. goutty de poix.", SABLE},
+        {"Vert a cinquefoil arg. goutty de sang.", GULES},
+        {"Gu. a cinquefoil arg. goutty d'or.", OR},
+    };
+    for (const auto& r : rows) {
+        ASSERT_TRUE(draw(r.blazon)) << r.blazon;
+        // The drops lie on the cinquefoil at the shield's middle, and no Or
+        // shows where they are of another tincture.
+        EXPECT_GT(pixels(r.drops, 90, 70, 190, 170), 20) << r.blazon;
+        if (r.drops != OR) {
+            EXPECT_EQ(pixels(OR, 0, 0, 279, 239), 0) << r.blazon;
+        }
+    }
+}
+
+TEST_F(Drawn, CombatantPairsFaceEachOtherWhereverPlaced) {
+    for (const char* blazon :
+         {"Sa. two lions combatant or.", "Sa. two chev. arg. in chief as many lions combatant or.",
+          "Az. a fess or in base two lions combatant or."}) {
+        ASSERT_TRUE(draw(blazon)) << blazon;
+        ASSERT_EQ(blazon_coat.charge_count, 2) << blazon;
+        const coat_charge& a = blazon_coat.charges[0];
+        const coat_charge& b = blazon_coat.charges[1];
+        const coat_charge& dexter = a.x < b.x ? a : b;
+        const coat_charge& sinister = a.x < b.x ? b : a;
+        // The pictures face dexter: the dexter beast turned to the sinister
+        // one, the sinister one as drawn.
+        EXPECT_TRUE(dexter.mirrored) << blazon;
+        EXPECT_FALSE(sinister.mirrored) << blazon;
+    }
+}
+
+} // namespace
