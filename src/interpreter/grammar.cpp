@@ -757,6 +757,29 @@ bool semy_rule() {
     return true;
 }
 
+// "Semy of fleurs-de-lis and fretty or": the semé and the fretty over it
+// share the tincture that follows; the semé is drawn, then the fretty over
+// the field as "Vert fretty or" draws it. True when read.
+bool semy_and_fretty() {
+    const int c = cur();
+    if (!grammar.semy[g()] || !has_kind() || has_tincture() || !is(c, "and") ||
+        !is(c + 1, "fretty"))
+        return false;
+    int k = c + 2;
+    if (is(k, "of") && C(k + 1) == CATEGORY_NUMBER) k += 2;
+    if (C(k) != CATEGORY_COLOR || V(k) >= TINCTURE_COUNT) return false;
+    const int16_t t = int16_t(V(k));
+    tincture() = t;
+    finish_group();
+    blazon_coat.field.fretty = t;
+    tincture() = t;
+    add_paint(PAINT_FRETTY);
+    tincture() = TINCTURE_NONE;
+    cur() = k + 1;
+    if (cur() >= count()) grammar.ended = 1;
+    return true;
+}
+
 // The group is complete: it is drawn and the next one starts at cur, or
 // the run ends when no word is left.
 void complete_group_here() {
@@ -978,7 +1001,7 @@ bool as_the_nth_rule(int c) {
 
 // One rule application for the word at cur.
 void apply_rules() {
-    if (semy_rule()) return;
+    if (semy_rule() || semy_and_fretty()) return;
     if (semy_ended_by_next_charge(cur())) return;
     const int c = cur();
     // A divided charge, read before the words' kinds: lozengy and fusily are
