@@ -1,7 +1,7 @@
 // Faults a third sample of real blazons showed in how their words are read:
 // "the" as a single charge's article, drops named by their liquid after
-// "de", and a pair combatant wherever the pair is placed. Judged from the
-// pixels and the charges drawn.
+// "de", a pair combatant wherever the pair is placed, and a semé and
+// fretty together. Judged from the pixels and the charges drawn.
 #include <cstring>
 
 #include "drawn.h"
@@ -34,9 +34,7 @@ TEST_F(Drawn, DropsTakeTheTinctureOfTheirLiquid) {
         // The drops lie on the cinquefoil at the shield's middle, and no Or
         // shows where they are of another tincture.
         EXPECT_GT(pixels(r.drops, 90, 70, 190, 170), 20) << r.blazon;
-        if (r.drops != OR) {
-            EXPECT_EQ(pixels(OR, 0, 0, 279, 239), 0) << r.blazon;
-        }
+        if (r.drops != OR) { EXPECT_EQ(pixels(OR, 0, 0, 279, 239), 0) << r.blazon; }
     }
 }
 
@@ -55,6 +53,16 @@ TEST_F(Drawn, CombatantPairsFaceEachOtherWhereverPlaced) {
         EXPECT_TRUE(dexter.mirrored) << blazon;
         EXPECT_FALSE(sinister.mirrored) << blazon;
     }
+}
+
+TEST_F(Drawn, ASemyAndFrettyDrawsBoth) {
+    ASSERT_TRUE(draw("Vert semy of fleurs-de-lis or a chief erm."));
+    double semy = share(OR, 0, 70, 279, 239);
+    ASSERT_TRUE(draw("Vert semy of fleurs-de-lis and fretty of eight or a chief erm."));
+    // The fleurs-de-lis still strewn, and the fretty's bands over them.
+    EXPECT_EQ(blazon_coat.charge_count, 60);
+    EXPECT_GT(share(OR, 0, 70, 279, 239), semy + 0.15);
+    EXPECT_GT(share(VERT, 0, 70, 279, 239), 0.3);
 }
 
 } // namespace
