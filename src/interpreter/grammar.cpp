@@ -780,6 +780,19 @@ bool semy_and_fretty() {
     return true;
 }
 
+// "On a cross gules gouttes or": charges named in the plural with neither
+// number nor article, after the ordinary or charge that "on" named, are
+// strewn over it. Marks the group strewn; the charge word is read on.
+void strewn_unnumbered(int w) {
+    if (g() == 0 || has_kind() || blazon.charge_count[g()] != 0 || grammar.semy[g()]) return;
+    if (!blazon.group_on[g() - 1] || blazon.group_tincture[g() - 1] == TINCTURE_NONE) return;
+    const char* word = W(w);
+    size_t n = std::strlen(word);
+    if (n < 2 || (word[n - 1] != 's' && word[n - 1] != 'x')) return;
+    int kind = blazon.group_kind[g() - 1];
+    grammar.semy[g()] = kind == CATEGORY_PARTITION ? SEMY_ON_ORDINARY : SEMY_ON_CHARGE;
+}
+
 // The group is complete: it is drawn and the next one starts at cur, or
 // the run ends when no word is left.
 void complete_group_here() {
@@ -1182,6 +1195,7 @@ void apply_rules() {
     if (mullet_pointed_before(w) || part_of_charge_named(w)) return;
     // Rule 11: a charge word.
     if (is_charge_category(C(w)) && !wings_of_charge_named(w)) {
+        strewn_unnumbered(w);
         if (names_part_of_charge(w)) set_group_name(g(), "");
         if (strcasecmp(W(w), "wings") == 0) {
             if (strcasecmp(W(w - 1), "two") == 0)

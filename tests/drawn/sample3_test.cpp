@@ -1,7 +1,8 @@
 // Faults a third sample of real blazons showed in how their words are read:
 // "the" as a single charge's article, drops named by their liquid after
-// "de", a pair combatant wherever the pair is placed, and a semé and
-// fretty together. Judged from the pixels and the charges drawn.
+// "de", a pair combatant wherever the pair is placed, a semé and fretty
+// together, and charges with no number strewn on the ordinary before.
+// Judged from the pixels and the charges drawn.
 #include <cstring>
 
 #include "drawn.h"
@@ -63,6 +64,15 @@ TEST_F(Drawn, ASemyAndFrettyDrawsBoth) {
     EXPECT_EQ(blazon_coat.charge_count, 60);
     EXPECT_GT(share(OR, 0, 70, 279, 239), semy + 0.15);
     EXPECT_GT(share(VERT, 0, 70, 279, 239), 0.3);
+}
+
+TEST_F(Drawn, UnnumberedChargesAreStrewnOnTheOrdinaryBefore) {
+    ASSERT_TRUE(draw("Arg. on a cross gu. gouttes d'or."));
+    // Drops down the cross's pale and along its arms, none on the field.
+    EXPECT_GT(pixels(OR, 120, 0, 160, 100), 50);
+    EXPECT_GT(pixels(OR, 0, 100, 100, 140), 50);
+    EXPECT_EQ(pixels(OR, 0, 0, 100, 90), 0);
+    EXPECT_EQ(pixels(OR, 180, 150, 279, 239), 0);
 }
 
 } // namespace
