@@ -96,6 +96,7 @@ void finish_group() {
     blazon.word_cursor = int16_t(cur());
     place_group();
     face_pair(g());
+    if (blazon.group_on_breast[g()] > 0) lay_on_breast(g(), blazon.group_on_breast[g()] - 1);
     blazon.ordinary_variant = VARIANT_PLAIN;
     grammar.divided = 0;
     ++blazon.group_index;
@@ -793,6 +794,38 @@ void strewn_unnumbered(int w) {
     grammar.semy[g()] = kind == CATEGORY_PARTITION ? SEMY_ON_ORDINARY : SEMY_ON_CHARGE;
 }
 
+// "On the breast a crescent", "a plate at the shoulder": a small charge on
+// the beast or bird named last, not a charge over the field. "on the
+// breast" marks the group that follows; "at the breast" moves the charge
+// just drawn. True when read.
+bool on_breast_rule() {
+    const int c = cur();
+    bool on = is(c, "on"), at = is(c, "at");
+    if ((!on && !at) || !is(c + 1, "the")) return false;
+    if (!is(c + 2, "breast") && !is(c + 2, "shoulder")) return false;
+    int beast = -1;
+    for (int e = g() - 1; e >= 0 && beast < 0; --e)
+        if (blazon.group_kind[e] >= CATEGORY_BEAST && blazon.group_kind[e] <= CATEGORY_BIRD &&
+            blazon.charge_count[e] == 1)
+            beast = e;
+    if (beast < 0) return false;
+    if (at) {
+        // The charge before, drawn already, of one.
+        int before = g() - 1;
+        if (has_kind() || before <= beast || blazon.charge_count[before] != 1) return false;
+        lay_on_breast(before, beast);
+    } else {
+        if (has_kind() || has_tincture()) {
+            finish_group();
+            if (has_kind()) return false;
+        }
+        blazon.group_on_breast[g()] = int16_t(beast + 1);
+    }
+    cur() = c + 3;
+    if (cur() >= count()) grammar.ended = 1;
+    return true;
+}
+
 // The group is complete: it is drawn and the next one starts at cur, or
 // the run ends when no word is left.
 void complete_group_here() {
@@ -1014,7 +1047,7 @@ bool as_the_nth_rule(int c) {
 
 // One rule application for the word at cur.
 void apply_rules() {
-    if (semy_rule() || semy_and_fretty()) return;
+    if (semy_rule() || semy_and_fretty() || on_breast_rule()) return;
     if (semy_ended_by_next_charge(cur())) return;
     const int c = cur();
     // A divided charge, read before the words' kinds: lozengy and fusily are

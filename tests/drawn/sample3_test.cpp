@@ -1,7 +1,8 @@
 // Faults a third sample of real blazons showed in how their words are read:
 // "the" as a single charge's article, drops named by their liquid after
 // "de", a pair combatant wherever the pair is placed, a semé and fretty
-// together, and charges with no number strewn on the ordinary before.
+// together, charges with no number strewn on the ordinary before, and a
+// charge on a beast's breast.
 // Judged from the pixels and the charges drawn.
 #include <cstring>
 
@@ -73,6 +74,23 @@ TEST_F(Drawn, UnnumberedChargesAreStrewnOnTheOrdinaryBefore) {
     EXPECT_GT(pixels(OR, 0, 100, 100, 140), 50);
     EXPECT_EQ(pixels(OR, 0, 0, 100, 90), 0);
     EXPECT_EQ(pixels(OR, 180, 150, 279, 239), 0);
+}
+
+TEST_F(Drawn, AChargeOnABeastsBreastIsSmallAtItsBreast) {
+    for (const char* blazon :
+         {"Arg. a crane sa. membered gu. on the breast a crescent or.",
+          "Arg. a lion gu. a plate at the breast", "Az. a lion or on the shoulder a mullet gu.",
+          "Arg. a lion ramp. contourne gu. a plate at the shoulder"}) {
+        ASSERT_TRUE(draw(blazon)) << blazon;
+        ASSERT_EQ(blazon_coat.charge_count, 2) << blazon;
+        const coat_charge& beast = blazon_coat.charges[0];
+        const coat_charge& on = blazon_coat.charges[1];
+        // Smaller than the beast by far, and within its middle, before it.
+        EXPECT_GE(on.scale, 3.5 * beast.scale) << blazon;
+        EXPECT_LT(std::abs(on.x - beast.x), 25) << blazon;
+        EXPECT_LT(std::abs(on.y - beast.y), 25) << blazon;
+        EXPECT_EQ(on.x < beast.x, !beast.mirrored) << blazon;
+    }
 }
 
 } // namespace
