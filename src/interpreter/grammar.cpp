@@ -785,11 +785,23 @@ bool semy_and_fretty() {
 // number nor article, after the ordinary or charge that "on" named, are
 // strewn over it. Marks the group strewn; the charge word is read on.
 void strewn_unnumbered(int w) {
-    if (g() == 0 || has_kind() || blazon.charge_count[g()] != 0 || grammar.semy[g()]) return;
-    if (!blazon.group_on[g() - 1] || blazon.group_tincture[g() - 1] == TINCTURE_NONE) return;
+    // Bars, frets and the like are drawn by their own drawers, never strewn.
+    if (has_kind() || blazon.charge_count[g()] != 0 || grammar.semy[g()] ||
+        C(w) == CATEGORY_SUB_ORD)
+        return;
+    // Right after the field ("Quarterly or and gules quatrefoils of the
+    // second"): strewn over the field.
+    bool after_field = g() == 0 && w == blazon.word_cursor;
+    if (!after_field &&
+        (g() == 0 || !blazon.group_on[g() - 1] || blazon.group_tincture[g() - 1] == TINCTURE_NONE))
+        return;
     const char* word = W(w);
     size_t n = std::strlen(word);
     if (n < 2 || (word[n - 1] != 's' && word[n - 1] != 'x')) return;
+    if (after_field) {
+        grammar.semy[g()] = SEMY_FIELD;
+        return;
+    }
     int kind = blazon.group_kind[g() - 1];
     grammar.semy[g()] = kind == CATEGORY_PARTITION ? SEMY_ON_ORDINARY : SEMY_ON_CHARGE;
 }

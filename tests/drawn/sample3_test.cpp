@@ -1,8 +1,8 @@
 // Faults a third sample of real blazons showed in how their words are read:
 // "the" as a single charge's article, drops named by their liquid after
 // "de", a pair combatant wherever the pair is placed, a semé and fretty
-// together, charges with no number strewn on the ordinary before, and a
-// charge on a beast's breast.
+// together, charges with no number strewn over the field or the ordinary
+// before, and a charge on a beast's breast.
 // Judged from the pixels and the charges drawn.
 #include <cstring>
 
@@ -74,6 +74,14 @@ TEST_F(Drawn, UnnumberedChargesAreStrewnOnTheOrdinaryBefore) {
     EXPECT_GT(pixels(OR, 0, 100, 100, 140), 50);
     EXPECT_EQ(pixels(OR, 0, 0, 100, 90), 0);
     EXPECT_EQ(pixels(OR, 180, 150, 279, 239), 0);
+}
+
+TEST_F(Drawn, UnnumberedChargesAfterTheFieldAreStrewnOverIt) {
+    ASSERT_TRUE(draw("Az. fleurs-de-lis or"));
+    EXPECT_GT(blazon_coat.charge_count, 12);
+    // Over the whole field, top to bottom and side to side.
+    EXPECT_GT(pixels(OR, 0, 0, 139, 119), 100);
+    EXPECT_GT(pixels(OR, 140, 120, 279, 239), 100);
 }
 
 TEST_F(Drawn, AChargeOnABeastsBreastIsSmallAtItsBreast) {
