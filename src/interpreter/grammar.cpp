@@ -1057,6 +1057,25 @@ bool as_the_nth_rule(int c) {
     return true;
 }
 
+// "the" at c as a single charge's article ("the sun in splendour"): a charge
+// word follows that is no part of another (a head) and names no charge
+// the blazon has named already ("on the neck of the lion", "the lion
+// crowned" speak of the lion drawn), and it opens a phrase.
+bool the_single_charge(int c) {
+    if (!is(c, "the") || blazon.charge_count[g()] != 0 || has_kind() || has_tincture())
+        return false;
+    if (!is_charge_category(C(c + 1)) || V(c + 1) == CHARGE_OUT_OF_NAME) return false;
+    // It opens a phrase: after a tincture, "and", or first; after any other
+    // word ("between the legs") it speaks of what is drawn.
+    if (C(c - 1) != CATEGORY_COLOR && !is(c - 1, "and") && c != blazon.word_cursor) return false;
+    const char* word = W(c + 1);
+    size_t n = std::strlen(word);
+    if (n > 1 && word[n - 1] == 's') --n; // "the lions" names the lion too
+    for (int e = 0; e < g(); ++e)
+        if (std::strncmp(blazon.group_name[e], word, n) == 0) return false;
+    return true;
+}
+
 // One rule application for the word at cur.
 void apply_rules() {
     if (semy_rule() || semy_and_fretty() || on_breast_rule()) return;
@@ -1112,8 +1131,7 @@ void apply_rules() {
     if (another_word()) return;
     // Rule 4: "a", "an", and "the" as a single charge's article ("the sun
     // in splendour"), where a charge word follows it.
-    bool the_article = is(c, "the") && blazon.charge_count[g()] == 0 && !has_kind() &&
-                       !has_tincture() && is_charge_category(C(c + 1));
+    bool the_article = the_single_charge(c);
     if (is(c, "a") || is(c, "an") || the_article) {
         if (blazon.charge_count[g()] == 0) {
             blazon.charge_count[g()] = 1;
