@@ -235,9 +235,11 @@ constexpr const char* line_names[LINE_COUNT] = {
 
 // A Style word's value that is no line: which of a pair of charges is drawn
 // mirrored left to right. A group's pairing holds it.
-constexpr int PAIR_PLAIN = 0;            // neither
-constexpr int PAIR_FIRST_MIRRORED = 98;  // the first of two charges
-constexpr int PAIR_SECOND_MIRRORED = 99; // the second
+constexpr int PAIR_PLAIN = 0; // neither
+// Beasts and birds face dexter: two facing each other (combatant, the
+// dictionary's 99) have the dexter one mirrored, two back to back the sinister.
+constexpr int PAIR_FIRST_MIRRORED = 99;  // the first (dexter) of two charges
+constexpr int PAIR_SECOND_MIRRORED = 98; // the second (sinister)
 constexpr int PAIR_ALL_MIRRORED = 97;    // every charge of the group: contourné, facing sinister
 constexpr int PAIR_ALL_BENDWISE = 96;    // not mirrored: every charge of the group turned bendwise
 // Whether a Style word's value is one of the pairings above, not a line.

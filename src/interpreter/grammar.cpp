@@ -95,6 +95,8 @@ void finish_group() {
     if (coat_group* r = coat_group_at(blazon_coat, g())) r->finished = true;
     blazon.word_cursor = int16_t(cur());
     place_group();
+    face_pair(g());
+    if (blazon.group_on_breast[g()] > 0) lay_on_breast(g(), blazon.group_on_breast[g()] - 1);
     blazon.ordinary_variant = VARIANT_PLAIN;
     grammar.divided = 0;
     ++blazon.group_index;
@@ -630,9 +632,12 @@ void tincture_word() {
             tincture() = TINCTURE_BEZANTEE;
             ++cur();
         } else {
-            blazon.field_colour_2 = colour_of_tincture(V(cur() + 1));
+            // "goutty de sable": the drops' tincture after "de".
+            int drops = cur() + 1;
+            if (is(drops, "de") && C(drops + 1) == CATEGORY_COLOR) ++drops;
+            blazon.field_colour_2 = colour_of_tincture(V(drops));
             tincture() = int16_t(V(cur()));
-            cur() += 2;
+            cur() = drops + 1;
         }
     }
     if (C(cur()) == CATEGORY_NUMBER && (C(cur() + 1) == CATEGORY_NUMBER || is(cur() + 1, "and"))) {
@@ -750,6 +755,86 @@ bool semy_rule() {
         cur() = resume;
         if (cur() >= count()) grammar.ended = 1;
     }
+    return true;
+}
+
+// "Semy of fleurs-de-lis and fretty or": the semé and the fretty over it
+// share the tincture that follows; the semé is drawn, then the fretty over
+// the field as "Vert fretty or" draws it. True when read.
+bool semy_and_fretty() {
+    const int c = cur();
+    if (!grammar.semy[g()] || !has_kind() || has_tincture() || !is(c, "and") ||
+        !is(c + 1, "fretty"))
+        return false;
+    int k = c + 2;
+    if (is(k, "of") && C(k + 1) == CATEGORY_NUMBER) k += 2;
+    if (C(k) != CATEGORY_COLOR || V(k) >= TINCTURE_COUNT) return false;
+    const int16_t t = int16_t(V(k));
+    tincture() = t;
+    finish_group();
+    blazon_coat.field.fretty = t;
+    tincture() = t;
+    add_paint(PAINT_FRETTY);
+    tincture() = TINCTURE_NONE;
+    cur() = k + 1;
+    if (cur() >= count()) grammar.ended = 1;
+    return true;
+}
+
+// "On a cross gules gouttes or": charges named in the plural with neither
+// number nor article, after the ordinary or charge that "on" named, are
+// strewn over it. Marks the group strewn; the charge word is read on.
+void strewn_unnumbered(int w) {
+    // Bars, frets and the like are drawn by their own drawers, never strewn.
+    if (has_kind() || blazon.charge_count[g()] != 0 || grammar.semy[g()] ||
+        C(w) == CATEGORY_SUB_ORD)
+        return;
+    // Right after the field ("Quarterly or and gules quatrefoils of the
+    // second"): strewn over the field.
+    bool after_field = g() == 0 && w == blazon.word_cursor;
+    if (!after_field &&
+        (g() == 0 || !blazon.group_on[g() - 1] || blazon.group_tincture[g() - 1] == TINCTURE_NONE))
+        return;
+    const char* word = W(w);
+    size_t n = std::strlen(word);
+    if (n < 2 || (word[n - 1] != 's' && word[n - 1] != 'x')) return;
+    if (after_field) {
+        grammar.semy[g()] = SEMY_FIELD;
+        return;
+    }
+    int kind = blazon.group_kind[g() - 1];
+    grammar.semy[g()] = kind == CATEGORY_PARTITION ? SEMY_ON_ORDINARY : SEMY_ON_CHARGE;
+}
+
+// "On the breast a crescent", "a plate at the shoulder": a small charge on
+// the beast or bird named last, not a charge over the field. "on the
+// breast" marks the group that follows; "at the breast" moves the charge
+// just drawn. True when read.
+bool on_breast_rule() {
+    const int c = cur();
+    bool on = is(c, "on"), at = is(c, "at");
+    if ((!on && !at) || !is(c + 1, "the")) return false;
+    if (!is(c + 2, "breast") && !is(c + 2, "shoulder")) return false;
+    int beast = -1;
+    for (int e = g() - 1; e >= 0 && beast < 0; --e)
+        if (blazon.group_kind[e] >= CATEGORY_BEAST && blazon.group_kind[e] <= CATEGORY_BIRD &&
+            blazon.charge_count[e] == 1)
+            beast = e;
+    if (beast < 0) return false;
+    if (at) {
+        // The charge before, drawn already, of one.
+        int before = g() - 1;
+        if (has_kind() || before <= beast || blazon.charge_count[before] != 1) return false;
+        lay_on_breast(before, beast);
+    } else {
+        if (has_kind() || has_tincture()) {
+            finish_group();
+            if (has_kind()) return false;
+        }
+        blazon.group_on_breast[g()] = int16_t(beast + 1);
+    }
+    cur() = c + 3;
+    if (cur() >= count()) grammar.ended = 1;
     return true;
 }
 
@@ -972,9 +1057,28 @@ bool as_the_nth_rule(int c) {
     return true;
 }
 
+// "the" at c as a single charge's article ("the sun in splendour"): a charge
+// word follows that is no part of another (a head) and names no charge
+// the blazon has named already ("on the neck of the lion", "the lion
+// crowned" speak of the lion drawn), and it opens a phrase.
+bool the_single_charge(int c) {
+    if (!is(c, "the") || blazon.charge_count[g()] != 0 || has_kind() || has_tincture())
+        return false;
+    if (!is_charge_category(C(c + 1)) || V(c + 1) == CHARGE_OUT_OF_NAME) return false;
+    // It opens a phrase: after a tincture, "and", or first; after any other
+    // word ("between the legs") it speaks of what is drawn.
+    if (C(c - 1) != CATEGORY_COLOR && !is(c - 1, "and") && c != blazon.word_cursor) return false;
+    const char* word = W(c + 1);
+    size_t n = std::strlen(word);
+    if (n > 1 && word[n - 1] == 's') --n; // "the lions" names the lion too
+    for (int e = 0; e < g(); ++e)
+        if (std::strncmp(blazon.group_name[e], word, n) == 0) return false;
+    return true;
+}
+
 // One rule application for the word at cur.
 void apply_rules() {
-    if (semy_rule()) return;
+    if (semy_rule() || semy_and_fretty() || on_breast_rule()) return;
     if (semy_ended_by_next_charge(cur())) return;
     const int c = cur();
     // A divided charge, read before the words' kinds: lozengy and fusily are
@@ -1025,8 +1129,10 @@ void apply_rules() {
         return;
     }
     if (another_word()) return;
-    // Rule 4: "a", "an".
-    if (is(c, "a") || is(c, "an")) {
+    // Rule 4: "a", "an", and "the" as a single charge's article ("the sun
+    // in splendour"), where a charge word follows it.
+    bool the_article = the_single_charge(c);
+    if (is(c, "a") || is(c, "an") || the_article) {
         if (blazon.charge_count[g()] == 0) {
             blazon.charge_count[g()] = 1;
             ++cur();
@@ -1152,6 +1258,7 @@ void apply_rules() {
     if (mullet_pointed_before(w) || part_of_charge_named(w)) return;
     // Rule 11: a charge word.
     if (is_charge_category(C(w)) && !wings_of_charge_named(w)) {
+        strewn_unnumbered(w);
         if (names_part_of_charge(w)) set_group_name(g(), "");
         if (strcasecmp(W(w), "wings") == 0) {
             if (strcasecmp(W(w - 1), "two") == 0)

@@ -185,6 +185,62 @@ void record_charge() {
     coat_add_charge(blazon_coat, charge_here());
 }
 
+void face_pair(int g) {
+    if (g < 0 || g >= MAX_GROUPS) return;
+    int pairing = blazon.group_pairing[g];
+    if (pairing != PAIR_FIRST_MIRRORED && pairing != PAIR_SECOND_MIRRORED) return;
+    int found[2] = {-1, -1}, n = 0;
+    for (int i = 0; i < blazon_coat.charge_count && i < COAT_MAX_CHARGES; ++i)
+        if (blazon_coat.charges[i].group == g && n++ < 2) found[n - 1] = i;
+    if (n != 2) return;
+    coat_charge& a = blazon_coat.charges[found[0]];
+    coat_charge& b = blazon_coat.charges[found[1]];
+    // The dexter one: the one further left, else (one above the other) the first.
+    bool a_dexter = a.x <= b.x;
+    bool mirror_dexter = pairing == PAIR_FIRST_MIRRORED;
+    const coat_charge before[2] = {a, b};
+    a.mirrored = a_dexter == mirror_dexter;
+    b.mirrored = !a.mirrored;
+    for (int i = 0; i < blazon_coat.paint_count && i < COAT_MAX_PAINTS; ++i) {
+        coat_paint& p = blazon_coat.paints[i];
+        if (p.op != PAINT_CHARGE || p.charge.group != g) continue;
+        for (int k = 0; k < 2; ++k)
+            if (p.charge.x == before[k].x && p.charge.y == before[k].y)
+                p.charge.mirrored = (k == 0 ? a : b).mirrored;
+    }
+}
+
+void lay_on_breast(int g, int beast) {
+    if (g < 0 || g >= MAX_GROUPS || beast < 0 || beast >= MAX_GROUPS || g == beast) return;
+    // A picture at scale 1 is about this tall in shield pixels; the breast
+    // lies this far before and above the beast's middle, as it faces.
+    constexpr double PICTURE_SIZE = 160, BREAST_FORE = 0.08, BREAST_UP = 0.04, PART = 5;
+    const coat_charge* b = nullptr;
+    for (int i = 0; i < blazon_coat.charge_count && i < COAT_MAX_CHARGES; ++i)
+        if (blazon_coat.charges[i].group == beast) b = &blazon_coat.charges[i];
+    if (!b) return;
+    double size = PICTURE_SIZE / (b->scale > 0 ? b->scale : 1);
+    int x = int(b->x + (b->mirrored ? 1 : -1) * BREAST_FORE * size);
+    int y = int(b->y - BREAST_UP * size);
+    double scale = b->scale * PART;
+    // A roundel's size falls with its scale down to nothing: kept at the
+    // smallest one drawn, an orle's.
+    constexpr double SMALLEST_ROUNDEL = 3.5;
+    for (int i = 0; i < blazon_coat.charge_count && i < COAT_MAX_CHARGES; ++i) {
+        coat_charge& c = blazon_coat.charges[i];
+        if (c.group != g) continue;
+        if (c.roundel && scale > SMALLEST_ROUNDEL) scale = SMALLEST_ROUNDEL;
+        for (int k = 0; k < blazon_coat.paint_count && k < COAT_MAX_PAINTS; ++k) {
+            coat_charge& p = blazon_coat.paints[k].charge;
+            if (blazon_coat.paints[k].op == PAINT_CHARGE && p.group == g && p.x == c.x &&
+                p.y == c.y) {
+                p.x = int16_t(x), p.y = int16_t(y), p.scale = scale;
+            }
+        }
+        c.x = int16_t(x), c.y = int16_t(y), c.scale = scale;
+    }
+}
+
 void clear_groups() {
     for (int g = 0; g < MAX_GROUPS; ++g) {
         blazon.group_on[g] = 0;
@@ -200,6 +256,7 @@ void clear_groups() {
         blazon.group_label_points[g] = -1;
         blazon.group_edge_tincture[g] = TINCTURE_NONE;
         blazon.group_between[g] = 0;
+        blazon.group_on_breast[g] = 0;
         blazon.group_pattern[g] = PATTERN_NONE;
         blazon.group_pattern_tincture[g] = TINCTURE_NONE;
     }

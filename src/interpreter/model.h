@@ -140,6 +140,8 @@ struct blazon_model {
     int16_t group_in[MAX_GROUPS] = {};       // 1: the charges lie in a named position
     int16_t group_location[MAX_GROUPS] = {}; // ordinary type of that position, or LOCATION_NONE
     int16_t group_between[MAX_GROUPS] = {};  // 1: "between" came before the charges
+    // The group + 1 of the beast whose breast the charges lie on, else 0.
+    int16_t group_on_breast[MAX_GROUPS] = {};
     int16_t group_edge_tincture[MAX_GROUPS] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     // The pattern the group is drawn in (PATTERN_*: "a bordure compony argent
     // and azure") and the pattern's second tincture.
@@ -192,6 +194,17 @@ void paint_ordinary();
 // Records the cotises about to be drawn (cotise_count, _line, _tincture) as
 // those of group g.
 void record_cotises(int g);
+
+// Two charges of group g that a pairing faces to each other or away (a
+// pair combatant): the one mirrored chosen by where each stands, dexter or
+// sinister, so that every placement of the pair faces them alike. Its
+// painting's entries follow. Other groups are left as placed.
+void face_pair(int g);
+
+// The charges of group g moved onto the breast of the one beast or bird of
+// group beast, small (a fifth of it), as "on the breast a crescent" or "a
+// plate at the shoulder" lays them; its painting's entries follow.
+void lay_on_breast(int g, int beast);
 
 // Empties the ten groups (no tincture, no line, no pairing, no points, no
 // flags) and clears charge_bendwise.

@@ -165,8 +165,8 @@ TEST_F(Beasts, AnAttitudeWithoutItsPictureTakesTheNearestOfTheSameBeast) {
 TEST_F(Beasts, CombatantBeastsFaceEachOther) {
     trace t = traced("Argent, two wolves combatant sable");
     ASSERT_EQ(blazon_coat.charge_count, 2);
-    EXPECT_FALSE(blazon_coat.charges[0].mirrored) << "the dexter wolf faces dexter";
-    EXPECT_TRUE(blazon_coat.charges[1].mirrored) << "the sinister wolf faces it";
+    EXPECT_TRUE(blazon_coat.charges[0].mirrored) << "the dexter wolf turned to face sinister";
+    EXPECT_FALSE(blazon_coat.charges[1].mirrored) << "the sinister wolf faces dexter, to it";
     // Drawn mirrored, the sinister wolf is not the dexter one moved over.
     trace same_way = traced("Argent, two wolves rampant sable");
     EXPECT_FALSE(t == same_way);

@@ -151,9 +151,9 @@ TEST_F(Grammar2, ASemeEndsWhereTheNextChargeOpens) {
         {"Arg. billetty a lion ramp. az.", "billet 0 Azure; lion.1 1 Azure"},
         {"Az. semy of fleurs-de-lis a lion ramp. or", "fleurdelis 0 Or; lion.1 1 Or"},
         {"Az. semy of mullets or a lion arg.", "mullets 0 Or; lion 1 Argent"},
-        // A number after "of" counts no charge of its own.
+        // A number after "of" counts no charge of its own: the fretty is of eight.
         {"Vert semy of fleurs-de-lis and fretty of eight or a chief erm.",
-         "fleurdelis 8 Or; chief ordinary 1 Ermine"},
+         "fleurdelis 0 Or; chief ordinary 1 Ermine"},
     };
     check(rows);
 }

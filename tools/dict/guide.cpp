@@ -116,7 +116,7 @@ bool write_guide(const std::vector<dictionary_word>& words, const std::string& e
       << ".\n";
     o << "- Two beasts face to face (*two lions combatant*): "
       << join(of(words, CATEGORY_STYLE,
-                 [](const dictionary_word& w) { return w.value == PAIR_SECOND_MIRRORED; }))
+                 [](const dictionary_word& w) { return w.value == PAIR_FIRST_MIRRORED; }))
       << ".\n";
     o << "- Turned to lie along a bend (*three swords bendwise*): "
       << join(of(words, CATEGORY_STYLE,
