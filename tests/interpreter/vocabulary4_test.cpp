@@ -1,0 +1,72 @@
+// The words of real blazons read in the fourth round: the beasts and charges
+// of the corpus drawn by pictures of their own, each picture the one its
+// attitude names.
+#include <string>
+
+#include "fixture.h"
+#include "groups_said.h"
+
+namespace {
+
+// The words noted as not understood, blank-separated.
+std::string noted() {
+    std::string out;
+    for (int k = 0; k < pipeline.not_understood_count; ++k) {
+        if (!out.empty()) out += ' ';
+        out += pipeline.not_understood[k].word;
+    }
+    return out;
+}
+
+// The picture files the charges are drawn from, blank-separated, each once.
+std::string pictures() {
+    std::string out;
+    for (int i = 0; i < blazon_coat.paint_count; ++i) {
+        const coat_paint& p = blazon_coat.paints[i];
+        if (p.op != PAINT_CHARGE || !p.path[0]) continue;
+        std::string path = p.stand_by ? "stand-by" : p.path;
+        size_t slash = path.find_last_of("\\/");
+        if (slash != std::string::npos) path = path.substr(slash + 1);
+        if ((' ' + out + ' ').find(' ' + path + ' ') != std::string::npos) continue;
+        if (!out.empty()) out += ' ';
+        out += path;
+    }
+    return out;
+}
+
+// A blazon of the corpus, the groups it gives and the pictures drawn.
+struct read_row {
+    const char* blazon;
+    const char* groups;
+    const char* pictures;
+};
+
+// The pipeline's fixture with the check of a row: nothing left not
+// understood, the groups as said, and the pictures named.
+class CorpusPictures : public Pipeline {
+  protected:
+    static void expect_read_fully(const read_row& r) {
+        interpret(r.blazon);
+        EXPECT_EQ(noted(), "") << r.blazon;
+        EXPECT_EQ(groups_said(), r.groups) << r.blazon;
+        EXPECT_EQ(pictures(), r.pictures) << r.blazon;
+    }
+};
+
+} // namespace
+
+TEST_F(CorpusPictures, CorpusBeastsAreDrawnInTheirAttitudes) {
+    const read_row rows[] = {
+        // A goat in its attitudes is the whole beast; its head stays the head.
+        {"Arg. three goats ramp. sa.", "goats.1 3 Sable", "goat.1"},
+        {"Arg. two goats pass. purp.", "goats.2 2 Purpure", "goat.2"},
+        {"Sa. a goat arg.", "goat 1 Argent", "goat.blz"},
+        {"Arg. a chev. betw. three goat's heads erased sa.",
+         "chevron 1 Sable; goats.hd 3 Sable between", "goat.hd"},
+        {"Gu. a tiger pass. or", "tiger.2 1 Or", "tiger.2"},
+        {"Arg. three tigers statant sa.", "tigers.5 3 Sable", "tiger.5"},
+        {"Az. an antelope salient or", "antelope.6 1 Or", "antelope.6"},
+        {"Or a demi antelope ramp. gu.", "dantelope.1 1 Gules", "dantelop.1"},
+    };
+    for (const read_row& r : rows) expect_read_fully(r);
+}
