@@ -277,6 +277,11 @@ constexpr natural_entry NATURAL_TINCTURES[] = {
     // Things.
     {"sword", TINCTURE_ARGENT},
     {"sun", TINCTURE_OR},
+    {"fountain", TINCTURE_AZURE}, // barry wavy argent and azure: drawn blue, its waves cut
+    {"club", TINCTURE_BROWN},     // of wood
+    {"beehive", TINCTURE_OR},     // of straw
+    {"gillyflower", TINCTURE_GULES},
+    {"gilliflower", TINCTURE_GULES},
 };
 
 // Whether `name` is `charge` or one of its plurals: "crows", "fishes",

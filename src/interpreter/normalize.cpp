@@ -274,6 +274,14 @@ const rewrite VOCABULARY_REWRITES[VOCABULARY_REWRITE_COUNT] = {
     {" with two necks", " with two heads", 0},        // the eagle with two heads
     {" the field replenished with ", " semy of ", 0}, // the field strewn
     {" the field semy", " semy", 0},
+    // The cross calvary stands on its steps: they are its picture's.
+    {" cross calvary on three degrees", " calvary", 0},
+    {" cross calvary on three steps", " calvary", 0},
+    {" cross on three degrees", " calvary", 0},
+    {" cross on three steps", " calvary", 0},
+    {" cross calvary", " calvary", 0},
+    {" hanks of cotton", " hanks", 0}, // the skein is the charge
+    {" hank of cotton", " hank", 0},
 
     // Words the book glues together or writes apart.
     {" demilion", " demi lion", 0},       // "demi-lions", its hyphen gone

@@ -70,3 +70,23 @@ TEST_F(CorpusPictures, CorpusBeastsAreDrawnInTheirAttitudes) {
     };
     for (const read_row& r : rows) expect_read_fully(r);
 }
+
+TEST_F(CorpusPictures, CorpusChargesAreDrawnByPicturesOfTheirOwn) {
+    const read_row rows[] = {
+        // A fountain proper is blue; the steps are the cross calvary's own.
+        {"Sa. a bend or betw. six fountains ppr.", "bend 1 Or; fountains 6 Azure between",
+         "fountain.blz"},
+        {"Arg. a cross calvary on three degrees gu.", "calvary 1 Gules", "calvary.blz"},
+        {"Az. a cross calvary or.", "calvary 1 Or", "calvary.blz"},
+        {"Gu. a cross on three steps arg.", "calvary 1 Argent", "calvary.blz"},
+        {"Az. a chev. betw. three fetterlocks or", "chevron 1 Or; fetterlocks 3 Or between",
+         "fetterlo.blz"},
+        {"Az. three hanks of cotton arg.", "hanks 3 Argent", "hank.blz"},
+        {"Arg. three gillyflowers ppr.", "gillyflowers 3 Gules", "gillyflo.blz"},
+        {"Or three gilliflowers slipped gu.", "gilliflowers 3 Gules", "gilliflo.blz"},
+        {"Or three clubs ppr.", "clubs 3 20", "club.blz"},
+        {"Arg. three beehives vert.", "beehives 3 Vert", "beehive.blz"},
+        {"Az. three baskets or.", "baskets 3 Or", "basket.blz"},
+    };
+    for (const read_row& r : rows) expect_read_fully(r);
+}

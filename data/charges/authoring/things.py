@@ -1,0 +1,94 @@
+import math, os
+# Charges of the armorials drawn for the project from circles, waves and
+# rectangles: the fountain, the fetterlock, the hank of cotton, the
+# gillyflower, the cross calvary and the club. Writes into data/charges/art.
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'art')
+def f(x):
+    s = ('%.1f' % x).rstrip('0').rstrip('.')
+    return '0' if s in ('-0', '') else s
+def poly(pts): return 'M' + ' L'.join(f(x) + ' ' + f(y) for x, y in pts) + ' Z'
+def rect(x0, y0, x1, y1): return poly([(x0, y0), (x1, y0), (x1, y1), (x0, y1)])
+def circle(cx, cy, r):
+    return f'M{f(cx-r)} {f(cy)} A{f(r)} {f(r)} 0 1 1 {f(cx+r)} {f(cy)} A{f(r)} {f(r)} 0 1 1 {f(cx-r)} {f(cy)} Z'
+def ellipse(cx, cy, rx, ry):
+    return f'M{f(cx-rx)} {f(cy)} A{f(rx)} {f(ry)} 0 1 1 {f(cx+rx)} {f(cy)} A{f(rx)} {f(ry)} 0 1 1 {f(cx-rx)} {f(cy)} Z'
+def write(name, comment, lines):
+    with open(os.path.join(OUT, name + '.art'), 'w') as fh:
+        for c in comment: fh.write('# ' + c + '\n')
+        fh.write('# Drawn for this project.\n')
+        for l in lines: fh.write(l + '\n')
+
+# The fountain: a roundel barry wavy of six argent and azure. Drawn in its
+# blue, the rim whole and the three white waves cut through to show what
+# lies under it.
+def fountain():
+    R, r = 50, 43
+    band = 2 * r / 6
+    def wave(x, k): return -r + k * band + 3.2 * math.sin(x / r * 2 * math.pi)
+    L = ['fill ' + circle(50, 50, R)]
+    for k in (0, 2, 4):
+        top, bot = [], []
+        for i in range(0, 61):
+            x = -r + 2 * r * i / 60
+            h = math.sqrt(max(r * r - x * x, 0))
+            y0 = max(wave(x, k) if k else -h, -h)
+            y1 = min(wave(x, k + 1), h)
+            if y1 - y0 < 0.3: continue
+            top.append((50 + x, 50 + y0)); bot.append((50 + x, 50 + y1))
+        L.append('cut ' + poly(top + bot[::-1]))
+    write('fountain', ['A fountain: a roundel barry wavy of six, its white waves cut through the blue.'], L)
+
+# The fetterlock: the shackle, a hoop hanging from a bar, locked by the bolt
+# of a padlock at the bar's end.
+def fetterlock():
+    L = ['fill ' + rect(6, 16, 94, 30),
+         'evenodd M10 30 L30 30 L30 58 C30 76 70 76 70 58 L70 30 L90 30 L90 58 C90 102 10 102 10 58 Z',
+         'evenodd ' + rect(70, 6, 98, 40)[:-2] + ' Z ' + circle(84, 20, 4)]
+    write('fetterlock', ['A fetterlock: a shackle hanging from its bar, the padlock at the bar\'s end.'], L)
+
+# The hank of cotton: a skein, a long loop of thread bound round its middle,
+# the ends of the binding hanging loose.
+def hank():
+    L = ['evenodd ' + ellipse(50, 50, 24, 50) + ' ' + ellipse(50, 50, 12, 40),
+         'fill ' + rect(22, 44, 78, 56),
+         'stroke 3 M34 56 L28 74',
+         'stroke 3 M66 56 L72 74']
+    L += ['cutstroke 1.6 M30 30 C40 34 60 34 70 30', 'cutstroke 1.6 M30 70 C40 66 60 66 70 70']
+    write('hank', ['A hank of cotton: a skein of thread, a long loop bound round its middle.'], L)
+
+# The gillyflower: a pink, its fringed flower in its cup on a slipped stalk
+# with two leaves.
+def gillyflower():
+    L = ['stroke 5 M50 52 C50 70 48 86 46 100',
+         'fill M48 80 C36 70 22 72 12 66 C22 82 36 84 48 84 Z',
+         'fill M50 68 C62 58 76 60 88 54 C78 70 64 72 50 72 Z',
+         'fill M40 42 L60 42 L56 58 L44 58 Z']
+    # the fan of fringed petals above the cup
+    pts = []
+    n = 15
+    for i in range(n + 1):
+        a = math.pi + math.pi * i / n
+        rr = 40 if i % 2 == 0 else 30
+        pts.append((50 + rr * math.cos(a), 44 + rr * math.sin(a) * 0.95))
+    L.insert(0, 'fill ' + poly([(30, 44)] + pts + [(70, 44)]))
+    L.append('cutstroke 1.6 M50 42 L50 14')
+    L.append('cutstroke 1.6 M44 42 L30 20')
+    L.append('cutstroke 1.6 M56 42 L70 20')
+    write('gillyflower', ['A gillyflower: a pink, its fringed flower in its cup on a slipped stalk.'], L)
+
+# The cross calvary: a long cross standing on three steps.
+def calvary():
+    L = ['fill ' + rect(44, 0, 56, 76), 'fill ' + rect(24, 18, 76, 30),
+         'fill ' + rect(32, 76, 68, 84), 'fill ' + rect(20, 84, 80, 92), 'fill ' + rect(8, 92, 92, 100)]
+    write('cross-calvary', ['A cross calvary: a long cross standing on three steps.'], L)
+
+# The club: a knotted wooden club, erect, its heavy end upward.
+def club():
+    L = ['fill M46.5 100 L53.5 100 L56 58 C61 38 61 16 56 4 C53 -1 47 -1 44 4 C39 16 39 38 44 58 Z']
+    # the knots where the branches were lopped, standing out along both sides
+    for x, y, d in ((41, 14, -1), (59, 24, 1), (41, 36, -1), (58, 46, 1), (45, 62, -1), (55, 76, 1)):
+        L.append('fill ' + poly([(x - d * 2, y - 4), (x + d * 7, y - 2), (x - d * 2, y + 4)]))
+    write('club', ['A club: a knotted wooden club, erect, its heavy end upward.'], L)
+
+if __name__ == '__main__':
+    fountain(); fetterlock(); hank(); gillyflower(); calvary(); club()
