@@ -126,9 +126,10 @@ const rewrite VOCABULARY_REWRITES[VOCABULARY_REWRITE_COUNT] = {
     {"mallet", "hammer", 0}, // the wooden hammer
     {"stork", "heron", 0},   // the long-legged birds drawn alike
     {"crane", "heron", 0},
-    {"salmon", "fish", 0},   // the fishes drawn by the one picture
-    {"lucies", "fishes", 0}, // the pike
-    {"fox's", "fox", 0},     // "three fox's heads"
+    {"salmons", "fishes", 0}, // not "fishs"
+    {"salmon", "fish", 0},    // the fishes drawn by the one picture
+    {"lucies", "fishes", 0},  // the pike
+    {"fox's", "fox", 0},      // "three fox's heads"
     // A coronet worn is a descriptor that draws nothing, as "ducally gorged"
     // is; a coronet borne is a charge with its own picture.
     {" gorged with a ducal coronet", " ducally gorged", 0},
@@ -215,6 +216,7 @@ const rewrite VOCABULARY_REWRITES[VOCABULARY_REWRITE_COUNT] = {
     {" ribbon", " bendlet", 0},  // the narrowest of the bend's diminutives
     {" right hand", " dexter hand", 0},
     {" pikes", " fishes", 0}, // the fish, as the lucy is
+    {" mackerels", " fishes", 0},
     {" mackerel", " fish", 0},
     {" gorged with a collar", " collared", 0}, // a collar worn, as a coronet is
     // An ear of grain is a charge; a beast's ears are its parts, not named.
@@ -282,6 +284,10 @@ const rewrite VOCABULARY_REWRITES[VOCABULARY_REWRITE_COUNT] = {
     {" cross calvary", " calvary", 0},
     {" hanks of cotton", " hanks", 0}, // the skein is the charge
     {" hank of cotton", " hank", 0},
+    {" barbels", " fishes", 0}, // the river fish, drawn by the fish's picture
+    {" barbel", " fish", 0},
+    {"doorstaple", "staple", 0}, // "door-staples"
+    {"fusilly", "fusily", 0},    // the book's spelling
 
     // Words the book glues together or writes apart.
     {" demilion", " demi lion", 0},       // "demi-lions", its hyphen gone

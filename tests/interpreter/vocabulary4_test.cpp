@@ -87,6 +87,20 @@ TEST_F(CorpusPictures, CorpusChargesAreDrawnByPicturesOfTheirOwn) {
         {"Or three clubs ppr.", "clubs 3 20", "club.blz"},
         {"Arg. three beehives vert.", "beehives 3 Vert", "beehive.blz"},
         {"Az. three baskets or.", "baskets 3 Or", "basket.blz"},
+        {"Sa. three peacocks close arg.", "peacocks.0 3 Argent", "peacock.0"},
+        {"Gu. a chev. betw. three pomegranates or.", "chevron 1 Or; pomegranates 3 Or between",
+         "pomegran.blz"},
+        {"Az. a chev. betw. three woolpacks or.", "chevron 1 Or; woolpacks 3 Or between",
+         "woolpack.blz"},
+        {"Erm. on a chev. gu. three door-staples or", "chevron 1 Gules; staples 3 Or",
+         "staple.blz"},
+        {"Arg. a chev. gu. betw. three whelks sa.", "chevron 1 Gules; whelks 3 Sable between",
+         "whelk.blz"},
+        {"Az. three lizards or.", "lizards 3 Or", "lizard.blz"},
+        // Fishes by their kinds: the plurals are the fish's plural.
+        {"Az. two barbels hauriant arg.", "fishes.1 2 Argent", "fishe.1"},
+        {"Az. a chev. engr. betw. three salmons arg.", "chevron 1 Argent; fishes 3 Argent between",
+         "fishe.blz"},
     };
     for (const read_row& r : rows) expect_read_fully(r);
 }

@@ -1,7 +1,8 @@
 import math, os
 # Charges of the armorials drawn for the project from circles, waves and
 # rectangles: the fountain, the fetterlock, the hank of cotton, the
-# gillyflower, the cross calvary and the club. Writes into data/charges/art.
+# gillyflower, the cross calvary, the club, the peacock, the pomegranate,
+# the woolpack, the staple and the whelk. Writes into data/charges/art.
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'art')
 def f(x):
     s = ('%.1f' % x).rstrip('0').rstrip('.')
@@ -90,5 +91,58 @@ def club():
         L.append('fill ' + poly([(x - d * 2, y - 4), (x + d * 7, y - 2), (x - d * 2, y + 4)]))
     write('club', ['A club: a knotted wooden club, erect, its heavy end upward.'], L)
 
+# The peacock close: a small crested head on a long neck, facing dexter, the
+# long train sweeping down behind to the base, marked with its eyes.
+def peacock():
+    L = ['fill M30 30 C22 30 18 36 20 42 C24 48 30 50 34 58 C38 70 46 78 60 78 C72 78 78 70 76 60 C74 50 62 46 50 46 C44 44 40 38 40 32 C40 26 36 24 30 30 Z',
+         # the train, from the rump down and out behind
+         'fill M62 50 C84 52 100 74 104 104 L56 104 C66 94 70 84 64 74 Z',
+         'fill M28 32 L14 36 L26 40 Z',
+         'stroke 2.4 M50 78 L46 98', 'stroke 2.4 M58 78 L60 98',
+         'stroke 2.4 M40 98 L52 98', 'stroke 2.4 M54 98 L66 98']
+    for x, y in ((30, 10), (34, 12), (38, 14)):
+        L.append('stroke 1.6 M32 26 L%s %s' % (f(x), f(y)))
+        L.append('fill ' + circle(x, y, 2.4))
+    L.append('cut ' + circle(28, 34, 1.8))
+    for x, y in ((76, 64), (86, 76), (72, 84), (94, 92), (82, 96), (66, 98)):
+        L.append('cut ' + ellipse(x, y, 3.2, 2.4))
+    write('peacock', ['A peacock close: crested, facing dexter, its long train sweeping down behind.'], L)
+
+# The pomegranate: the round fruit crowned with its calyx, slipped and leaved,
+# the seeds shown in a split in its side.
+def pomegranate():
+    L = ['fill ' + circle(50, 56, 32),
+         'fill ' + poly([(38, 28), (40, 16), (45, 24), (50, 12), (55, 24), (60, 16), (62, 28)]),
+         'stroke 4 M50 88 L50 100',
+         'fill M50 96 C40 88 28 90 20 86 C28 98 40 100 50 100 Z',
+         'fill M50 96 C60 88 72 90 80 86 C72 98 60 100 50 100 Z',
+         'cut M56 36 C70 46 72 62 62 76 C56 66 54 50 56 36 Z']
+    for x, y in ((60, 50), (63, 60), (60, 68)):
+        L.append('fill ' + circle(x, y, 2.2))
+    write('pomegranate', ['A pomegranate: the round fruit under its crown of calyx, split to show its seeds, slipped.'], L)
+
+# The woolpack: a bale of wool bound with cords, tasselled at its four corners.
+def woolpack():
+    L = ['fill M18 30 C34 24 66 24 82 30 L84 70 C66 76 34 76 16 70 Z',
+         'cutstroke 2 M50 27 L50 74', 'cutstroke 2 M17 50 L83 50']
+    for x, y, d in ((18, 30, -1), (82, 30, 1), (16, 70, -1), (84, 70, 1)):
+        L.append('fill ' + poly([(x, y - 3), (x + d * 14, y - 10), (x + d * 14, y + 10), (x, y + 3)]))
+    write('woolpack', ['A woolpack: a bale of wool bound with cords, tasselled at its corners.'], L)
+
+# The staple: the door-staple, a square-cornered hoop with pointed ends,
+# the ends downward.
+def staple():
+    L = ['fill M22 6 L78 6 L78 84 L72 100 L66 84 L66 18 L34 18 L34 84 L28 100 L22 84 Z']
+    write('staple', ['A staple: a door-staple, a square hoop with pointed ends downward.'], L)
+
+# The whelk: its shell upright, the spire upward, its whorls marked.
+def whelk():
+    # the spire in stepped whorls over the body, the mouth opening below
+    L = ['fill M50 0 L58 12 L54 14 L64 28 L58 30 L72 46 C84 64 78 84 60 98 C52 102 44 100 40 94 C26 76 26 58 36 44 L42 30 L38 28 L44 14 L42 12 Z',
+         'cutstroke 2 M43 14 L55 14', 'cutstroke 2 M39 29 L61 29', 'cutstroke 2 M35 45 L71 45',
+         'cut M48 62 C58 60 64 70 60 84 C56 94 48 92 48 82 Z']
+    write('whelk', ['A whelk: its shell upright, the spire upward, the whorls and the mouth marked.'], L)
+
 if __name__ == '__main__':
     fountain(); fetterlock(); hank(); gillyflower(); calvary(); club()
+    peacock(); pomegranate(); woolpack(); staple(); whelk()
