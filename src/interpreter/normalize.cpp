@@ -288,6 +288,27 @@ const rewrite VOCABULARY_REWRITES[VOCABULARY_REWRITE_COUNT] = {
     {" barbel", " fish", 0},
     {"doorstaple", "staple", 0}, // "door-staples"
     {"fusilly", "fusily", 0},    // the book's spelling
+    // More birds, beasts and fishes by their kinds.
+    {" pheasant", " bird", 0},
+    {" partridge", " bird", 0},
+    {" seamew", " bird", 0}, // the gull
+    {" kingfisher", " bird", 0},
+    {" turkey", " bird", 0},
+    {" bittern", " heron", 0}, // of the herons
+    {" daws", " crows", 0},    // the jackdaw
+    {" daw ", " crow ", 0},
+    {" toad", " frog", 0},
+    {" spaniel", " dog", 0},
+    {" trouts", " fishes", 0},
+    {" trout", " fish", 0},
+    {" herrings", " fishes", 0},
+    {" herring", " fish", 0},
+    {" dirk", " dagger", 0}, // the Highland dagger
+    {"crozier", "crosier", 0},
+    {" urchin", " hedgehog", 0},
+    {" pairs of compasses", " compasses", 0}, // a pair is the one charge
+    {" pair of compasses", " compasses", 0},
+    {" pairs of barnacles", " barnacles", 0},
 
     // Words the book glues together or writes apart.
     {" demilion", " demi lion", 0},       // "demi-lions", its hyphen gone

@@ -97,10 +97,43 @@ TEST_F(CorpusPictures, CorpusChargesAreDrawnByPicturesOfTheirOwn) {
         {"Arg. a chev. gu. betw. three whelks sa.", "chevron 1 Gules; whelks 3 Sable between",
          "whelk.blz"},
         {"Az. three lizards or.", "lizards 3 Or", "lizard.blz"},
-        // Fishes by their kinds: the plurals are the fish's plural.
+        {"Gu. a chev. arg. betw. three fireballs ppr.", "chevron 1 Argent; fireballs 3 -1 between",
+         "fireball.blz"},
+        {"Or a column gu.", "column 1 Gules", "column.blz"},
+        {"Arg. three shuttles sa.", "shuttles 3 Sable", "shuttle.blz"},
+        {"Arg. three horse-barnacles sa.", "horsebarnacles 3 Sable", "horsebar.blz"},
+        {"Arg. a fess betw. three hedgehogs sa.", "fess 1 Sable; hedgehogs 3 Sable between",
+         "hedgehog.blz"},
+        {"Arg. a chev. betw. three pairs of compasses sa.",
+         "chevron 1 Sable; compasses 3 Sable between", "compasse.blz"},
+        // Birds, beasts and fishes by their kinds: the plurals are the kind's plural.
+        {"Arg. a chev. betw. three partridges sa.", "chevron 1 Sable; birds 3 Sable between",
+         "bird.blz"},
+        {"Or three toads sa.", "frogs 3 Sable", "frog.blz"},
+        {"Arg. two dirks in saltire gu.", "daggers 2 Gules in 6", "dagger.blz"},
         {"Az. two barbels hauriant arg.", "fishes.1 2 Argent", "fishe.1"},
+        {"Arg. a chev. betw. three trouts naiant sa.", "chevron 1 Sable; fishes.2 3 Sable between",
+         "fishe.blz"},
         {"Az. a chev. engr. betw. three salmons arg.", "chevron 1 Argent; fishes 3 Argent between",
          "fishe.blz"},
     };
     for (const read_row& r : rows) expect_read_fully(r);
+}
+
+// A group whose attitude has no picture of its own is drawn, every charge of
+// it, from the picture found for its first: the vector side draws each
+// charge by the file it names, and drew the second and third as the stand-by.
+TEST_F(CorpusPictures, EveryChargeOfAGroupNamesThePictureFoundForTheFirst) {
+    const read_row rows[] = {
+        {"Arg. three otters sejant guardant sa.", "otters.43 3 Sable", "otter.4"},
+        {"Arg. three trouts naiant sa.", "fishes.2 3 Sable", "fishe.blz"},
+        {"Arg. three lions ramp. gu.", "lions.1 3 Gules", "lion.1"},
+    };
+    for (const read_row& r : rows) {
+        expect_read_fully(r);
+        for (int i = 0; i < blazon_coat.paint_count; ++i) {
+            const coat_paint& p = blazon_coat.paints[i];
+            EXPECT_FALSE(p.op == PAINT_CHARGE && p.stand_by) << r.blazon;
+        }
+    }
 }

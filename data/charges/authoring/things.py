@@ -2,7 +2,8 @@ import math, os
 # Charges of the armorials drawn for the project from circles, waves and
 # rectangles: the fountain, the fetterlock, the hank of cotton, the
 # gillyflower, the cross calvary, the club, the peacock, the pomegranate,
-# the woolpack, the staple and the whelk. Writes into data/charges/art.
+# the woolpack, the staple, the whelk, the bomb, the pillar, the shuttle, the
+# horse-barnacle, the hedgehog and the shin-bone. Writes into data/charges/art.
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'art')
 def f(x):
     s = ('%.1f' % x).rstrip('0').rstrip('.')
@@ -143,6 +144,64 @@ def whelk():
          'cut M48 62 C58 60 64 70 60 84 C56 94 48 92 48 82 Z']
     write('whelk', ['A whelk: its shell upright, the spire upward, the whorls and the mouth marked.'], L)
 
+# The bomb (the fireball, the grenade): a ball, flames issuing from its top.
+def bomb():
+    L = ['fill ' + circle(50, 66, 32),
+         'fill M38 38 C30 26 36 14 40 4 C42 16 46 20 48 30 C50 18 56 10 58 0 C62 14 66 24 62 38 Z',
+         'fill M60 38 C66 30 70 24 74 18 C74 28 72 34 68 40 Z',
+         'cut ' + circle(40, 58, 6)]
+    write('bomb', ['A bomb, a fireball, a grenade: a ball with flames issuing from its top.'], L)
+
+# The pillar: a column on its base under its capital, upright.
+def pillar():
+    L = ['fill ' + rect(24, 0, 76, 8), 'fill ' + rect(32, 8, 68, 14), 'fill ' + rect(36, 14, 64, 86),
+         'fill ' + rect(30, 86, 70, 92), 'fill ' + rect(22, 92, 78, 100)]
+    for x in (44, 50, 56):
+        L.append('cutstroke 1.6 M%d 18 L%d 82' % (x, x))
+    write('pillar', ['A pillar: a column standing on its base under its capital.'], L)
+
+# The shuttle: the weaver's shuttle, pointed at both ends, its quill of yarn
+# in the opening at the middle; upright.
+def shuttle():
+    L = ['evenodd M50 0 C62 20 66 36 66 50 C66 64 62 80 50 100 C38 80 34 64 34 50 C34 36 38 20 50 0 Z ' + rect(43, 32, 57, 68),
+         'fill ' + rect(46, 36, 54, 64)]
+    L.append('cutstroke 1.2 M46 42 L54 42')
+    L.append('cutstroke 1.2 M46 50 L54 50')
+    L.append('cutstroke 1.2 M46 58 L54 58')
+    write('shuttle', ["A shuttle: the weaver's shuttle, pointed at both ends, its quill of yarn in the middle."], L)
+
+# The horse-barnacle: the farrier's twitch, two bars hinged at the top and
+# open below, a cord at each lower end.
+def barnacle():
+    L = ['fill ' + circle(50, 8, 7),
+         'stroke 9 M46 10 C40 40 30 70 16 92', 'stroke 9 M54 10 C60 40 70 70 84 92',
+         'fill ' + circle(16, 92, 7), 'fill ' + circle(84, 92, 7),
+         'cut ' + circle(50, 8, 3), 'cut ' + circle(16, 92, 3), 'cut ' + circle(84, 92, 3)]
+    write('barnacle', ['A horse-barnacle: two bars hinged at the top and open below, ringed at their ends.'], L)
+
+# The hedgehog (the urchin): a low round body under its spines, a pointed
+# snout to dexter, short legs.
+def hedgehog():
+    pts = []
+    for i in range(0, 25):
+        a = math.pi + math.pi * i / 24
+        rr = 44 if i % 2 else 36
+        pts.append((56 + rr * 1.05 * math.cos(a), 62 + rr * 0.8 * math.sin(a)))
+    L = ['fill ' + poly([(14, 64)] + pts + [(98, 66), (92, 76), (24, 76)]),
+         'fill M24 60 C16 60 8 64 2 70 C10 74 18 76 26 74 Z',
+         'stroke 6 M30 74 L28 88', 'stroke 6 M44 74 L46 88', 'stroke 6 M72 74 L70 88', 'stroke 6 M86 72 L88 86',
+         'cut ' + circle(16, 64, 2)]
+    write('hedgehog', ['A hedgehog: a low round body under its spines, the snout to dexter.'], L)
+
+# The shin-bone: a long bone, its knuckled ends, upright.
+def shinbone():
+    L = ['fill ' + rect(44, 12, 56, 88)]
+    for y in (10, 90):
+        L.append('fill ' + circle(42, y, 9))
+        L.append('fill ' + circle(58, y, 9))
+    write('shinbone', ['A shin-bone: a long bone with its knuckled ends, upright.'], L)
+
 if __name__ == '__main__':
     fountain(); fetterlock(); hank(); gillyflower(); calvary(); club()
     peacock(); pomegranate(); woolpack(); staple(); whelk()
+    bomb(); pillar(); shuttle(); barnacle(); hedgehog(); shinbone()
