@@ -137,3 +137,32 @@ TEST_F(CorpusPictures, EveryChargeOfAGroupNamesThePictureFoundForTheFirst) {
         }
     }
 }
+
+// Details the picture cannot show: every word read, and the coat drawn as
+// the same blazon without them.
+TEST_F(CorpusPictures, CorpusDetailsAreReadAndDrawNothing) {
+    struct row {
+        const char* with;
+        const char* without;
+    } rows[] = {
+        {"Sa. an antelope salient arg. attired tufted and maned or.",
+         "Sa. an antelope salient arg."},
+        {"Arg. a boar pass. gu. armed and bristled or", "Arg. a boar pass. gu."},
+        {"Arg. a fess gu. betw. three axes az. hafted sa.", "Arg. a fess gu. betw. three axes az."},
+        {"Gu. a chev. betw. three stirrups leathered or.", "Gu. a chev. betw. three stirrups or."},
+        {"Gu. a chev. betw. three helmets arg. plumed", "Gu. a chev. betw. three helmets arg."},
+        {"Gu. a falcon hooded or", "Gu. a falcon or"},
+        {"Gu. a swan wings expansed arg.", "Gu. a swan arg."},
+        {"Arg. a lion ramp. sa. murally crowned", "Arg. a lion ramp. sa."},
+        {"Az. a lion ramp. guard. or incensed", "Az. a lion ramp. guard. or"},
+        {"Gu. a wolf preyant arg.", "Gu. a wolf arg."},
+    };
+    for (const row& r : rows) {
+        interpret(r.without);
+        std::string groups = groups_said(), drawn = pictures();
+        interpret(r.with);
+        EXPECT_EQ(noted(), "") << r.with;
+        EXPECT_EQ(groups_said(), groups) << r.with;
+        EXPECT_EQ(pictures(), drawn) << r.with;
+    }
+}
