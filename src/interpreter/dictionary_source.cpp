@@ -272,6 +272,7 @@ constexpr natural_entry NATURAL_TINCTURES[] = {
     {"leg", TINCTURE_ARGENT},
     {"man", TINCTURE_ARGENT},
     {"woman", TINCTURE_ARGENT},
+    {"maidenhead", TINCTURE_ARGENT},
     {"savage", TINCTURE_ARGENT},
     {"heart", TINCTURE_GULES},
     // Things.

@@ -309,6 +309,8 @@ const rewrite VOCABULARY_REWRITES[VOCABULARY_REWRITE_COUNT] = {
     {" pairs of compasses", " compasses", 0}, // a pair is the one charge
     {" pair of compasses", " compasses", 0},
     {" pairs of barnacles", " barnacles", 0},
+    {" maiden's heads", " maidenheads", 0}, // the head, a charge of its own
+    {" maiden's head", " maidenhead", 0},
 
     // Words the book glues together or writes apart.
     {" demilion", " demi lion", 0},       // "demi-lions", its hyphen gone

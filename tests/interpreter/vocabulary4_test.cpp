@@ -106,6 +106,11 @@ TEST_F(CorpusPictures, CorpusChargesAreDrawnByPicturesOfTheirOwn) {
          "hedgehog.blz"},
         {"Arg. a chev. betw. three pairs of compasses sa.",
          "chevron 1 Sable; compasses 3 Sable between", "compasse.blz"},
+        {"Gu. a knife arg. haft or.", "knife 1 Argent", "knife.blz"},
+        {"Or three candlesticks sa.", "candlesticks 3 Sable", "candlest.blz"},
+        {"Arg. three saddles sa.", "saddles 3 Sable", "saddle.blz"},
+        {"Sa. a chev. erm. betw. three maiden's heads ppr.",
+         "chevron 1 Ermine; maidenheads 3 Argent between", "maidenhe.blz"},
         // Birds, beasts and fishes by their kinds: the plurals are the kind's plural.
         {"Arg. a chev. betw. three partridges sa.", "chevron 1 Sable; birds 3 Sable between",
          "bird.blz"},

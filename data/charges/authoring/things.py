@@ -3,7 +3,8 @@ import math, os
 # rectangles: the fountain, the fetterlock, the hank of cotton, the
 # gillyflower, the cross calvary, the club, the peacock, the pomegranate,
 # the woolpack, the staple, the whelk, the bomb, the pillar, the shuttle, the
-# horse-barnacle, the hedgehog and the shin-bone. Writes into data/charges/art.
+# horse-barnacle, the hedgehog, the shin-bone, the knife, the candlestick, the
+# saddle and the maiden's head. Writes into data/charges/art.
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'art')
 def f(x):
     s = ('%.1f' % x).rstrip('0').rstrip('.')
@@ -201,7 +202,49 @@ def shinbone():
         L.append('fill ' + circle(58, y, 9))
     write('shinbone', ['A shin-bone: a long bone with its knuckled ends, upright.'], L)
 
+# The knife: a blade, its point upward, on its haft.
+def knife():
+    L = ['fill M46 0 C54 10 58 24 58 60 L42 60 L42 12 Z',
+         'fill ' + rect(38, 60, 62, 66),
+         'fill M43 66 L57 66 L58 98 C58 101 42 101 42 98 Z',
+         'cutstroke 1.6 M46 8 L46 56']
+    for y in (74, 84, 92):
+        L.append('cut ' + circle(50, y, 2))
+    write('knife', ['A knife: its blade, the point upward, on its haft.'], L)
+
+# The candlestick: a broad foot, a knopped stem, the socket and its candle.
+def candlestick():
+    L = ['fill M20 100 C22 90 38 88 44 84 L56 84 C62 88 78 90 80 100 Z',
+         'fill ' + rect(45, 40, 55, 84), 'fill ' + ellipse(50, 72, 10, 5), 'fill ' + ellipse(50, 54, 9, 4),
+         'fill M30 34 L70 34 L62 42 L38 42 Z',
+         'fill ' + rect(43, 6, 57, 34),
+         'fill M50 -4 C54 0 54 4 50 6 C46 4 46 0 50 -4 Z']
+    write('candlestick', ['A candlestick: its foot, knopped stem and socket, the candle lit.'], L)
+
+# The saddle: in profile to dexter, the pommel forward, the cantle behind,
+# the flap hanging, a stirrup below.
+def saddle():
+    L = ['fill M8 28 C14 20 22 24 26 34 C40 42 62 42 76 30 C82 20 92 18 96 26 C94 40 86 52 74 56 L28 56 C16 52 8 40 8 28 Z',
+         'fill M34 54 L66 54 L62 80 C54 84 44 84 38 80 Z',
+         'stroke 3 M50 82 L50 88',
+         'evenodd M38 88 L62 88 L60 100 L40 100 Z M43 91 L57 91 L56 97 L44 97 Z',
+         'cutstroke 1.6 M30 48 C44 52 60 52 72 46']
+    write('saddle', ['A saddle: in profile to dexter, pommel and cantle, its flap and stirrup hanging.'], L)
+
+# The maiden's head: a woman's head couped at the shoulders, in profile to
+# dexter as the man's head is, her long hair flowing down her back.
+def maiden_head():
+    L = ['fill M60 4 C82 4 94 20 92 40 C92 60 98 80 100 100 L62 100 C66 86 70 70 70 56 Z',
+         'fill M56 10 C38 10 28 22 29 36 L25 45 L18 55 L27 58 L25 62 L28 65 L26 70 C27 76 33 80 40 80 L44 86 C30 88 20 94 16 100 L78 100 C74 90 74 80 78 70 C88 52 84 10 56 10 Z',
+         'cut M38 36 C36 34 36 31 38 30 C41 30 42 33 41 35 C40 37 39 37 38 36 Z',
+         'cutstroke 2 M31 31 C35 28 39 28 43 30',
+         'cutstroke 1.8 M26 64 L32 64',
+         'cutstroke 2 M58 12 C52 22 52 34 58 44 C64 52 70 56 72 70',
+         'cutstroke 2 M70 14 C76 30 78 60 84 96']
+    write('maiden-head', ["A maiden's head: a woman's head couped at the shoulders, in profile to dexter, her hair flowing."], L)
+
 if __name__ == '__main__':
     fountain(); fetterlock(); hank(); gillyflower(); calvary(); club()
     peacock(); pomegranate(); woolpack(); staple(); whelk()
     bomb(); pillar(); shuttle(); barnacle(); hedgehog(); shinbone()
+    knife(); candlestick(); saddle(); maiden_head()
