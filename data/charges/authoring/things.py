@@ -4,7 +4,8 @@ import math, os
 # gillyflower, the cross calvary, the club, the peacock, the pomegranate,
 # the woolpack, the staple, the whelk, the bomb, the pillar, the shuttle, the
 # horse-barnacle, the hedgehog, the shin-bone, the knife, the candlestick, the
-# saddle and the maiden's head. Writes into data/charges/art.
+# saddle, the maiden's head, the sceptre, the fleam, the battering ram, the
+# chisel, the purse, the sphere and the harrow. Writes into data/charges/art.
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'art')
 def f(x):
     s = ('%.1f' % x).rstrip('0').rstrip('.')
@@ -243,8 +244,68 @@ def maiden_head():
          'cutstroke 2 M70 14 C76 30 78 60 84 96']
     write('maiden-head', ["A maiden's head: a woman's head couped at the shoulders, in profile to dexter, her hair flowing."], L)
 
+# The sceptre: a rod, knopped, crowned with a fleur-de-lis, upright.
+def sceptre():
+    L = ['fill ' + rect(46, 26, 54, 100), 'fill ' + ellipse(50, 60, 7, 4), 'fill ' + ellipse(50, 30, 9, 4),
+         'fill M50 0 C56 6 56 14 52 22 L48 22 C44 14 44 6 50 0 Z',
+         'fill M47 20 C40 10 30 12 32 22 C34 18 40 18 44 24 Z',
+         'fill M53 20 C60 10 70 12 68 22 C66 18 60 18 56 24 Z',
+         'fill ' + circle(50, 100, 5)]
+    write('sceptre', ['A sceptre: a knopped rod under a fleur-de-lis, upright.'], L)
+
+# The fleam: the farrier's lancet, a broad rounded blade with a point at
+# the end of its shank, upright.
+def fleam():
+    L = ['stroke 8 M44 100 L44 40',
+         'fill M40 44 L40 20 C40 6 56 2 64 10 C72 18 70 34 58 40 Z',
+         'fill M64 10 L78 0 L70 18 Z',
+         'cut ' + circle(54, 22, 6)]
+    write('fleam', ["A fleam: the farrier's lancet, its rounded blade on a shank, upright."], L)
+
+# The battering ram: a beam bound with hoops, a ram's head at its dexter
+# end, lying fesswise.
+def battering_ram():
+    L = ['fill ' + rect(26, 42, 100, 58),
+         'fill M28 36 C16 32 4 38 2 48 C0 56 8 64 18 62 L30 60 Z',
+         'stroke 5 M20 38 C30 26 40 36 32 46 C28 50 22 46 24 42']
+    for x in (46, 66, 86):
+        L.append('fill ' + rect(x - 3, 38, x + 3, 62))
+    L.append('cut ' + circle(12, 46, 2.2))
+    write('battering-ram', ["A battering ram: a hooped beam headed with a ram's head, fesswise."], L)
+
+# The chisel: its wooden handle above, the blade below to its edge.
+def chisel():
+    L = ['fill M42 0 L58 0 L60 40 L40 40 Z', 'fill ' + rect(38, 40, 62, 46),
+         'fill M44 46 L56 46 L58 92 L50 100 L42 92 Z']
+    write('chisel', ['A chisel: its handle above, the blade below to its edge, upright.'], L)
+
+# The purse: a bag drawn tight at the neck by its strings, tasselled.
+def purse():
+    L = ['fill M36 26 C14 40 10 80 28 94 C40 102 60 102 72 94 C90 80 86 40 64 26 Z',
+         'fill M32 14 L68 14 L62 28 L38 28 Z',
+         'stroke 3 M40 16 C30 6 24 10 20 22', 'stroke 3 M60 16 C70 6 76 10 80 22',
+         'fill ' + circle(20, 24, 4), 'fill ' + circle(80, 24, 4),
+         'cutstroke 2 M38 30 C46 34 54 34 62 30']
+    write('purse', ['A purse: a bag drawn tight at its neck by tasselled strings.'], L)
+
+# The sphere (the globe): a ball with its equator and a meridian.
+def sphere():
+    L = ['fill ' + circle(50, 50, 50),
+         'cutstroke 3 M2 50 L98 50', 'cutstroke 3 ' + ellipse(50, 50, 20, 48),
+         'cutstroke 2.4 M10 26 C36 34 64 34 90 26', 'cutstroke 2.4 M10 74 C36 66 64 66 90 74']
+    write('sphere', ['A sphere, a globe: a ball with its equator, meridian and parallels.'], L)
+
+# The harrow: a triangular frame of bars, teeth beneath its lower bar.
+def harrow():
+    L = ['evenodd M50 0 L96 84 L4 84 Z M50 22 L80 76 L20 76 Z',
+         'stroke 5 M50 20 L50 80', 'stroke 5 M32 50 L68 50']
+    for x in (10, 26, 42, 58, 74, 90):
+        L.append('fill ' + poly([(x - 3, 84), (x + 3, 84), (x, 100)]))
+    write('harrow', ['A harrow: a triangular frame of bars, its teeth beneath.'], L)
+
 if __name__ == '__main__':
     fountain(); fetterlock(); hank(); gillyflower(); calvary(); club()
     peacock(); pomegranate(); woolpack(); staple(); whelk()
     bomb(); pillar(); shuttle(); barnacle(); hedgehog(); shinbone()
     knife(); candlestick(); saddle(); maiden_head()
+    sceptre(); fleam(); battering_ram(); chisel(); purse(); sphere(); harrow()
