@@ -311,6 +311,13 @@ const rewrite VOCABULARY_REWRITES[VOCABULARY_REWRITE_COUNT] = {
     {" pairs of barnacles", " barnacles", 0},
     {" maiden's heads", " maidenheads", 0}, // the head, a charge of its own
     {" maiden's head", " maidenhead", 0},
+    // Words the book joins with a hyphen, glued when it goes.
+    {"oakleaves", "oak leaves", 0},
+    {"olivebranch", "olive branch", 0},
+    {" demigriffin", " demi griffin", 0},
+    {" demiwoodman", " demi man", 0}, // the woodman is the wild man, as the savage
+    {" woodman", " man", 0},
+    {"ryestalks", "grainears", 0}, // stalks of rye: ears of grain
 
     // Words the book glues together or writes apart.
     {" demilion", " demi lion", 0},       // "demi-lions", its hyphen gone

@@ -124,6 +124,12 @@ TEST_F(CorpusPictures, CorpusChargesAreDrawnByPicturesOfTheirOwn) {
          "bird.blz"},
         {"Or three toads sa.", "frogs 3 Sable", "frog.blz"},
         {"Arg. two dirks in saltire gu.", "daggers 2 Gules in 6", "dagger.blz"},
+        {"Arg. a woodman ppr.", "man 1 Argent", "man.blz"},
+        {"Arg. an elm tree vert", "tree 1 Vert", "tree.blz"},
+        // Words the book joins with a hyphen.
+        {"Arg. three oak-leaves vert", "leaves 3 Vert", "leave.blz"},
+        {"Arg. three demi-griffins sa.", "dgriffins 3 Sable", "dgriffin.blz"},
+        {"Or three rye-stalks vert", "grainears 3 Vert", "grainear.blz"},
         {"Az. two barbels hauriant arg.", "fishes.1 2 Argent", "fishe.1"},
         {"Arg. a chev. betw. three trouts naiant sa.", "chevron 1 Sable; fishes.2 3 Sable between",
          "fishe.blz"},
