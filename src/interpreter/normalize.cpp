@@ -317,7 +317,8 @@ const rewrite VOCABULARY_REWRITES[VOCABULARY_REWRITE_COUNT] = {
     {" demigriffin", " demi griffin", 0},
     {" demiwoodman", " demi man", 0}, // the woodman is the wild man, as the savage
     {" woodman", " man", 0},
-    {"ryestalks", "grainears", 0}, // stalks of rye: ears of grain
+    {"ryestalks", "grainears", 0},   // stalks of rye: ears of grain
+    {" the fasces", " a fasces", 0}, // the one bundle, as the book names it
 
     // Words the book glues together or writes apart.
     {" demilion", " demi lion", 0},       // "demi-lions", its hyphen gone

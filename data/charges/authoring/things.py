@@ -5,7 +5,8 @@ import math, os
 # the woolpack, the staple, the whelk, the bomb, the pillar, the shuttle, the
 # horse-barnacle, the hedgehog, the shin-bone, the knife, the candlestick, the
 # saddle, the maiden's head, the sceptre, the fleam, the battering ram, the
-# chisel, the purse, the sphere and the harrow. Writes into data/charges/art.
+# chisel, the purse, the sphere, the harrow, the dovecot, the columbine and the
+# fasces. Writes into data/charges/art.
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'art')
 def f(x):
     s = ('%.1f' % x).rstrip('0').rstrip('.')
@@ -303,9 +304,44 @@ def harrow():
         L.append('fill ' + poly([(x - 3, 84), (x + 3, 84), (x, 100)]))
     write('harrow', ['A harrow: a triangular frame of bars, its teeth beneath.'], L)
 
+# The dovecot: a round tower under a conical roof with its lantern, the
+# doves' holes in rows.
+def dovecot():
+    L = ['fill M50 0 L56 8 L56 14 L44 14 L44 8 Z', 'fill M50 12 L88 44 L12 44 Z',
+         'fill ' + rect(20, 44, 80, 100)]
+    for y in (56, 74):
+        for x in (30, 44, 58, 72):
+            L.append('cut ' + rect(x - 3, y - 4, x + 3, y + 4))
+    L.append('cut M44 100 L44 88 C44 82 56 82 56 88 L56 100 Z')
+    write('dovecot', ["A dovecot: a round tower under a conical roof, the doves' holes in rows."], L)
+
+# The columbine: its flower hanging from a bent stalk, the five spurred
+# petals downward, two leaves.
+def columbine():
+    L = ['stroke 4 M50 100 C50 70 52 40 60 24 C64 18 70 16 72 20',
+         'fill M50 78 C38 68 24 70 16 64 C24 80 38 82 50 82 Z',
+         'fill M52 60 C62 52 74 54 84 48 C76 64 64 66 52 64 Z',
+         'fill M60 24 C74 16 88 26 86 42 L80 62 L76 48 L70 66 L66 48 L60 62 L58 44 L50 56 L52 38 C52 32 54 28 60 24 Z']
+    for x, y in ((58, 12), (70, 8), (80, 14)):
+        L.append('stroke 2.6 M%d 22 C%d %d %d %d %d %d' % (x + 2, x, y + 6, x - 2, y + 2, x, y))
+    write('columbine', ['A columbine: its flower hanging from a bent stalk, the spurred petals downward.'], L)
+
+# The fasces: a bundle of rods bound with straps, an axe-head at the top
+# turned to dexter, upright.
+def fasces():
+    L = []
+    for x in (38, 46, 54, 62):
+        L.append('fill ' + rect(x - 3.4, 16, x + 3.4, 100))
+    for y in (30, 58, 86):
+        L.append('fill ' + rect(32, y - 3, 68, y + 3))
+    L.append('fill M34 4 C20 2 10 10 8 22 C14 18 24 18 34 24 Z')
+    L.append('fill ' + rect(34, 4, 50, 24))
+    write('fasces', ['The fasces: a bundle of rods bound with straps, an axe-head at the top to dexter.'], L)
+
 if __name__ == '__main__':
     fountain(); fetterlock(); hank(); gillyflower(); calvary(); club()
     peacock(); pomegranate(); woolpack(); staple(); whelk()
     bomb(); pillar(); shuttle(); barnacle(); hedgehog(); shinbone()
     knife(); candlestick(); saddle(); maiden_head()
     sceptre(); fleam(); battering_ram(); chisel(); purse(); sphere(); harrow()
+    dovecot(); columbine(); fasces()
