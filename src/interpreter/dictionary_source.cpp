@@ -280,6 +280,7 @@ constexpr natural_entry NATURAL_TINCTURES[] = {
     {"sun", TINCTURE_OR},
     {"fountain", TINCTURE_AZURE}, // barry wavy argent and azure: drawn blue, its waves cut
     {"club", TINCTURE_BROWN},     // of wood
+    {"fasces", TINCTURE_BROWN},   // rods of wood
     {"beehive", TINCTURE_OR},     // of straw
     {"gillyflower", TINCTURE_GULES},
     {"gilliflower", TINCTURE_GULES},

@@ -123,7 +123,7 @@ TEST_F(CorpusPictures, CorpusChargesAreDrawnByPicturesOfTheirOwn) {
         {"Sa. a bend arg. betw. three columbines of the second.",
          "bend 1 Argent; columbines 3 Argent between", "columbin.blz"},
         {"Or two bars dancetty sa. surmounted by the fasces in pale ppr.",
-         "bars 2 Sable; fasces 1 -1 in 3", "fasce.blz"},
+         "bars 2 Sable; fasces 1 20 in 3", "fasce.blz"},
         // Birds, beasts and fishes by their kinds: the plurals are the kind's plural.
         {"Arg. a chev. betw. three partridges sa.", "chevron 1 Sable; birds 3 Sable between",
          "bird.blz"},
