@@ -132,6 +132,7 @@ TEST_F(CorpusPictures, CorpusChargesAreDrawnByPicturesOfTheirOwn) {
         {"Arg. a woodman ppr.", "man 1 Argent", "man.blz"},
         {"Arg. an elm tree vert", "tree 1 Vert", "tree.blz"},
         // Words the book joins with a hyphen.
+        {"Or three 6-foils gu.", "sexfoils 3 Gules", "sexfoil.blz"},
         {"Arg. three oak-leaves vert", "leaves 3 Vert", "leave.blz"},
         {"Arg. three demi-griffins sa.", "dgriffins 3 Sable", "dgriffin.blz"},
         {"Or three rye-stalks vert", "grainears 3 Vert", "grainear.blz"},
