@@ -63,6 +63,8 @@ const abbreviation ABBREVIATIONS[] = {
     {"five-foils", "cinquefoils", NEED_NOTHING},
     {"6-foil", "sexfoil", NEED_NOTHING},
     {"6-foils", "sexfoils", NEED_NOTHING},
+    {"6-foil", "sexfoil", NEED_NOTHING},
+    {"6-foils", "sexfoils", NEED_NOTHING},
     {"six-foil", "sexfoil", NEED_NOTHING},
     {"six-foils", "sexfoils", NEED_NOTHING},
     {"8-foil", "octofoil", NEED_NOTHING},

@@ -272,11 +272,18 @@ constexpr natural_entry NATURAL_TINCTURES[] = {
     {"leg", TINCTURE_ARGENT},
     {"man", TINCTURE_ARGENT},
     {"woman", TINCTURE_ARGENT},
+    {"maidenhead", TINCTURE_ARGENT},
     {"savage", TINCTURE_ARGENT},
     {"heart", TINCTURE_GULES},
     // Things.
     {"sword", TINCTURE_ARGENT},
     {"sun", TINCTURE_OR},
+    {"fountain", TINCTURE_AZURE}, // barry wavy argent and azure: drawn blue, its waves cut
+    {"club", TINCTURE_BROWN},     // of wood
+    {"fasces", TINCTURE_BROWN},   // rods of wood
+    {"beehive", TINCTURE_OR},     // of straw
+    {"gillyflower", TINCTURE_GULES},
+    {"gilliflower", TINCTURE_GULES},
 };
 
 // Whether `name` is `charge` or one of its plurals: "crows", "fishes",

@@ -126,9 +126,10 @@ const rewrite VOCABULARY_REWRITES[VOCABULARY_REWRITE_COUNT] = {
     {"mallet", "hammer", 0}, // the wooden hammer
     {"stork", "heron", 0},   // the long-legged birds drawn alike
     {"crane", "heron", 0},
-    {"salmon", "fish", 0},   // the fishes drawn by the one picture
-    {"lucies", "fishes", 0}, // the pike
-    {"fox's", "fox", 0},     // "three fox's heads"
+    {"salmons", "fishes", 0}, // not "fishs"
+    {"salmon", "fish", 0},    // the fishes drawn by the one picture
+    {"lucies", "fishes", 0},  // the pike
+    {"fox's", "fox", 0},      // "three fox's heads"
     // A coronet worn is a descriptor that draws nothing, as "ducally gorged"
     // is; a coronet borne is a charge with its own picture.
     {" gorged with a ducal coronet", " ducally gorged", 0},
@@ -215,6 +216,7 @@ const rewrite VOCABULARY_REWRITES[VOCABULARY_REWRITE_COUNT] = {
     {" ribbon", " bendlet", 0},  // the narrowest of the bend's diminutives
     {" right hand", " dexter hand", 0},
     {" pikes", " fishes", 0}, // the fish, as the lucy is
+    {" mackerels", " fishes", 0},
     {" mackerel", " fish", 0},
     {" gorged with a collar", " collared", 0}, // a collar worn, as a coronet is
     // An ear of grain is a charge; a beast's ears are its parts, not named.
@@ -274,6 +276,49 @@ const rewrite VOCABULARY_REWRITES[VOCABULARY_REWRITE_COUNT] = {
     {" with two necks", " with two heads", 0},        // the eagle with two heads
     {" the field replenished with ", " semy of ", 0}, // the field strewn
     {" the field semy", " semy", 0},
+    // The cross calvary stands on its steps: they are its picture's.
+    {" cross calvary on three degrees", " calvary", 0},
+    {" cross calvary on three steps", " calvary", 0},
+    {" cross on three degrees", " calvary", 0},
+    {" cross on three steps", " calvary", 0},
+    {" cross calvary", " calvary", 0},
+    {" hanks of cotton", " hanks", 0}, // the skein is the charge
+    {" hank of cotton", " hank", 0},
+    {" barbels", " fishes", 0}, // the river fish, drawn by the fish's picture
+    {" barbel", " fish", 0},
+    {"doorstaple", "staple", 0}, // "door-staples"
+    {"fusilly", "fusily", 0},    // the book's spelling
+    // More birds, beasts and fishes by their kinds.
+    {" pheasant", " bird", 0},
+    {" partridge", " bird", 0},
+    {" seamew", " bird", 0}, // the gull
+    {" kingfisher", " bird", 0},
+    {" turkey", " bird", 0},
+    {" bittern", " heron", 0}, // of the herons
+    {" daws", " crows", 0},    // the jackdaw
+    {" daw ", " crow ", 0},
+    {" toad", " frog", 0},
+    {" spaniel", " dog", 0},
+    {" trouts", " fishes", 0},
+    {" trout", " fish", 0},
+    {" herrings", " fishes", 0},
+    {" herring", " fish", 0},
+    {" dirk", " dagger", 0}, // the Highland dagger
+    {"crozier", "crosier", 0},
+    {" urchin", " hedgehog", 0},
+    {" pairs of compasses", " compasses", 0}, // a pair is the one charge
+    {" pair of compasses", " compasses", 0},
+    {" pairs of barnacles", " barnacles", 0},
+    {" maiden's heads", " maidenheads", 0}, // the head, a charge of its own
+    {" maiden's head", " maidenhead", 0},
+    // Words the book joins with a hyphen, glued when it goes.
+    {"oakleaves", "oak leaves", 0},
+    {"olivebranch", "olive branch", 0},
+    {" demigriffin", " demi griffin", 0},
+    {" demiwoodman", " demi man", 0}, // the woodman is the wild man, as the savage
+    {" woodman", " man", 0},
+    {"ryestalks", "grainears", 0},   // stalks of rye: ears of grain
+    {" the fasces", " a fasces", 0}, // the one bundle, as the book names it
 
     // Words the book glues together or writes apart.
     {" demilion", " demi lion", 0},       // "demi-lions", its hyphen gone

@@ -132,7 +132,23 @@ bool nearest_attitude(coat_paint& p, const char* name, const char* variant) {
 // variant, else with ".blz", else the stand-by picture "question", whose
 // name then replaces the group's. "" when even that is missing. The name is
 // rewritten in the group as it is tried, each charge again.
+// The picture file the group's earlier charge was drawn from, when its
+// picture is read already: the rest of the group is drawn from that file, not
+// from the first name tried for it (a variant with no picture of its own).
+bool kept_picture(coat_paint& p) {
+    for (int i = blazon_coat.paint_count - 1; i >= 0; --i) {
+        const coat_paint& q = blazon_coat.paints[i];
+        if (&q == &p || q.op != PAINT_CHARGE || q.group != p.group || !q.path[0]) continue;
+        copy_bounded(p.path, sizeof p.path, q.path);
+        p.stand_by = q.stand_by;
+        copy_bounded(p.wanted, sizeof p.wanted, q.wanted);
+        return true;
+    }
+    return false;
+}
+
 void choose_picture(coat_paint& p) {
+    if (blazon.picture_loaded && kept_picture(p)) return;
     int g = current_group();
     for (int attempt = 0; attempt < 2; ++attempt) {
         char* name = blazon.group_name[g];

@@ -235,6 +235,46 @@ def head_dragon(s, cx, cy, k=1.0):
     s.fill(polyline([t(-8, -18), t(-4, -30), t(2, -18)]) + ' Z')
     s.cut(circle(*t(-16, -12), 3 * k))
 
+def head_goat(s, cx, cy, k=1.0):
+    # a long narrow head, the horns sweeping back over the neck, the beard
+    t = T(cx, cy, k); neck(s, t)
+    s.fill(blob([t(18, -4), t(10, -18), t(-6, -20), t(-22, -14), t(-40, -4), t(-46, 4), t(-40, 10),
+                 t(-24, 10), t(-8, 12), t(6, 20), t(20, 12)]))
+    s.fill(polyline([t(-34, 8), t(-34, 30), t(-24, 10)]) + ' Z')
+    s.fill(polyline([t(10, -12), t(28, -16), t(16, -4)]) + ' Z')
+    s.stroke(6.4 * k, smooth([t(-6, -16), t(0, -34), t(16, -44), t(32, -40), t(40, -28)]))
+    for i in range(4):
+        a = t(2 + i * 9, -36 - (i < 2) * 4 + (i >= 2) * 2)
+        s.cutstroke(1.4 * k, polyline([(a[0] - 3 * k, a[1] - 3 * k), (a[0] + 3 * k, a[1] + 3 * k)]))
+    s.cut(circle(*t(-14, -8), 3 * k))
+
+def head_tiger(s, cx, cy, k=1.0):
+    # the heraldic tiger: a wolf's head, long in the snout, with a tusk at its
+    # tip and tufts of mane down the neck
+    t = T(cx, cy, k); neck(s, t)
+    for i in range(4):
+        y = -10 + i * 11
+        s.fill(polyline([t(18 + i * 3, y), t(36 + i * 3, y + 2), t(22 + i * 3, y + 10)]) + ' Z')
+    s.fill(polyline([t(4, -12), t(12, -36), t(20, -10)]) + ' Z')
+    s.fill(blob([t(20, -2), t(12, -20), t(-2, -22), t(-18, -16), t(-36, -8), t(-56, -4), t(-58, 4),
+                 t(-40, 6), t(-22, 8), t(-8, 14), t(8, 20), t(24, 10)]))
+    s.fill(blob([t(-12, 8), t(-30, 10), t(-48, 12), t(-44, 17), t(-22, 18), t(-2, 18)]))
+    # the tusk curving up from the end of the nose
+    s.stroke(3 * k, smooth([t(-54, -2), t(-62, -10), t(-60, -20)]))
+    s.cut(circle(*t(-14, -10), 3 * k))
+
+def head_antelope(s, cx, cy, k=1.0):
+    # the heraldic antelope: the tiger's head with two straight serrated horns
+    head_tiger(s, cx, cy, k)
+    t = T(cx, cy, k)
+    for dx in (0, 9):
+        a, b = t(dx - 6, -16), t(dx + 8, -64)
+        s.stroke(4.6 * k, polyline([a, b]))
+        for j in range(1, 5):
+            u = j / 5.0
+            x, y = a[0] + (b[0] - a[0]) * u, a[1] + (b[1] - a[1]) * u
+            s.fill(polyline([(x - 2 * k, y), (x + 6 * k, y - 2 * k), (x + 1 * k, y - 5 * k)]) + ' Z')
+
 # ---- wings: rising from the shoulder behind the body -------------------
 def wing_feathered(s, x, y, k=1.0):
     def W(a, b): return (x + a * k, y + b * k)
@@ -327,6 +367,9 @@ BEASTS = [
     Beast('unicorn', head_unicorn, cloven, cloven, tail_tuft, 0.85),
     Beast('dragon', head_dragon, paw, paw, tail_barbed, 0.95, wing_bat),
     Beast('otter', head_otter, paw, paw, tail_otter, 0.7),
+    Beast('goat', head_goat, cloven, cloven, tail_stub, 0.75),
+    Beast('tiger', head_tiger, paw, paw, tail_tuft, 0.9),
+    Beast('antelope', head_antelope, cloven, cloven, tail_tuft, 0.75),
 ]
 
 def limb(s, b, pts, w0, w1): s.limb(pts, w0 * b.legw, w1 * b.legw)
@@ -425,6 +468,8 @@ POSES = [('rampant', rampant, 'rampant: reared on the sinister hind leg, the for
          ('salient', salient, 'salient: leaping, both forepaws raised')]
 
 def write(s, name, comment):
+    # 'A otter' and 'A antelope' read 'An'
+    if comment[:2] == 'A ' and comment[2] in 'aeio': comment = 'An' + comment[1:]
     s.write(name, comment)
 
 if __name__ == '__main__':
