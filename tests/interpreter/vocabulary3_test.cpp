@@ -10,16 +10,6 @@
 
 namespace {
 
-// The words noted as not understood, blank-separated.
-std::string noted() {
-    std::string out;
-    for (int k = 0; k < pipeline.not_understood_count; ++k) {
-        if (!out.empty()) out += ' ';
-        out += pipeline.not_understood[k].word;
-    }
-    return out;
-}
-
 // A blazon of the corpus and the groups it gives, every word understood.
 struct read_row {
     const char* blazon;
@@ -32,7 +22,7 @@ class CorpusReading : public Pipeline {
   protected:
     static void expect_read_fully(const read_row& r) {
         interpret(r.blazon);
-        EXPECT_EQ(noted(), "") << r.blazon;
+        EXPECT_EQ(noted_words(false), "") << r.blazon;
         EXPECT_EQ(groups_said(), r.groups) << r.blazon;
         for (int i = 0; i < blazon_coat.paint_count; ++i)
             EXPECT_FALSE(blazon_coat.paints[i].op == PAINT_CHARGE && blazon_coat.paints[i].stand_by)
@@ -81,7 +71,7 @@ TEST_F(Pipeline, TextTheBookCouldNotReadIsNamedNotUnderstood) {
     };
     for (const row& r : rows) {
         interpret(r.blazon);
-        EXPECT_EQ(noted(), r.noted) << r.blazon;
+        EXPECT_EQ(noted_words(false), r.noted) << r.blazon;
         EXPECT_EQ(groups_said(), r.groups) << r.blazon;
     }
 }

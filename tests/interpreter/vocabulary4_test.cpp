@@ -8,16 +8,6 @@
 
 namespace {
 
-// The words noted as not understood, blank-separated.
-std::string noted() {
-    std::string out;
-    for (int k = 0; k < pipeline.not_understood_count; ++k) {
-        if (!out.empty()) out += ' ';
-        out += pipeline.not_understood[k].word;
-    }
-    return out;
-}
-
 // The picture files the charges are drawn from, blank-separated, each once.
 std::string pictures() {
     std::string out;
@@ -47,7 +37,7 @@ class CorpusPictures : public Pipeline {
   protected:
     static void expect_read_fully(const read_row& r) {
         interpret(r.blazon);
-        EXPECT_EQ(noted(), "") << r.blazon;
+        EXPECT_EQ(noted_words(false), "") << r.blazon;
         EXPECT_EQ(groups_said(), r.groups) << r.blazon;
         EXPECT_EQ(pictures(), r.pictures) << r.blazon;
     }
@@ -186,7 +176,7 @@ TEST_F(CorpusPictures, CorpusDetailsAreReadAndDrawNothing) {
         interpret(r.without);
         std::string groups = groups_said(), drawn = pictures();
         interpret(r.with);
-        EXPECT_EQ(noted(), "") << r.with;
+        EXPECT_EQ(noted_words(false), "") << r.with;
         EXPECT_EQ(groups_said(), groups) << r.with;
         EXPECT_EQ(pictures(), drawn) << r.with;
     }

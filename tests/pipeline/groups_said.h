@@ -6,6 +6,7 @@
 
 #include "coat/coat.h"
 #include "interpreter/model.h"
+#include "interpreter/pipeline.h"
 
 inline std::string tincture_word(int code) {
     return code >= 0 && code < TINCTURE_COUNT ? tincture_names[code] : std::to_string(code);
@@ -31,4 +32,17 @@ inline std::string groups_said() {
         }
     }
     return said;
+}
+
+// The words of the blazon interpreted last noted as not understood,
+// blank-separated; with `suggestions`, each as "word:suggestion" (the
+// suggestion empty when there is no near miss).
+inline std::string noted_words(bool suggestions) {
+    std::string out;
+    for (int k = 0; k < pipeline.not_understood_count; ++k) {
+        if (!out.empty()) out += ' ';
+        out += pipeline.not_understood[k].word;
+        if (suggestions) out.append(":").append(pipeline.not_understood[k].suggestion);
+    }
+    return out;
 }

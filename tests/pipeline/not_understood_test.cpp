@@ -11,20 +11,9 @@
 #include "app/ui.h"
 #include "files.h"
 #include "fixture.h"
+#include "groups_said.h"
 
 namespace {
-
-// The words noted for the blazon, "word:suggestion" each, blank-separated.
-std::string noted() {
-    std::string out;
-    for (int k = 0; k < pipeline.not_understood_count; ++k) {
-        if (!out.empty()) out += ' ';
-        out += pipeline.not_understood[k].word;
-        out += ':';
-        out += pipeline.not_understood[k].suggestion;
-    }
-    return out;
-}
 
 TEST_F(Pipeline, MisspellingsAreNotedWithTheirNearMiss) {
     struct row {
@@ -42,7 +31,7 @@ TEST_F(Pipeline, MisspellingsAreNotedWithTheirNearMiss) {
     };
     for (const row& r : rows) {
         interpret(r.blazon);
-        EXPECT_EQ(noted(), r.noted) << r.blazon;
+        EXPECT_EQ(noted_words(true), r.noted) << r.blazon;
     }
 }
 
@@ -60,13 +49,13 @@ TEST_F(Pipeline, ALongBlazonIsReadToItsEndAndWordsPastTheTableAreNamed) {
     interpret("Argent an oak tree growing out of a mount in base vert surmounted by a sword in "
               "bend proper in the dexter chief an antique crown or in the sinister chief a "
               "mullet gules");
-    EXPECT_EQ(noted(), "");
+    EXPECT_EQ(noted_words(true), "");
     EXPECT_NE(group_names().find("mullet "), std::string::npos) << group_names();
     // Words the table has no room for are named, once, with no guess.
     std::string many = "Argent a fess gules";
     for (int i = 0; i < MAX_WORDS; ++i) many += " y";
     interpret((many + " on three mullets").c_str());
-    EXPECT_EQ(noted(), "y: on: three: mullets:");
+    EXPECT_EQ(noted_words(true), "y: on: three: mullets:");
 }
 
 TEST_F(Pipeline, ASuggestionIsNeverApplied) {
@@ -76,7 +65,7 @@ TEST_F(Pipeline, ASuggestionIsNeverApplied) {
     std::string lion = group_names();
     interpret("Gules a lyon rampant or");
     EXPECT_NE(group_names(), lion);
-    EXPECT_EQ(noted(), "lyon:lion");
+    EXPECT_EQ(noted_words(true), "lyon:lion");
 }
 
 TEST_F(Pipeline, TheFieldsWordIsNamedWithItsNearMissOnASyntaxError) {
