@@ -6,6 +6,7 @@
 #include <string>
 
 #include "charged_pipeline.h"
+#include "shield_colour.h"
 #include "vector/layout.h"
 #include "vector/png.h"
 #include "vector/render.h"
@@ -16,14 +17,6 @@ namespace {
 constexpr int WIDTH = 200; // pixels across the rendered shield
 
 class VectorCrosses : public ChargedPipeline {};
-
-std::string colour_at(const rgba_image& im, double x, double y) {
-    double k = double(im.width) / vec::SHIELD_WIDTH;
-    const uint8_t* p = im.at(int(x * k), int(y * k));
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", p[0], p[1], p[2]);
-    return text;
-}
 
 TEST_F(VectorCrosses, OrdinariesOfTheirOwnKindAndCoupedCrossesShowWhereAHeraldDrawsThem) {
     const struct {

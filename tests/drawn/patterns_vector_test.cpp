@@ -5,6 +5,7 @@
 #include <string>
 
 #include "charged_pipeline.h"
+#include "shield_colour.h"
 #include "vector/png.h"
 #include "vector/render.h"
 #include "vector/tinctures.h"
@@ -22,15 +23,6 @@ class PatternsSvg : public ChargedPipeline {
                           error);
     }
 };
-
-// "#rrggbb" of the pixel at a point in shield units.
-std::string colour_at(const rgba_image& im, double x, double y) {
-    double k = double(im.width) / vec::SHIELD_WIDTH;
-    const uint8_t* p = im.at(int(x * k), int(y * k));
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", p[0], p[1], p[2]);
-    return text;
-}
 
 // The share of the pixels of a box (shield units) showing a tincture.
 double share(const rgba_image& im, int tincture, vec::box b) {

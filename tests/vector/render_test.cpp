@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "charged_pipeline.h"
+#include "shield_colour.h"
 #include "vector/png.h"
 #include "vector/render.h"
 #include "vector/tinctures.h"
@@ -30,21 +31,6 @@ class CoatSvg : public ChargedPipeline {
         return vec::coat_svg(blazon_coat, shape, &charges);
     }
 };
-
-// The pixel at a point of the shield's units.
-const uint8_t* pixel(const rgba_image& im, double x, double y) {
-    double k = double(im.width) / vec::SHIELD_WIDTH;
-    return im.at(int(x * k), int(y * k));
-}
-
-// "#rrggbb" as the pixel shows it, opaque.
-std::string colour_at(const rgba_image& im, double x, double y) {
-    const uint8_t* p = pixel(im, x, y);
-    if (p[3] != 255) return "alpha " + std::to_string(p[3]);
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", p[0], p[1], p[2]);
-    return text;
-}
 
 bool parses_as_xml(const std::string& svg, std::string& error) {
     xmlDocPtr doc = xmlReadMemory(svg.data(), int(svg.size()), "coat.svg", nullptr,
