@@ -5,6 +5,7 @@
 #include "interpreter/placement.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -1800,16 +1801,47 @@ int carrier_named_between(int g, int cursor) {
     return ORDINARY_NONE;
 }
 
-// A lone charge that would fall on the very place of the lone charge before
-// ("a crescent enclosing an estoile", "an annulet, within it a mullet") is
-// drawn small within it: in a crescent's hollow between its horns, in the
+// Whether `word` begins with the letters of `start`, either case; the whole
+// of it when `whole`.
+bool begins_nocase(const char* word, const char* start, bool whole) {
+    for (; *start; ++word, ++start)
+        if (std::tolower((unsigned char)*word) != std::tolower((unsigned char)*start)) return false;
+    return !whole || !*word;
+}
+
+// The words that set a charge within the one named before it.
+constexpr const char* ENCLOSING_WORDS[] = {"enclosing", "environing", "encircling"};
+
+// Whether group g's charge is named after an enclosing word ("a crescent
+// enclosing an estoile"): the word, an article or none, then its name.
+bool named_as_enclosed(int g) {
+    const char* name = blazon.group_name[g];
+    size_t len = std::strlen(name);
+    if (len < 3) return false;
+    for (int i = 0; i + 1 < blazon.word_count && i + 1 < MAX_WORDS; ++i) {
+        bool enclosing = false;
+        for (const char* w : ENCLOSING_WORDS) enclosing |= begins_nocase(blazon.words[i], w, true);
+        if (!enclosing) continue;
+        int j = i + 1;
+        if (j + 1 < blazon.word_count && j + 1 < MAX_WORDS &&
+            (begins_nocase(blazon.words[j], "a", true) ||
+             begins_nocase(blazon.words[j], "an", true)))
+            ++j;
+        if (begins_nocase(blazon.words[j], name, false)) return true;
+    }
+    return false;
+}
+
+// A lone charge named as enclosed by the lone charge before, in the middle
+// of the field ("a crescent enclosing an estoile", "an annulet environing
+// a crosier"), is drawn small within it: in a crescent's hollow between its horns, in the
 // middle of any other. False where the charge before lies elsewhere.
 bool place_within_lone_charge() {
     const int W2 = SHIELD.width_half, H2 = SHIELD.height_half;
     int g = group(), rows = 0;
     coat_charge before{};
-    if (g < 1 || !lone_charge(g - 1, before, rows) || before.x != W2 || before.y != H2 ||
-        blazon.group_kind[g - 1] == CATEGORY_PARTITION)
+    if (g < 1 || !named_as_enclosed(g) || !lone_charge(g - 1, before, rows) || before.x != W2 ||
+        before.y != H2 || blazon.group_kind[g - 1] == CATEGORY_PARTITION)
         return false;
     bool crescent = text_find("crescent", blazon.group_name[g - 1]) != nullptr;
     // A crescent's hollow is a quarter of its picture high, its middle
