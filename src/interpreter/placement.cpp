@@ -710,11 +710,18 @@ void move_charge(int g, int k, int x, int y, double scale) {
     };
     for (int i = 0, seen = 0; i < blazon_coat.charge_count; ++i)
         if (blazon_coat.charges[i].group == g && seen++ == k) set(blazon_coat.charges[i]);
+    const coat_paint* first = nullptr;
     for (int i = 0, seen = 0; i < blazon_coat.paint_count; ++i) {
         coat_paint& p = blazon_coat.paints[i];
-        if (p.op != PAINT_CHARGE || p.charge.group != g || seen++ != k) continue;
+        if (p.op != PAINT_CHARGE || p.charge.group != g) continue;
+        if (!first) first = &p;
+        if (seen++ != k) continue;
         set(p.charge);
         p.picture_kept = false;
+        // Read afresh, it is the picture the group's first charge found (a
+        // later one may name a variant that only the first tried and fell
+        // back from, as "two cows passant" draw the plain cow).
+        if (&p != first) copy_bounded(p.path, sizeof p.path, first->path);
     }
 }
 

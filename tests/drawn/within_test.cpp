@@ -61,6 +61,8 @@ TEST_F(Drawn, TwoLongLowChargesStandInPaleApart) {
         EXPECT_EQ(a.x, b.x) << blazon << ": in pale";
         EXPECT_LT(a.y, b.y) << blazon;
         EXPECT_GE(clear_rows(colour::RED, a.y, b.y), 8) << blazon << ": field between them";
+        EXPECT_GT(pixels(colour::RED, 0, 0, 280, 120), 100) << blazon << ": the upper drawn";
+        EXPECT_GT(pixels(colour::RED, 0, 120, 280, 240), 100) << blazon << ": the lower drawn";
     }
     // Upright beasts stay side by side.
     ASSERT_TRUE(draw("Arg. two lions ramp. gu."));
