@@ -359,7 +359,6 @@ constexpr int SEMY_TOP = 14;               // the first row's centre
 constexpr double SEMY_SCALE = 5.0;         // a picture's divisor
 constexpr double SEMY_ROUNDEL = 3.9;       // a roundel's: a radius of 6
 constexpr double PAIR_SCALE = 1.5;         // two charges side by side
-constexpr double TWO_IN_PALE_SCALE = 1.25; // two long, low charges one above the other
 constexpr double WITHIN_CRESCENT = 4.0;    // a charge in a crescent's hollow
 constexpr double WITHIN_CHARGE = 3.0;      // a charge within another
 constexpr int ON_FLAUNCH_WIDTH = 50;       // the widest a charge on a flaunch is drawn
@@ -1991,11 +1990,12 @@ void place_group() {
             blazon.charge_mirrored = pairing == PAIR_SECOND_MIRRORED;
             draw_at(second.x, second.y);
             blazon.charge_mirrored = 0;
-            // Two long, low charges side by side would meet end to end:
-            // they stand one above the other, in pale, a little larger.
-            if (part == ORDINARY_NONE && !is_pairing_value(pairing) && group_picture_wide()) {
-                move_charge(g, 0, W2, H3, TWO_IN_PALE_SCALE);
-                move_charge(g, 1, W2, H - H3, TWO_IN_PALE_SCALE);
+            // Two long, low beasts (passant, naiant) side by side would meet nose
+            // to tail: they stand one above the other, in pale.
+            if (part == ORDINARY_NONE && !is_pairing_value(pairing) &&
+                blazon.group_kind[g] == CATEGORY_BEAST && group_picture_wide()) {
+                move_charge(g, 0, W2, H3, PAIR_SCALE);
+                move_charge(g, 1, W2, H - H3, PAIR_SCALE);
             }
             break;
         }
