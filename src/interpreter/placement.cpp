@@ -5,6 +5,7 @@
 #include "interpreter/placement.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -265,6 +266,37 @@ void shrink_to_share(int share) {
     rescale_group(share_scale(share), false);
 }
 
+// The height and width in pixels of the current group's picture as its
+// file holds it (not its roundels); false when it has none that opens.
+bool group_picture_size(int& rows, int& width) {
+    for (int i = 0; i < blazon_coat.paint_count; ++i) {
+        const coat_paint& p = blazon_coat.paints[i];
+        if (p.op != PAINT_CHARGE || p.charge.group != group() || p.charge.roundel) continue;
+        char host[HOST_PATH_SIZE];
+        if (!*p.path || !host_path(p.path, host, sizeof host)) return false;
+        FILE* f = std::fopen(host, "rb");
+        if (!f) return false;
+        rows = std::fgetc(f);
+        width = std::fgetc(f) * 8;
+        std::fclose(f);
+        return rows > 0 && width > 0;
+    }
+    return false;
+}
+
+// Whether the current group's picture is long and low (a beast passant, a
+// fish naiant, a sword fesswise): wider than half again its height.
+bool group_picture_wide() {
+    int rows = 0, width = 0;
+    return group_picture_size(rows, width) && width * 2 > rows * 3;
+}
+
+// The current group's pictures drawn no wider than `width` pixels.
+void shrink_to_width(int width) {
+    int rows = 0, wide = 0;
+    if (group_picture_size(rows, wide)) rescale_group(double(wide) / width, false);
+}
+
 // The usual arrangements of five to twelve charges in the field, in shield
 // pixels: 5 in saltire (2-1-2), 6 as 3-2-1, 7 as 3-3-1, 8 in orle, 9 as 3-3-3,
 // 10 as 4-3-2-1, 11 as 4-3-4, 12 as 4-4-4; the lower rows drawn in where
@@ -343,6 +375,9 @@ constexpr int SEMY_TOP = 14;               // the first row's centre
 constexpr double SEMY_SCALE = 5.0;         // a picture's divisor
 constexpr double SEMY_ROUNDEL = 3.9;       // a roundel's: a radius of 6
 constexpr double PAIR_SCALE = 1.5;         // two charges side by side
+constexpr double WITHIN_CRESCENT = 4.0;    // a charge in a crescent's hollow
+constexpr double WITHIN_CHARGE = 3.0;      // a charge within another
+constexpr int ON_FLAUNCH_WIDTH = 50;       // the widest a charge on a flaunch is drawn
 constexpr double SALTIRE_SCALE = 1.5;      // two long charges crossed
 constexpr double UPRIGHT_IN_CROSS = 2.2;   // the upright one of two in cross: as long as the other
 constexpr int ORLE_CHARGES_UNNUMBERED = 8; // charges in orle with no number named
@@ -690,11 +725,18 @@ void move_charge(int g, int k, int x, int y, double scale) {
     };
     for (int i = 0, seen = 0; i < blazon_coat.charge_count; ++i)
         if (blazon_coat.charges[i].group == g && seen++ == k) set(blazon_coat.charges[i]);
+    const coat_paint* first = nullptr;
     for (int i = 0, seen = 0; i < blazon_coat.paint_count; ++i) {
         coat_paint& p = blazon_coat.paints[i];
-        if (p.op != PAINT_CHARGE || p.charge.group != g || seen++ != k) continue;
+        if (p.op != PAINT_CHARGE || p.charge.group != g) continue;
+        if (!first) first = &p;
+        if (seen++ != k) continue;
         set(p.charge);
         p.picture_kept = false;
+        // Read afresh, it is the picture the group's first charge found (a
+        // later one may name a variant that only the first tried and fell
+        // back from, as "two cows passant" draw the plain cow).
+        if (&p != first) copy_bounded(p.path, sizeof p.path, first->path);
     }
 }
 
@@ -871,6 +913,17 @@ void place_on_ordinary() {
     case ORDINARY_CANTON:
         if (n == 1) draw_all(2.5, {{35, 30}});
         break;
+    case ORDINARY_FLAUNCHES: {
+        // Half on each flaunch, one above another down its middle, each
+        // within the flaunch's breadth there (an eighth of the shield's
+        // width from its edge at half height).
+        const int x = W / 8, per = std::max(1, n / 2);
+        blazon.charge_scale = 2.5;
+        for (int k = 0; k < n; ++k) draw_at(k % 2 ? W - x : x, (k / 2 + 1) * H / (per + 1));
+        shrink_to_width(ON_FLAUNCH_WIDTH);
+        if (per > 1) shrink_to_share(H / (per + 1));
+        break;
+    }
     case ORDINARY_BORDURE: place_round_bordure(n); break;
     default: break;
     }
@@ -1024,6 +1077,10 @@ bool about_chevron_bands() {
 constexpr double UNDER_CHEVRON_SCALE = 2.5;
 constexpr int UNDER_CHEVRON_Y = 203;
 
+// Two charges beside a bend, one in each open corner: small enough to keep
+// clear of the bend's edges.
+constexpr double BESIDE_BEND_SCALE = 1.5;
+
 void place_between() {
     const int W = SHIELD.shield_width, H = SHIELD.shield_height;
     const int W2 = SHIELD.width_half, W4 = SHIELD.width_quarter, W5 = SHIELD.width_fifth,
@@ -1065,14 +1122,14 @@ void place_between() {
                 for (int k = 1; k <= 4; ++k) draw_at(W5 * k, y);
     } else if (type == ORDINARY_BEND || type == ORDINARY_BENDLET) {
         blazon.charge_scale = n == 3 || n == 6 ? 2.0 : 1.0;
-        if (n == 2) draw_all(1.0, {{W - W4, H4}, {W4, H - H4}});
+        if (n == 2) draw_all(BESIDE_BEND_SCALE, {{W - W4, H4}, {W4, H - H4}});
         if (n == 3) draw_all(2.0, {{W - W2, H6}, {W - W6, H2}, {W4, H - H4}});
         if (n == 6)
             for (point p : six) draw_at(p.x, p.y);
         if (n == 4 || n == 5 || n > 6) draw_beside_bend(n, false);
     } else if (type == ORDINARY_BEND_SINISTER) {
         // Dexter chief and sinister base lie open, the bend's places mirrored.
-        if (n == 2) draw_all(1.0, {{W4, H4}, {W - W4, H - H4}});
+        if (n == 2) draw_all(BESIDE_BEND_SCALE, {{W4, H4}, {W - W4, H - H4}});
         if (n == 3) draw_all(2.0, {{W2, H6}, {W6, H2}, {W - W4, H - H4}});
         if (n == 4)
             draw_all(2.5,
@@ -1766,6 +1823,57 @@ int carrier_named_between(int g, int cursor) {
     return ORDINARY_NONE;
 }
 
+// Whether `word` begins with the letters of `start`, either case; the whole
+// of it when `whole`.
+bool begins_nocase(const char* word, const char* start, bool whole) {
+    for (; *start; ++word, ++start)
+        if (std::tolower((unsigned char)*word) != std::tolower((unsigned char)*start)) return false;
+    return !whole || !*word;
+}
+
+// The words that set a charge within the one named before it.
+constexpr const char* ENCLOSING_WORDS[] = {"enclosing", "environing", "encircling"};
+
+// Whether group g's charge is named after an enclosing word ("a crescent
+// enclosing an estoile"): the word, an article or none, then its name.
+bool named_as_enclosed(int g) {
+    const char* name = blazon.group_name[g];
+    size_t len = std::strlen(name);
+    if (len < 3) return false;
+    for (int i = 0; i + 1 < blazon.word_count && i + 1 < MAX_WORDS; ++i) {
+        bool enclosing = false;
+        for (const char* w : ENCLOSING_WORDS) enclosing |= begins_nocase(blazon.words[i], w, true);
+        if (!enclosing) continue;
+        int j = i + 1;
+        if (j + 1 < blazon.word_count && j + 1 < MAX_WORDS &&
+            (begins_nocase(blazon.words[j], "a", true) ||
+             begins_nocase(blazon.words[j], "an", true)))
+            ++j;
+        if (begins_nocase(blazon.words[j], name, false)) return true;
+    }
+    return false;
+}
+
+// A lone charge named as enclosed by the lone charge before, in the middle
+// of the field ("a crescent enclosing an estoile", "an annulet environing
+// a crosier"), is drawn small within it: in a crescent's hollow between its horns, in the
+// middle of any other. False where the charge before lies elsewhere.
+bool place_within_lone_charge() {
+    const int W2 = SHIELD.width_half, H2 = SHIELD.height_half;
+    int g = group(), rows = 0;
+    coat_charge before{};
+    if (g < 1 || !named_as_enclosed(g) || !lone_charge(g - 1, before, rows) || before.x != W2 ||
+        before.y != H2 || blazon.group_kind[g - 1] == CATEGORY_PARTITION)
+        return false;
+    bool crescent = text_find("crescent", blazon.group_name[g - 1]) != nullptr;
+    // A crescent's hollow is a quarter of its picture high, its middle
+    // a little above the crescent's own.
+    int y = crescent ? H2 - rows * 3 / 10 : H2;
+    double inner = crescent ? WITHIN_CRESCENT : WITHIN_CHARGE;
+    draw_all(std::max(inner, before.scale * inner), {{W2, y}});
+    return true;
+}
+
 } // namespace
 
 void place_group() {
@@ -1878,7 +1986,8 @@ void place_group() {
         int pairing = blazon.group_pairing[g], part = blazon.field_partition;
         switch (count()) {
         case 1:
-            if (!pair_with_like(W3, W - W3, H2)) draw_all(1.0, {{W2, H2}});
+            if (!pair_with_like(W3, W - W3, H2) && !place_within_lone_charge())
+                draw_all(1.0, {{W2, H2}});
             break;
         case 2: {
             blazon.charge_scale = 1.5;
@@ -1897,6 +2006,13 @@ void place_group() {
             blazon.charge_mirrored = pairing == PAIR_SECOND_MIRRORED;
             draw_at(second.x, second.y);
             blazon.charge_mirrored = 0;
+            // Two long, low beasts (passant, naiant) side by side would meet nose
+            // to tail: they stand one above the other, in pale.
+            if (part == ORDINARY_NONE && !is_pairing_value(pairing) &&
+                blazon.group_kind[g] == CATEGORY_BEAST && group_picture_wide()) {
+                move_charge(g, 0, W2, H3, PAIR_SCALE);
+                move_charge(g, 1, W2, H - H3, PAIR_SCALE);
+            }
             break;
         }
         case 3: arrange_charges(); break;

@@ -70,7 +70,7 @@ TEST_F(Pipeline, ChargesArePlacedByNumberAndPosition) {
           {168, 180},
           {224, 180}}},
         // One in the dexter chief, one in the sinister base.
-        {"Argent a bend sinister gules between two mullets sable", 1.0, {{70, 60}, {210, 180}}},
+        {"Argent a bend sinister gules between two mullets sable", 1.5, {{70, 60}, {210, 180}}},
         // Beside the pale, clear of it (it covers x 105..175).
         {"Argent a pale gules between two mullets sable", 2.0, {{56, 120}, {224, 120}}},
         {"Argent a pale gules between four mullets sable",
