@@ -838,6 +838,19 @@ bool on_breast_rule() {
     return true;
 }
 
+// "for difference" ("for diff.") after a charge: that charge is a mark of
+// difference, drawn small over the arms. True when read.
+bool difference_rule() {
+    const int c = cur();
+    if (!is(c, "for") || strncasecmp(W(c + 1), "diff", 4) != 0) return false;
+    if (has_kind()) finish_group();
+    if (g() == 0) return false;
+    mark_of_difference(g() - 1);
+    cur() = c + 2;
+    if (cur() >= count()) grammar.ended = 1;
+    return true;
+}
+
 // The group is complete: it is drawn and the next one starts at cur, or
 // the run ends when no word is left.
 void complete_group_here() {
@@ -1078,7 +1091,7 @@ bool the_single_charge(int c) {
 
 // One rule application for the word at cur.
 void apply_rules() {
-    if (semy_rule() || semy_and_fretty() || on_breast_rule()) return;
+    if (semy_rule() || semy_and_fretty() || on_breast_rule() || difference_rule()) return;
     if (semy_ended_by_next_charge(cur())) return;
     const int c = cur();
     // A divided charge, read before the words' kinds: lozengy and fusily are

@@ -1,0 +1,37 @@
+// Faults a fourth sample of real blazons showed in how they draw: a mark of
+// difference drawn at full size over the arms.
+// Judged from the pixels and the charges drawn.
+#include "drawn.h"
+
+namespace {
+
+TEST_F(Drawn, AMarkOfDifferenceIsSmallAtTheFessPointOrInChief) {
+    const struct {
+        const char* blazon;
+        int y; // where the mark's centre lies: the fess point, or chief centre
+    } rows[] = {
+        {"Barry of six arg. and az. a fleur-de-lis or for diff.", 120},
+        {"Az. a bend or, a crescent for difference argent", 120},
+        {"Az. a lion ramp. or a crescent for diff.", 40},
+        {"Gu. a lion statant guard. arg. a mullet for diff.", 40},
+    };
+    for (const auto& r : rows) {
+        ASSERT_TRUE(draw(r.blazon)) << r.blazon;
+        const coat_charge& mark = blazon_coat.charges[blazon_coat.charge_count - 1];
+        EXPECT_GE(mark.scale, 5.0) << r.blazon;
+        EXPECT_EQ(mark.x, 140) << r.blazon;
+        EXPECT_EQ(mark.y, r.y) << r.blazon;
+        EXPECT_TRUE(no_stand_by()) << r.blazon;
+    }
+    // The fleur-de-lis alone: a little Or at the middle, none elsewhere.
+    ASSERT_TRUE(draw("Barry of six arg. and az. a fleur-de-lis or for diff."));
+    EXPECT_GT(pixels(OR, 110, 90, 170, 150), 20);
+    EXPECT_EQ(pixels(OR, 0, 0, 279, 80), 0);
+    EXPECT_EQ(pixels(OR, 0, 160, 279, 239), 0);
+    // A mark on a chief charged with it stays on the chief.
+    ASSERT_TRUE(draw("Gu. two bars gemel arg. a chief of the second charged with a mascle sa. "
+                     "for diff."));
+    EXPECT_LT(blazon_coat.charges[blazon_coat.charge_count - 1].y, 50);
+}
+
+} // namespace
