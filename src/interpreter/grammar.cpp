@@ -1190,6 +1190,11 @@ void apply_rules() {
                     break;
                 }
             if (n == 1 && blazon.piece_count > 1) n = blazon.piece_count;
+            // Cotises counted just before ("between two cotises and as many
+            // garbs") hold no group of their own: their number is the one.
+            int j = c - 1;
+            while (j >= 0 && C(j) != CATEGORY_NUMBER) --j;
+            if (j >= 0 && contains(j + 1, "cotise") && V(j) > 1) n = int16_t(V(j));
             cur() += 2;
         } else {
             n = int16_t(V(c));

@@ -1,5 +1,6 @@
 // Faults a fourth sample of real blazons showed in how they draw: a mark of
-// difference drawn at full size over the arms.
+// difference drawn at full size over the arms, and "as many" after cotises
+// counted as the field's pieces.
 // Judged from the pixels and the charges drawn.
 #include "drawn.h"
 
@@ -32,6 +33,16 @@ TEST_F(Drawn, AMarkOfDifferenceIsSmallAtTheFessPointOrInChief) {
     ASSERT_TRUE(draw("Gu. two bars gemel arg. a chief of the second charged with a mascle sa. "
                      "for diff."));
     EXPECT_LT(blazon_coat.charges[blazon_coat.charge_count - 1].y, 50);
+}
+
+TEST_F(Drawn, AsManyAfterCotisesIsTheCotisesNumber) {
+    for (const char* blazon : {"Az. a bend betw. two cotises and as many garbs or.",
+                               "Sa. a fess betw. two cotises and as many lions or.",
+                               "Gu. a chev. or betw. two cotises and as many mullets arg."}) {
+        ASSERT_TRUE(draw(blazon)) << blazon;
+        EXPECT_EQ(blazon_coat.charge_count, 2) << blazon;
+        EXPECT_TRUE(no_stand_by()) << blazon;
+    }
 }
 
 } // namespace
