@@ -1279,8 +1279,10 @@ void apply_rules() {
         strewn_unnumbered(w);
         if (names_part_of_charge(w)) set_group_name(g(), "");
         if (strcasecmp(W(w), "wings") == 0) {
-            if (strcasecmp(W(w - 1), "two") == 0)
-                blazon.charge_count[g()] = 1; // a pair is one charge
+            // A pair conjoined is one charge; two wings apart ("two wings in
+            // pale") are two.
+            if (strcasecmp(W(w - 1), "two") == 0 && is(w + 1, "conjoined"))
+                blazon.charge_count[g()] = 1;
             blazon.group_kind[g()] = int16_t(C(w));
             append_group_name(g(), "wing");
             if (is(w + 1, "conjoined")) {

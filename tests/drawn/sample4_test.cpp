@@ -1,6 +1,6 @@
 // Faults a fourth sample of real blazons showed in how they draw: a mark of
 // difference drawn at full size over the arms, and "as many" after cotises
-// counted as the field's pieces.
+// counted as the field's pieces, and two wings apart drawn as one.
 // Judged from the pixels and the charges drawn.
 #include "drawn.h"
 
@@ -43,6 +43,26 @@ TEST_F(Drawn, AsManyAfterCotisesIsTheCotisesNumber) {
         EXPECT_EQ(blazon_coat.charge_count, 2) << blazon;
         EXPECT_TRUE(no_stand_by()) << blazon;
     }
+}
+
+TEST_F(Drawn, TwoWingsApartAreTwoAndAPairConjoinedIsOne) {
+    const struct {
+        const char* blazon;
+        int charges;
+    } rows[] = {
+        {"Gu. two wings in pale arg.", 2},
+        {"Gu. two wings in pale arg. each charged with a mullet sa.", 4},
+        {"Az. two wings conjoined or.", 1},
+    };
+    for (const auto& r : rows) {
+        ASSERT_TRUE(draw(r.blazon)) << r.blazon;
+        EXPECT_EQ(blazon_coat.charge_count, r.charges) << r.blazon;
+        EXPECT_TRUE(no_stand_by()) << r.blazon;
+    }
+    // The wings in pale one above the other, a mullet on each.
+    ASSERT_TRUE(draw("Gu. two wings in pale arg. each charged with a mullet sa."));
+    EXPECT_GT(pixels(SABLE, 100, 40, 180, 110), 20);
+    EXPECT_GT(pixels(SABLE, 100, 130, 180, 200), 20);
 }
 
 } // namespace
