@@ -851,6 +851,32 @@ bool difference_rule() {
     return true;
 }
 
+// "two keys in saltire argent and or": a pair of charges of two tinctures,
+// the second charge in the second. True when read.
+bool pair_of_two_tinctures() {
+    const int c = cur();
+    if (!is(c, "and") || C(c + 1) != CATEGORY_COLOR || C(c + 2) == CATEGORY_COLOR) return false;
+    auto pair = [](int e) {
+        return e >= 0 && blazon.charge_count[e] == 2 && is_charge_category(blazon.group_kind[e]) &&
+               blazon.group_tincture[e] != TINCTURE_NONE;
+    };
+    if (has_kind() || has_tincture()) {
+        if (!pair(g())) return false;
+        finish_group();
+    }
+    const int e = g() - 1;
+    if (!pair(e)) return false;
+    int seen = 0;
+    for (int k = 0; k < blazon_coat.paint_count && k < COAT_MAX_PAINTS; ++k) {
+        coat_paint& p = blazon_coat.paints[k];
+        if (p.op == PAINT_CHARGE && p.charge.group == e && ++seen == 2)
+            p.tincture = int16_t(V(c + 1));
+    }
+    cur() = c + 2;
+    if (cur() >= count()) grammar.ended = 1;
+    return true;
+}
+
 // The group is complete: it is drawn and the next one starts at cur, or
 // the run ends when no word is left.
 void complete_group_here() {
@@ -1091,7 +1117,9 @@ bool the_single_charge(int c) {
 
 // One rule application for the word at cur.
 void apply_rules() {
-    if (semy_rule() || semy_and_fretty() || on_breast_rule() || difference_rule()) return;
+    if (semy_rule() || semy_and_fretty() || on_breast_rule() || difference_rule() ||
+        pair_of_two_tinctures())
+        return;
     if (semy_ended_by_next_charge(cur())) return;
     const int c = cur();
     // A divided charge, read before the words' kinds: lozengy and fusily are

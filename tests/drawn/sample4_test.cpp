@@ -1,6 +1,7 @@
 // Faults a fourth sample of real blazons showed in how they draw: a mark of
 // difference drawn at full size over the arms, and "as many" after cotises
-// counted as the field's pieces, and two wings apart drawn as one.
+// counted as the field's pieces, two wings apart drawn as one, and a pair
+// "argent and or" drawn all argent.
 // Judged from the pixels and the charges drawn.
 #include "drawn.h"
 
@@ -63,6 +64,19 @@ TEST_F(Drawn, TwoWingsApartAreTwoAndAPairConjoinedIsOne) {
     ASSERT_TRUE(draw("Gu. two wings in pale arg. each charged with a mullet sa."));
     EXPECT_GT(pixels(SABLE, 100, 40, 180, 110), 20);
     EXPECT_GT(pixels(SABLE, 100, 130, 180, 200), 20);
+}
+
+TEST_F(Drawn, APairOfTwoTincturesDrawsTheSecondInTheSecond) {
+    for (const char* blazon :
+         {"Gu. two keys in saltire arg. and or.", "Az. two lions combatant or and arg."}) {
+        ASSERT_TRUE(draw(blazon)) << blazon;
+        EXPECT_EQ(blazon_coat.charge_count, 2) << blazon;
+        EXPECT_GT(pixels(OR, 0, 0, 279, 239), 100) << blazon;
+        EXPECT_GT(pixels(ARGENT, 0, 0, 279, 239), 100) << blazon;
+    }
+    // One tincture named: both charges in it.
+    ASSERT_TRUE(draw("Gu. two keys in saltire arg."));
+    EXPECT_EQ(pixels(OR, 0, 0, 279, 239), 0);
 }
 
 } // namespace
