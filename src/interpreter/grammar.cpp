@@ -843,6 +843,8 @@ bool on_breast_rule() {
 bool difference_rule() {
     const int c = cur();
     if (!is(c, "for") || strncasecmp(W(c + 1), "diff", 4) != 0) return false;
+    // "and for diff. a canton": the mark is what follows, not the charge before.
+    if (is(c - 1, "and")) return false;
     if (has_kind()) finish_group();
     if (g() == 0) return false;
     mark_of_difference(g() - 1);
