@@ -838,6 +838,47 @@ bool on_breast_rule() {
     return true;
 }
 
+// "for difference" ("for diff.") after a charge: that charge is a mark of
+// difference, drawn small over the arms. True when read.
+bool difference_rule() {
+    const int c = cur();
+    if (!is(c, "for") || strncasecmp(W(c + 1), "diff", 4) != 0) return false;
+    // "and for diff. a canton": the mark is what follows, not the charge before.
+    if (is(c - 1, "and")) return false;
+    if (has_kind()) finish_group();
+    if (g() == 0) return false;
+    mark_of_difference(g() - 1);
+    cur() = c + 2;
+    if (cur() >= count()) grammar.ended = 1;
+    return true;
+}
+
+// "two keys in saltire argent and or": a pair of charges of two tinctures,
+// the second charge in the second. True when read.
+bool pair_of_two_tinctures() {
+    const int c = cur();
+    if (!is(c, "and") || C(c + 1) != CATEGORY_COLOR || C(c + 2) == CATEGORY_COLOR) return false;
+    auto pair = [](int e) {
+        return e >= 0 && blazon.charge_count[e] == 2 && is_charge_category(blazon.group_kind[e]) &&
+               blazon.group_tincture[e] != TINCTURE_NONE;
+    };
+    if (has_kind() || has_tincture()) {
+        if (!pair(g())) return false;
+        finish_group();
+    }
+    const int e = g() - 1;
+    if (!pair(e)) return false;
+    int seen = 0;
+    for (int k = 0; k < blazon_coat.paint_count && k < COAT_MAX_PAINTS; ++k) {
+        coat_paint& p = blazon_coat.paints[k];
+        if (p.op == PAINT_CHARGE && p.charge.group == e && ++seen == 2)
+            p.tincture = int16_t(V(c + 1));
+    }
+    cur() = c + 2;
+    if (cur() >= count()) grammar.ended = 1;
+    return true;
+}
+
 // The group is complete: it is drawn and the next one starts at cur, or
 // the run ends when no word is left.
 void complete_group_here() {
@@ -1078,7 +1119,9 @@ bool the_single_charge(int c) {
 
 // One rule application for the word at cur.
 void apply_rules() {
-    if (semy_rule() || semy_and_fretty() || on_breast_rule()) return;
+    if (semy_rule() || semy_and_fretty() || on_breast_rule() || difference_rule() ||
+        pair_of_two_tinctures())
+        return;
     if (semy_ended_by_next_charge(cur())) return;
     const int c = cur();
     // A divided charge, read before the words' kinds: lozengy and fusily are
@@ -1177,6 +1220,11 @@ void apply_rules() {
                     break;
                 }
             if (n == 1 && blazon.piece_count > 1) n = blazon.piece_count;
+            // Cotises counted just before ("between two cotises and as many
+            // garbs") hold no group of their own: their number is the one.
+            int j = c - 1;
+            while (j >= 0 && C(j) != CATEGORY_NUMBER) --j;
+            if (j >= 0 && contains(j + 1, "cotise") && V(j) > 1) n = int16_t(V(j));
             cur() += 2;
         } else {
             n = int16_t(V(c));
@@ -1261,8 +1309,10 @@ void apply_rules() {
         strewn_unnumbered(w);
         if (names_part_of_charge(w)) set_group_name(g(), "");
         if (strcasecmp(W(w), "wings") == 0) {
-            if (strcasecmp(W(w - 1), "two") == 0)
-                blazon.charge_count[g()] = 1; // a pair is one charge
+            // A pair conjoined is one charge; two wings apart ("two wings in
+            // pale") are two.
+            if (strcasecmp(W(w - 1), "two") == 0 && is(w + 1, "conjoined"))
+                blazon.charge_count[g()] = 1;
             blazon.group_kind[g()] = int16_t(C(w));
             append_group_name(g(), "wing");
             if (is(w + 1, "conjoined")) {

@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include <cstdlib>
 #include <cstring>
 
 blazon_model blazon;
@@ -222,7 +223,11 @@ void lay_on_breast(int g, int beast) {
     double size = PICTURE_SIZE / (b->scale > 0 ? b->scale : 1);
     int x = int(b->x + (b->mirrored ? 1 : -1) * BREAST_FORE * size);
     int y = int(b->y - BREAST_UP * size);
-    double scale = b->scale * PART;
+    move_group(g, x, y, b->scale * PART);
+}
+
+void move_group(int g, int x, int y, double scale) {
+    if (g < 0 || g >= MAX_GROUPS) return;
     // A roundel's size falls with its scale down to nothing: kept at the
     // smallest one drawn, an orle's.
     constexpr double SMALLEST_ROUNDEL = 3.5;
@@ -239,6 +244,33 @@ void lay_on_breast(int g, int beast) {
         }
         c.x = int16_t(x), c.y = int16_t(y), c.scale = scale;
     }
+}
+
+void mark_of_difference(int g) {
+    if (g < 0 || g >= MAX_GROUPS) return;
+    // A mark is about a fifth of the shield; it lies at the fess point, or
+    // in chief centre when another charge holds the fess point. On an
+    // ordinary that is charged with it, it keeps its place there.
+    constexpr double MARK_SCALE = 5;
+    constexpr int FESS_X = 140, FESS_Y = 120, CHIEF_Y = 40, NEAR = 40;
+    const coat_charge* mark = nullptr;
+    bool fess_held = false;
+    for (int i = 0; i < blazon_coat.charge_count && i < COAT_MAX_CHARGES; ++i) {
+        const coat_charge& c = blazon_coat.charges[i];
+        if (c.group == g) {
+            mark = &c;
+        } else if (!c.semy && std::abs(c.x - FESS_X) < NEAR && std::abs(c.y - FESS_Y) < NEAR) {
+            fess_held = true;
+        }
+    }
+    if (!mark) return;
+    double scale = mark->scale > MARK_SCALE ? mark->scale : MARK_SCALE;
+    const coat_group* before = g > 0 ? coat_group_at(blazon_coat, g - 1) : nullptr;
+    if (before && before->on) {
+        move_group(g, mark->x, mark->y, scale);
+        return;
+    }
+    move_group(g, FESS_X, fess_held ? CHIEF_Y : FESS_Y, scale);
 }
 
 void clear_groups() {

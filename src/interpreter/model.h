@@ -206,6 +206,15 @@ void face_pair(int g);
 // plate at the shoulder" lays them; its painting's entries follow.
 void lay_on_breast(int g, int beast);
 
+// The charges of group g moved to x, y at the scale given (a roundel no
+// smaller than an orle's); its painting's entries follow.
+void move_group(int g, int x, int y, double scale);
+
+// The one charge of group g drawn as a mark of difference ("a crescent for
+// difference"): small, at the fess point or in chief centre, or where it
+// lies on the ordinary before that is charged with it.
+void mark_of_difference(int g);
+
 // Empties the ten groups (no tincture, no line, no pairing, no points, no
 // flags) and clears charge_bendwise.
 void clear_groups();

@@ -89,8 +89,6 @@ TEST_F(Pipeline, WordsReadButNotDrawnChangeNothingOnTheShield) {
         {"Gules a sword in pale argent hilt and pomel or", "Gules a sword in pale argent"},
         {"Or a lion rampant gules tail forked and nowed ducally crowned azure",
          "Or a lion rampant gules"},
-        {"Argent a chevron sable between three mullets gules a crescent or for difference",
-         "Argent a chevron sable between three mullets gules a crescent or"},
         {"Vert three cups covered or", "Vert three cups or"},
         {"Or a plain bend gules", "Or a bend gules"},
         {"Azure an eagle displayed or issuing from a crown argent",
