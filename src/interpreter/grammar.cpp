@@ -108,6 +108,14 @@ void finish_group() {
     }
 }
 
+// Finishes the group and reads on from the word now current: finish_group
+// leaves the cursor one word back, this puts it where it was.
+void finish_group_keeping_place() {
+    int resume = cur();
+    finish_group();
+    cur() = resume;
+}
+
 // Close by look-ahead: the group takes the first tincture further on, is
 // finished, and the run resumes at k.
 void close_by_look_ahead(int k) {
@@ -392,9 +400,7 @@ bool ordinary_quarterly(int i) {
     tincture() = int16_t(V(i + 3));
     grammar.quarterly[g()] = int16_t(V(i + 5));
     cur() = i + 6;
-    int resume = cur();
-    finish_group();
-    cur() = resume;
+    finish_group_keeping_place();
     if (cur() >= count()) grammar.ended = 1;
     return true;
 }
@@ -672,9 +678,7 @@ void tincture_word() {
         return;
     }
     // The group is complete; the next one starts at the word now current.
-    int resume = cur();
-    finish_group();
-    cur() = resume;
+    finish_group_keeping_place();
 }
 
 // The one-word semés: the word, the picture strewn (or the roundel) and the
@@ -750,9 +754,7 @@ bool semy_rule() {
     }
     if (f->tincture != TINCTURE_NONE) {
         tincture() = f->tincture;
-        int resume = cur();
-        finish_group();
-        cur() = resume;
+        finish_group_keeping_place();
         if (cur() >= count()) grammar.ended = 1;
     }
     return true;
@@ -887,9 +889,7 @@ void complete_group_here() {
         grammar.ended = 1;
         return;
     }
-    int resume = cur();
-    finish_group();
-    cur() = resume;
+    finish_group_keeping_place();
 }
 
 // "Proper" after a charge with a natural tincture: the group takes that
