@@ -15,6 +15,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "interpreter/adorn.h"
 #include "interpreter/dictionary_source.h"
 #include "interpreter/field.h"
 #include "interpreter/model.h"
@@ -97,6 +98,7 @@ void finish_group() {
     place_group();
     face_pair(g());
     if (blazon.group_on_breast[g()] > 0) lay_on_breast(g(), blazon.group_on_breast[g()] - 1);
+    place_adornments_after(g());
     blazon.ordinary_variant = VARIANT_PLAIN;
     grammar.divided = 0;
     ++blazon.group_index;
@@ -1119,8 +1121,8 @@ bool the_single_charge(int c) {
 
 // One rule application for the word at cur.
 void apply_rules() {
-    if (semy_rule() || semy_and_fretty() || on_breast_rule() || difference_rule() ||
-        pair_of_two_tinctures())
+    if (semy_rule() || semy_and_fretty() || on_breast_rule() || adornment_rule() ||
+        difference_rule() || pair_of_two_tinctures())
         return;
     if (semy_ended_by_next_charge(cur())) return;
     const int c = cur();

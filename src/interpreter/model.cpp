@@ -293,6 +293,7 @@ void clear_groups() {
         blazon.group_pattern_tincture[g] = TINCTURE_NONE;
     }
     blazon.charge_bendwise = 0;
+    blazon.adornment_count = 0;
 }
 
 void set_group_line_word(int group, int value) {

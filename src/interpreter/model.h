@@ -160,6 +160,10 @@ struct blazon_model {
     int16_t charge_mirrored = 0;        // 1: draw mirrored left to right
     int16_t charge_bendwise = 0;        // 1: turned by the tilt angle, on a bend
     int16_t picture_loaded = 0;         // 1: the group's picture is already read
+
+    // Crowns and collars read and not yet placed (interpreter/adorn.h).
+    int16_t adornments[4][3] = {}; // MAX_ADORNMENTS entries of ADORNMENT_FIELDS
+    int16_t adornment_count = 0;
 };
 
 extern blazon_model blazon;

@@ -1,0 +1,353 @@
+// Crowns and collars worn by charges: see adorn.h.
+#include "interpreter/adorn.h"
+
+#include <strings.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+#include <numbers>
+#include <type_traits>
+
+#include "interpreter/grammar.h"
+#include "interpreter/model.h"
+#include "interpreter/pipeline.h"
+#include "interpreter/placement.h"
+#include "platform/system.h"
+
+static_assert(std::extent_v<decltype(blazon_model::adornments), 0> == MAX_ADORNMENTS);
+static_assert(std::extent_v<decltype(blazon_model::adornments), 1> == ADORNMENT_FIELDS);
+
+namespace {
+
+// Where the head and the neck of each picture lie, as it faces dexter (see
+// adornment_anchor). Measured on the pictures one by one: the crown's foot
+// on the top of the head between the ears, the collar across the neck where
+// it meets the body.
+constexpr adornment_anchor ANCHORS[] = {
+    // picture        head: x     y     width  neck: x     y     width
+    {"lion.1", 0.28, 0.03, 0.24, 0.33, 0.25, 0.22},
+};
+
+// The anchors of a picture the table does not hold: the crown above the top
+// centre of its box, the collar across the middle of its upper part.
+constexpr adornment_anchor TOP_CENTRE = {"", 0.5, 0.0, 0.3, 0.5, 0.25, 0.3};
+
+// How far a crown's foot sinks onto the head, of the crown's height: it
+// sits on the head, not above it.
+constexpr double CROWN_SINKS = 0.25;
+// The turn of a charge laid bendwise, in degrees, as the screen draws it.
+constexpr double BENDWISE_DEGREES = 40;
+
+int word_count() {
+    return blazon.word_count < MAX_WORDS ? blazon.word_count : MAX_WORDS;
+}
+const char* W(int i) {
+    return i >= 0 && i < word_count() ? blazon.words[i] : "";
+}
+int C(int i) {
+    return i >= 0 && i < word_count() ? blazon.word_category[i] : int(CATEGORY_UNKNOWN);
+}
+int V(int i) {
+    return i >= 0 && i < word_count() ? blazon.word_value[i] : 0;
+}
+bool is(int i, const char* text) {
+    return std::strcmp(W(i), text) == 0;
+}
+
+// The picture each form is drawn with, and the word that names it.
+const char* picture_of(int form) {
+    switch (form) {
+    case ADORN_CROWN: return "crown";
+    case ADORN_COLLAR: return "ring"; // a band seen from the side
+    default: return "coronet";
+    }
+}
+const char* word_of(int form) {
+    switch (form) {
+    case ADORN_COLLAR: return "collared";
+    case ADORN_NECK_CROWN: return "gorged";
+    default: return "crowned";
+    }
+}
+bool worn_on_head(int form) {
+    return form == ADORN_CROWN || form == ADORN_CORONET;
+}
+
+// The words that say how a charge is crowned, before "crowned".
+constexpr const char* CROWN_MANNERS[] = {"imperially", "royally", "regally", "murally"};
+
+// The words of parts a crown's tincture is named with: "crowned and armed
+// or", "collared and lined or".
+constexpr const char* PARTS_NAMED_WITH[] = {"armed",  "langued",  "lined",   "chained", "ringed",
+                                            "beaked", "membered", "attired", "unguled"};
+
+bool one_of(int i, const char* const* words, size_t n) {
+    for (size_t k = 0; k < n; ++k)
+        if (is(i, words[k])) return true;
+    return false;
+}
+
+// A crown or collar named at word c: its form, and the word after its
+// words. False when the words at c name none.
+bool read_form(int c, int& form, int& end) {
+    int k = c;
+    bool ducal = is(k, "ducally");
+    bool manner = one_of(k, CROWN_MANNERS, std::size(CROWN_MANNERS));
+    if (ducal || manner) ++k;
+    if (is(k, "crowned"))
+        form = ducal ? ADORN_CORONET : ADORN_CROWN;
+    else if (is(k, "gorged") && !manner)
+        form = ADORN_NECK_CROWN;
+    else if (is(k, "collared") && !ducal && !manner)
+        form = ADORN_COLLAR;
+    else
+        return false;
+    ++k;
+    // "crowned with an antique crown", "gorged with a collar": the crown
+    // named after it, a word or two describing it between.
+    if (is(k, "with") && (is(k + 1, "a") || is(k + 1, "an"))) {
+        bool head = form == ADORN_CROWN || form == ADORN_CORONET;
+        for (int j = k + 2; j <= k + 4; ++j) {
+            if (is(j, "crown") || is(j, "coronet")) {
+                bool coronet = is(j, "coronet");
+                form = head ? (coronet ? ADORN_CORONET : ADORN_CROWN) : ADORN_NECK_CROWN;
+                end = j + 1;
+                return true;
+            }
+            if (is(j, "collar") && !head) {
+                form = ADORN_COLLAR;
+                end = j + 1;
+                return true;
+            }
+            if (C(j) != CATEGORY_UNDEFINED) break; // "gorged with a chaplet": no crown
+        }
+        if (!head) return false;
+    }
+    end = k;
+    return true;
+}
+
+// The tincture named for the crown after its words at `end` ("crowned or",
+// "crowned and armed or", "crowned proper"), else Or: a crown is gold
+// unless the blazon says otherwise.
+int tincture_after(int end) {
+    int k = end;
+    if (is(k, "and") && one_of(k + 1, PARTS_NAMED_WITH, std::size(PARTS_NAMED_WITH))) k += 2;
+    if (C(k) == CATEGORY_COLOR && V(k) >= 0 && V(k) < TINCTURE_COUNT) return V(k);
+    return TINCTURE_OR;
+}
+
+// Whether the tincture tincture_after found is the crown's own words: the
+// word at `end` itself.
+bool tincture_is_own(int end) {
+    return (C(end) == CATEGORY_COLOR && V(end) >= 0 && V(end) < TINCTURE_COUNT) ||
+           is(end, "proper");
+}
+
+bool is_charge_kind(int kind) {
+    return kind == CATEGORY_SUB_ORD || (kind >= CATEGORY_BEAST && kind <= CATEGORY_BIRD);
+}
+
+// The group that wears what is named now: the charges drawn last, with
+// only groups of no kind (a tincture of a part: "langued azure") since.
+// -1 when that is no charge drawn from a picture.
+int wearer() {
+    for (int e = current_group() - 1; e >= 0; --e) {
+        if (blazon.group_kind[e] == CATEGORY_NONE) continue;
+        if (!is_charge_kind(blazon.group_kind[e]) || grammar.semy[e] != SEMY_NONE) return -1;
+        return coat_charges_of(blazon_coat, e) > 0 ? e : -1;
+    }
+    return -1;
+}
+
+// Names the word as not understood: the crown it names is not drawn.
+void name_not_understood(const char* word) {
+    for (int k = 0; k < pipeline.not_understood_count; ++k)
+        if (std::strcmp(pipeline.not_understood[k].word, word) == 0) return;
+    if (pipeline.not_understood_count < 0 || pipeline.not_understood_count >= MAX_NOT_UNDERSTOOD)
+        return;
+    not_understood_word& n = pipeline.not_understood[pipeline.not_understood_count++];
+    copy_bounded(n.word, sizeof n.word, word);
+    n.suggestion[0] = 0;
+}
+
+// The width and the rows of the picture file at `path`, from its header.
+bool picture_box(const char* path, int& width, int& rows) {
+    char host[HOST_PATH_SIZE];
+    if (!*path || !host_path(path, host, sizeof host)) return false;
+    FILE* f = std::fopen(host, "rb");
+    if (!f) return false;
+    rows = std::fgetc(f);
+    width = std::fgetc(f) * 8;
+    std::fclose(f);
+    return rows > 0 && width > 0;
+}
+
+// The picture file charge c was painted from.
+const char* path_of(const coat_charge& c) {
+    const char* found = "";
+    for (int i = 0; i < blazon_coat.paint_count && i < COAT_MAX_PAINTS; ++i) {
+        const coat_paint& p = blazon_coat.paints[i];
+        if (p.op != PAINT_CHARGE || p.charge.group != c.group || !p.path[0]) continue;
+        if (p.charge.x == c.x && p.charge.y == c.y) return p.path;
+        if (!*found) found = p.path;
+    }
+    return found;
+}
+
+// Whether group h can hold n charges worn, with a group left after it.
+bool room_for(int h, int n) {
+    return h >= 0 && h < MAX_GROUPS - 1 && blazon_coat.charge_count + n <= COAT_MAX_CHARGES &&
+           blazon_coat.paint_count + n <= COAT_MAX_PAINTS;
+}
+
+// Group h drawn as the crown or collar `a`, one on each charge of the group
+// that wears it. False, and nothing drawn, when the tables have no room.
+bool place_adornment(int h, const int16_t* a) {
+    int bearer = a[ADORNMENT_BEARER], form = a[ADORNMENT_FORM];
+    if (bearer < 0 || bearer >= MAX_GROUPS) return false;
+    char worn_path[COAT_PATH_SIZE];
+    std::snprintf(worn_path, sizeof worn_path, "pics\\%s.blz", picture_of(form));
+    int worn_width = 0, worn_rows = 0;
+    int n = coat_charges_of(blazon_coat, bearer);
+    if (n <= 0 || !room_for(h, n) || !picture_box(worn_path, worn_width, worn_rows)) return false;
+
+    // The placement of the next charge, restored after.
+    const int16_t kept_x = blazon.charge_x, kept_y = blazon.charge_y;
+    const double kept_scale = blazon.charge_scale;
+    const int16_t kept_mirrored = blazon.charge_mirrored, kept_bendwise = blazon.charge_bendwise;
+    const int16_t kept_group = blazon.group_index;
+    blazon.group_index = int16_t(h);
+    blazon.group_kind[h] = CATEGORY_THING;
+    set_group_name(h, picture_of(form));
+    set_group_variant(h, "");
+    blazon.charge_count[h] = int16_t(n);
+    blazon.group_tincture[h] = a[ADORNMENT_TINCTURE];
+    blazon.group_edge_tincture[h] = a[ADORNMENT_TINCTURE];
+    blazon.picture_loaded = 0;
+    record_group(h);
+    const int charges = blazon_coat.charge_count;
+    for (int i = 0; i < charges && i < COAT_MAX_CHARGES; ++i) {
+        const coat_charge c = blazon_coat.charges[i];
+        if (c.group != bearer) continue;
+        const char* path = path_of(c);
+        int width = 0, rows = 0;
+        if (!picture_box(path, width, rows)) width = rows = 0;
+        const adornment_anchor* at = adornment_anchor_of(path);
+        double scale = c.scale > 0 ? c.scale : 1.0;
+        double box_w = width / scale, box_h = rows / scale;
+        bool head = worn_on_head(form);
+        double fx = head ? at->head_x : at->neck_x, fy = head ? at->head_y : at->neck_y;
+        double share = head ? at->head_width : at->neck_width;
+        // Drawn as wide as the share of the wearer's box: its scale.
+        double worn_scale = width > 0 && share > 0 ? scale * worn_width / (share * width) : scale;
+        double dx = (fx - 0.5) * box_w, dy = (fy - 0.5) * box_h;
+        // A crown stands on the head: its middle above the head's top.
+        if (head) dy -= (0.5 - CROWN_SINKS) * worn_rows / worn_scale;
+        if (c.bendwise) {
+            double r = BENDWISE_DEGREES * std::numbers::pi / 180,
+                   turned_x = dx * std::cos(r) + dy * std::sin(r);
+            dy = -dx * std::sin(r) + dy * std::cos(r);
+            dx = turned_x;
+        }
+        if (c.mirrored) dx = -dx;
+        blazon.charge_x = int16_t(std::lround(c.x + dx));
+        blazon.charge_y = int16_t(std::lround(c.y + dy));
+        blazon.charge_scale = worn_scale;
+        blazon.charge_mirrored = c.mirrored ? 1 : 0;
+        blazon.charge_bendwise = c.bendwise ? 1 : 0;
+        place_charge();
+    }
+    if (coat_group* r = coat_group_at(blazon_coat, h)) r->finished = true;
+    blazon.charge_x = kept_x;
+    blazon.charge_y = kept_y;
+    blazon.charge_scale = kept_scale;
+    blazon.charge_mirrored = kept_mirrored;
+    blazon.charge_bendwise = kept_bendwise;
+    blazon.picture_loaded = 0;
+    blazon.group_index = kept_group;
+    return true;
+}
+
+// The crowns and collars waiting placed in the groups from h on; returns
+// the group after the last one placed. Those without room are dropped, their
+// words named as not understood.
+int place_waiting(int h) {
+    for (int k = 0; k < blazon.adornment_count && k < MAX_ADORNMENTS; ++k) {
+        const int16_t* a = blazon.adornments[k];
+        if (place_adornment(h, a))
+            ++h;
+        else
+            name_not_understood(word_of(a[ADORNMENT_FORM]));
+    }
+    blazon.adornment_count = 0;
+    return h;
+}
+
+} // namespace
+
+const adornment_anchor* adornment_anchor_of(const char* path) {
+    const char* name = path;
+    if (const char* slash = std::strrchr(path, '\\')) name = slash + 1;
+    const char* dot = std::strchr(name, '.');
+    size_t stem = dot ? size_t(dot - name) : std::strlen(name);
+    // The picture itself first, then its name with any variant.
+    for (const adornment_anchor& a : ANCHORS)
+        if (strcasecmp(a.picture, name) == 0) return &a;
+    for (const adornment_anchor& a : ANCHORS)
+        if (std::strlen(a.picture) == stem && strncasecmp(a.picture, name, stem) == 0) return &a;
+    return &TOP_CENTRE;
+}
+
+bool adornment_rule() {
+    const int c = grammar.cursor;
+    int form = 0, end = 0;
+    if (!read_form(c, form, end)) return false;
+    const int g = current_group();
+    if (blazon.group_kind[g] != CATEGORY_NONE || blazon.charge_count[g] != 0) return false;
+    const int bearer = wearer();
+    if (bearer < 0) return false;
+    int tincture = tincture_after(end);
+    if (tincture_is_own(end)) ++end;
+    if (blazon.adornment_count >= 0 && blazon.adornment_count < MAX_ADORNMENTS) {
+        int16_t* a = blazon.adornments[blazon.adornment_count++];
+        a[ADORNMENT_BEARER] = int16_t(bearer);
+        a[ADORNMENT_FORM] = int16_t(form);
+        a[ADORNMENT_TINCTURE] = int16_t(tincture);
+    } else {
+        name_not_understood(word_of(form));
+    }
+    grammar.cursor = end;
+    // "crowned or and collared azure": the next is read by this rule again.
+    int next_form = 0, next_end = 0;
+    if (is(end, "and") && read_form(end + 1, next_form, next_end)) {
+        grammar.cursor = end + 1;
+        return true;
+    }
+    if (is(grammar.cursor, "between")) {
+        // The charges about the wearer are placed before its crown, as the
+        // group after it ("a lion crowned between three crosses"): the crown
+        // goes where the wearer ends up.
+        blazon.group_between[g] = 1;
+        ++grammar.cursor;
+    } else {
+        blazon.group_index = int16_t(place_waiting(g));
+    }
+    if (grammar.cursor >= word_count()) grammar.ended = 1;
+    return true;
+}
+
+void place_adornments_after(int g) {
+    if (blazon.adornment_count <= 0 || g < 0 || g >= MAX_GROUPS) return;
+    // "between" said before the group after this one belongs to the group
+    // after the crowns.
+    int16_t* between = g + 1 < MAX_GROUPS ? &blazon.group_between[g + 1] : nullptr;
+    int16_t carried = between ? *between : 0;
+    if (between) *between = 0;
+    int next = place_waiting(g + 1);
+    if (next < MAX_GROUPS) blazon.group_between[next] = carried;
+    // The grammar opens the group after the last one placed.
+    if (next > g + 1) blazon.group_index = int16_t(next - 1);
+}

@@ -1,0 +1,57 @@
+// Crowns and collars worn by charges: "a lion rampant or crowned azure",
+// "three leopards' heads ducally crowned or", "a greyhound courant argent
+// collared gules", "a swan ducally gorged or". What a charge wears is drawn
+// as a small charge of its own, one on each charge of the group that wears
+// it: a crown on the head, a collar or a coronet round the neck, placed
+// from a table of where each picture's head and neck lie.
+//
+// A crowned group is a group of its own in the coat, after the group that
+// wears it, so both painters draw it as they draw any charge.
+#pragma once
+
+#include <cstdint>
+
+// What is worn, and which picture draws it.
+enum adornment_form : int16_t {
+    ADORN_CROWN = 1,     // crowned, imperially or royally crowned: the crown
+    ADORN_CORONET = 2,   // ducally crowned: the ducal coronet on the head
+    ADORN_COLLAR = 3,    // collared: a band round the neck
+    ADORN_NECK_CROWN = 4 // ducally gorged, gorged with a coronet: the coronet round the neck
+};
+
+// A crown or collar read, waiting to be placed: the entries of
+// blazon.adornments, each of ADORNMENT_FIELDS numbers.
+constexpr int MAX_ADORNMENTS = 4;
+constexpr int ADORNMENT_BEARER = 0;   // the group that wears it
+constexpr int ADORNMENT_FORM = 1;     // an adornment_form
+constexpr int ADORNMENT_TINCTURE = 2; // its tincture code
+constexpr int ADORNMENT_FIELDS = 3;
+
+// Where a crown sits on a picture and where its collar goes, as fractions
+// of the picture's box as it faces dexter: the middle of the top of the
+// head, and the middle of the neck; the crown's and the collar's width, of
+// the box's width. A mirrored picture mirrors them.
+struct adornment_anchor {
+    const char*
+        picture; // the file's name in pics\ ("lion.1"); a name alone ("heart") is any variant
+    double head_x, head_y, head_width;
+    double neck_x, neck_y, neck_width;
+};
+
+// The anchors of the picture file `path` ("pics\\lion.1"): its own, else
+// those of the top centre of its box (a crown above it, a collar at the
+// middle of its upper part). Never null.
+const adornment_anchor* adornment_anchor_of(const char* path);
+
+// The grammar's rule for a crown or collar at its cursor: the words read,
+// what they name noted for the charge drawn last (or, when the words name
+// it, for the charges before), and placed at once unless charges that the
+// wearer lies between follow ("crowned or between three crosses"), which
+// are placed first. False when the words are no crown or collar of a
+// charge drawn. A crown that finds no room in the coat's tables is dropped
+// and its words are named as not understood.
+bool adornment_rule();
+
+// Called as each group is finished and placed: the crowns and collars still
+// waiting are placed as groups of their own after group g.
+void place_adornments_after(int g);
