@@ -110,12 +110,13 @@ TEST_F(Drawn, SecondSampleDrawsEachChargeWhereItLies) {
          "sword",
          1,
          {{SABLE, 125, 40, 155, 230}}},
-        // A crown the beast wears draws nothing.
+        // A crown the beast wears is drawn round its neck, not over the field.
         {"Az. a lion ramp. arg. gorged with an antique crown or.",
          {},
-         {{OR, 0, 0, 279, 239}},
+         {{OR, 0, 130, 279, 239}},
          "lion",
-         1},
+         1,
+         {{OR, 110, 80, 160, 115}}},
     };
     for (const auto& r : rows) {
         SetUp();

@@ -168,7 +168,6 @@ TEST_F(CorpusPictures, CorpusDetailsAreReadAndDrawNothing) {
         {"Gu. a chev. betw. three helmets arg. plumed", "Gu. a chev. betw. three helmets arg."},
         {"Gu. a falcon hooded or", "Gu. a falcon or"},
         {"Gu. a swan wings expansed arg.", "Gu. a swan arg."},
-        {"Arg. a lion ramp. sa. murally crowned", "Arg. a lion ramp. sa."},
         {"Az. a lion ramp. guard. or incensed", "Az. a lion ramp. guard. or"},
         {"Gu. a wolf preyant arg.", "Gu. a wolf arg."},
     };

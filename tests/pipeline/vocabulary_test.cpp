@@ -50,7 +50,7 @@ TEST_F(Pipeline, CorpusBlazonsGiveTheirGroups) {
         {"Arg. a lion ramp. gold", "lion.1 1 Or"},
         {"Or a cross patonce gu.", "cross.4 1 Gules"},
         // Descriptors: the charge keeps its kind and picture.
-        {"Az. a lion ramp. or collared gu.", "lion.1 1 Or"},
+        {"Az. a lion ramp. or collared gu.", "lion.1 1 Or; ring 1 Gules"},
         {"Sa. three cups covered or.", "cups 3 Or"},
         {"Or a sword in pale az. hilt and pomel gu.", "sword 1 Azure in 3"},
         {"Arg. three roses gu. slipped and leaved vert", "roses 3 Gules"},
@@ -80,7 +80,7 @@ TEST_F(Pipeline, WordsReadButNotDrawnChangeNothingOnTheShield) {
     };
     const row rows[] = {
         {"Azure a lion rampant or armed and langued gules collared argent",
-         "Azure a lion rampant or"},
+         "Azure a lion rampant or collared argent"},
         {"Argent three roses gules slipped and leaved vert barbed and seeded or",
          "Argent three roses gules"},
         {"Sable a fess or between three swans argent beaked and membered gules",
@@ -88,19 +88,22 @@ TEST_F(Pipeline, WordsReadButNotDrawnChangeNothingOnTheShield) {
         {"Or a buck's head cabossed gules attired azure", "Or a buck's head gules"},
         {"Gules a sword in pale argent hilt and pomel or", "Gules a sword in pale argent"},
         {"Or a lion rampant gules tail forked and nowed ducally crowned azure",
-         "Or a lion rampant gules"},
+         "Or a lion rampant gules ducally crowned azure"},
         {"Vert three cups covered or", "Vert three cups or"},
         {"Or a plain bend gules", "Or a bend gules"},
         {"Azure an eagle displayed or issuing from a crown argent",
          "Azure an eagle displayed or a crown argent"},
-        // A coronet worn, and the parts of a ship.
-        {"Azure a lion rampant or gorged with a ducal coronet gules", "Azure a lion rampant or"},
+        // A coronet worn, said either way, and the parts of a ship.
+        {"Azure a lion rampant or gorged with a ducal coronet gules",
+         "Azure a lion rampant or ducally gorged gules"},
         {"Argent an eagle displayed sable gorged with a ducal coronet or",
-         "Argent an eagle displayed sable"},
-        {"Or three talbots sable gorged with ducal coronets gules", "Or three talbots sable"},
+         "Argent an eagle displayed sable ducally gorged or"},
+        {"Or three talbots sable gorged with ducal coronets gules",
+         "Or three talbots sable ducally gorged gules"},
         {"Gules a lion rampant argent crowned with a ducal coronet or",
-         "Gules a lion rampant argent"},
-        {"Azure a swan argent gorged with a mural coronet gules", "Azure a swan argent"},
+         "Gules a lion rampant argent ducally crowned or"},
+        {"Azure a swan argent gorged with a mural coronet gules",
+         "Azure a swan argent gorged gules"},
         {"Azure a lymphad or flags gules oars sable", "Azure a lymphad or"},
     };
     for (const row& r : rows) {
