@@ -64,12 +64,19 @@ constexpr adornment_anchor ANCHORS[] = {
     {"bear.1", 0.42, 0.06, 0.20, 0.45, 0.30, 0.22},
     {"bear.6", 0.45, 0.04, 0.20, 0.45, 0.22, 0.22},
     // Birds: the eagle displayed, with two heads, the falcon, the swan, the
-    // owl.
+    // owl, the bird and the popinjay (one drawing), the dove, the cock, the
+    // martlet, the pelican.
     {"eagle", 0.50, 0.27, 0.16, 0.50, 0.43, 0.12},
     {"teagle", 0.50, 0.25, 0.20, 0.50, 0.45, 0.12},
     {"falcon", 0.50, 0.12, 0.15, 0.50, 0.38, 0.12},
     {"swan", 0.14, 0.02, 0.12, 0.22, 0.30, 0.10},
     {"owl", 0.50, 0.08, 0.35, 0.50, 0.80, 0.30},
+    {"bird", 0.25, 0.03, 0.20, 0.30, 0.28, 0.15},
+    {"popinjay", 0.25, 0.03, 0.20, 0.30, 0.28, 0.15},
+    {"dove", 0.52, 0.30, 0.12, 0.52, 0.42, 0.10},
+    {"cock", 0.20, 0.08, 0.15, 0.20, 0.35, 0.15},
+    {"martlet", 0.30, 0.27, 0.18, 0.45, 0.35, 0.12},
+    {"pelican", 0.45, 0.30, 0.15, 0.50, 0.60, 0.10},
     // The griffin segreant, passant and its plain picture; the dragon, the
     // unicorn rampant, statant and its head; the stag, its head; the boar,
     // its head; the antelope; the serpent.
@@ -343,6 +350,20 @@ bool place_adornment(int h, const int16_t* a) {
     return true;
 }
 
+// Notes the crown or collar `form` of `tincture` as waiting for the charges
+// of group `bearer` to be placed; with no room left its word is named as not
+// understood.
+void note_waiting(int bearer, int form, int tincture) {
+    if (blazon.adornment_count < 0 || blazon.adornment_count >= MAX_ADORNMENTS) {
+        name_not_understood(word_of(form));
+        return;
+    }
+    int16_t* a = blazon.adornments[blazon.adornment_count++];
+    a[ADORNMENT_BEARER] = int16_t(bearer);
+    a[ADORNMENT_FORM] = int16_t(form);
+    a[ADORNMENT_TINCTURE] = int16_t(tincture);
+}
+
 // The crowns and collars waiting placed in the groups from h on; returns
 // the group after the last one placed. Those without room are dropped, their
 // words named as not understood.
@@ -395,19 +416,21 @@ bool adornment_rule() {
     int form = 0, end = 0;
     if (!read_form(c, form, end)) return false;
     const int g = current_group();
+    // "a lion rampant crowned or": the charge still waits for its tincture,
+    // which the crown shares; the tincture is read as the charge's, and the
+    // crown placed after the charge is.
+    if (is_charge_kind(blazon.group_kind[g]) && blazon.charge_count[g] > 0 &&
+        blazon.group_tincture[g] == TINCTURE_NONE && grammar.semy[g] == SEMY_NONE) {
+        note_waiting(g, form, tincture_after(end));
+        grammar.cursor = end;
+        if (grammar.cursor >= word_count()) grammar.ended = 1;
+        return true;
+    }
     if (blazon.group_kind[g] != CATEGORY_NONE || blazon.charge_count[g] != 0) return false;
     const int bearer = wearer();
     if (bearer < 0) return false;
-    int tincture = tincture_after(end);
+    note_waiting(bearer, form, tincture_after(end));
     if (tincture_is_own(end)) ++end;
-    if (blazon.adornment_count >= 0 && blazon.adornment_count < MAX_ADORNMENTS) {
-        int16_t* a = blazon.adornments[blazon.adornment_count++];
-        a[ADORNMENT_BEARER] = int16_t(bearer);
-        a[ADORNMENT_FORM] = int16_t(form);
-        a[ADORNMENT_TINCTURE] = int16_t(tincture);
-    } else {
-        name_not_understood(word_of(form));
-    }
     grammar.cursor = end;
     // "crowned or and collared azure": the next is read by this rule again.
     int next_form = 0, next_end = 0;
