@@ -79,6 +79,10 @@ TEST_F(Adorned, WhatIsWornIsAGroupOfItsOwnAfterTheWearer) {
         {"Gu. a lion ramp. arg. crowned", "lion.1 1 Argent; crown 1 Or"},
         {"Gu. a lion ramp. arg. royally crowned ppr.", "lion.1 1 Argent; crown 1 Or"},
         {"Arg. a lion ramp. sa. murally crowned", "lion.1 1 Sable; crown 1 Or"},
+        // Crowned before its tincture: the charge's tincture is the crown's.
+        {"Gu. a lion ramp, crowned or.", "lion.1 1 Or; crown 1 Or"},
+        {"Az. an eagle displ. and crowned arg.", "eagle.1 1 Argent; crown 1 Argent"},
+        {"Gu. three lions pass, guard, in pale crowned or.", "lions.23 3 Or in 3; crown 3 Or"},
         // Both, each a group.
         {"Gu. a lion ramp. or crowned az. and collared arg.",
          "lion.1 1 Or; crown 1 Azure; ring 1 Argent"},
