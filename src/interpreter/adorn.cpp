@@ -21,101 +21,6 @@ static_assert(std::extent_v<decltype(blazon_model::adornments), 1> == ADORNMENT_
 
 namespace {
 
-// Where the head and the neck of each picture lie, as it faces dexter (see
-// adornment_anchor). Measured on the pictures one by one: the crown's foot
-// on the top of the head between the ears, the collar across the neck where
-// it meets the body.
-constexpr adornment_anchor ANCHORS[] = {
-    // picture      head: x     y     width  neck: x     y     width
-    // The lion: rampant (also its plain picture), guardant, passant,
-    // passant guardant, sejant, statant, salient, couchant, courant, its
-    // head and face, the demi lion.
-    {"lion", 0.42, 0.07, 0.25, 0.45, 0.28, 0.25},
-    {"lion.13", 0.37, 0.03, 0.22, 0.40, 0.21, 0.20},
-    {"lion.3", 0.37, 0.03, 0.22, 0.40, 0.21, 0.20},
-    {"lion.2", 0.20, 0.15, 0.18, 0.30, 0.38, 0.10},
-    {"lion.23", 0.21, 0.10, 0.18, 0.27, 0.38, 0.10},
-    {"lion.4", 0.30, 0.07, 0.25, 0.35, 0.28, 0.25},
-    {"lion.5", 0.20, 0.12, 0.17, 0.28, 0.40, 0.10},
-    {"lion.6", 0.43, 0.06, 0.22, 0.45, 0.28, 0.22},
-    {"lion.7", 0.20, 0.10, 0.15, 0.30, 0.45, 0.10},
-    {"lion.0", 0.18, 0.10, 0.14, 0.28, 0.35, 0.08},
-    {"lion.hd", 0.50, 0.12, 0.35, 0.65, 0.80, 0.40},
-    {"lion.fc", 0.50, 0.05, 0.30, 0.50, 0.90, 0.30},
-    {"leopard", 0.21, 0.10, 0.18, 0.27, 0.38, 0.10},    // the lion passant guardant
-    {"leopard.hd", 0.50, 0.07, 0.30, 0.50, 0.90, 0.30}, // the face, affronty
-    {"dlion", 0.45, 0.07, 0.22, 0.47, 0.30, 0.20},
-    {"dlion.1", 0.45, 0.12, 0.22, 0.50, 0.35, 0.20},
-    // Hounds: the greyhound courant (its plain picture), passant, its head;
-    // the talbot sitting, passant, its head.
-    {"greyhoun", 0.12, 0.08, 0.10, 0.18, 0.30, 0.07},
-    {"greyhoun.0", 0.15, 0.10, 0.12, 0.24, 0.33, 0.08},
-    {"greyhoun.2", 0.17, 0.12, 0.12, 0.27, 0.30, 0.08},
-    {"greyhoun.hd", 0.62, 0.10, 0.25, 0.77, 0.68, 0.40},
-    {"talbot", 0.35, 0.05, 0.25, 0.45, 0.32, 0.20},
-    {"talbot.2", 0.17, 0.10, 0.13, 0.30, 0.33, 0.08},
-    {"talbot.hd", 0.52, 0.07, 0.25, 0.70, 0.75, 0.45},
-    // The wolf rampant, salient, passant; the bear rampant, salient and its
-    // plain picture.
-    {"wolf", 0.47, 0.08, 0.20, 0.50, 0.25, 0.20},
-    {"wolf.6", 0.42, 0.08, 0.20, 0.50, 0.25, 0.20},
-    {"wolf.2", 0.25, 0.12, 0.12, 0.30, 0.38, 0.10},
-    {"bear", 0.20, 0.22, 0.18, 0.33, 0.50, 0.15},
-    {"bear.1", 0.42, 0.06, 0.20, 0.45, 0.30, 0.22},
-    {"bear.6", 0.45, 0.04, 0.20, 0.45, 0.22, 0.22},
-    // Birds: the eagle displayed, with two heads, the falcon, the swan, the
-    // owl, the bird and the popinjay (one drawing), the dove, the cock, the
-    // martlet, the pelican.
-    {"eagle", 0.50, 0.27, 0.16, 0.50, 0.43, 0.12},
-    {"teagle", 0.50, 0.25, 0.20, 0.50, 0.45, 0.12},
-    {"falcon", 0.50, 0.12, 0.15, 0.50, 0.38, 0.12},
-    {"swan", 0.14, 0.02, 0.12, 0.22, 0.30, 0.10},
-    {"owl", 0.50, 0.08, 0.35, 0.50, 0.80, 0.30},
-    {"bird", 0.25, 0.03, 0.20, 0.30, 0.28, 0.15},
-    {"popinjay", 0.25, 0.03, 0.20, 0.30, 0.28, 0.15},
-    {"dove", 0.52, 0.30, 0.12, 0.52, 0.42, 0.10},
-    {"cock", 0.20, 0.08, 0.15, 0.20, 0.35, 0.15},
-    {"martlet", 0.30, 0.27, 0.18, 0.45, 0.35, 0.12},
-    {"pelican", 0.45, 0.30, 0.15, 0.50, 0.60, 0.10},
-    // The griffin segreant, passant and its plain picture; the dragon, the
-    // unicorn rampant, statant and its head; the stag, its head; the boar,
-    // its head; the antelope; the serpent.
-    {"griffin", 0.30, 0.05, 0.15, 0.35, 0.25, 0.15},
-    {"griffin.1", 0.35, 0.12, 0.18, 0.35, 0.30, 0.18},
-    {"griffin.2", 0.13, 0.27, 0.12, 0.20, 0.42, 0.10},
-    {"dragon", 0.45, 0.20, 0.15, 0.50, 0.38, 0.12},
-    {"unicorn", 0.20, 0.12, 0.15, 0.28, 0.35, 0.15},
-    {"unicorn.1", 0.40, 0.12, 0.18, 0.50, 0.30, 0.20},
-    {"unicorn.hd", 0.50, 0.20, 0.20, 0.80, 0.82, 0.35},
-    {"buck", 0.30, 0.20, 0.18, 0.25, 0.38, 0.15},
-    {"buck.2", 0.22, 0.38, 0.12, 0.32, 0.50, 0.10},
-    {"buck.hd", 0.50, 0.52, 0.25, 0.50, 0.95, 0.20},
-    {"boar", 0.20, 0.10, 0.18, 0.35, 0.45, 0.12},
-    {"boar.hd", 0.45, 0.30, 0.20, 0.75, 0.75, 0.35},
-    {"antelope", 0.25, 0.20, 0.12, 0.33, 0.40, 0.08},
-    {"serpent", 0.20, 0.03, 0.18, 0.30, 0.18, 0.10},
-    // Things crowned: the heart (in the cleft of its top), the harp.
-    {"heart", 0.50, 0.10, 0.50, 0.50, 0.25, 0.30},
-    {"harp", 0.45, 0.05, 0.40, 0.50, 0.25, 0.30},
-};
-
-// Pictures drawn from the same drawing as another's, by their names.
-struct same_drawing {
-    const char* name;
-    const char* as;
-};
-constexpr same_drawing SAME_DRAWINGS[] = {
-    {"hound", "talbot"},  {"dog", "talbot"},    {"griffon", "griffin"},   {"gryphon", "griffin"},
-    {"snake", "serpent"}, {"wivern", "dragon"}, {"dgriffon", "dgriffin"}, {"dgryphon", "dgriffin"},
-};
-
-// The anchors of a picture the table does not hold: the crown above the top
-// centre of its box, the collar across the middle of its upper part.
-constexpr adornment_anchor TOP_CENTRE = {"", 0.5, 0.0, 0.3, 0.5, 0.25, 0.3};
-
-// How far a crown's foot sinks onto the head, of the crown's height: it
-// sits on the head, not above it.
-constexpr double CROWN_SINKS = 0.25;
 // The turn of a charge laid bendwise, in degrees, as the screen draws it.
 constexpr double BENDWISE_DEGREES = 40;
 
@@ -380,36 +285,6 @@ int place_waiting(int h) {
 }
 
 } // namespace
-
-const adornment_anchor* adornment_anchor_of(const char* path) {
-    const char* file = path;
-    if (const char* slash = std::strrchr(path, '\\')) file = slash + 1;
-    char name[COAT_PATH_SIZE];
-    copy_bounded(name, sizeof name, file);
-    char variant[COAT_PATH_SIZE] = "";
-    if (char* dot = std::strchr(name, '.')) {
-        copy_bounded(variant, sizeof variant, dot + 1);
-        *dot = 0;
-    }
-    for (const same_drawing& d : SAME_DRAWINGS)
-        if (std::strcmp(name, d.name) == 0) copy_bounded(name, sizeof name, d.as);
-    // The picture itself, then its variant's first digits ("lion.35" as
-    // "lion.3"), then the name alone: its plain picture's attitude.
-    char wanted[COAT_PATH_SIZE];
-    for (size_t n = std::strlen(variant); n > 0; --n) {
-        size_t used = std::strlen(name);
-        if (used + 1 + n >= sizeof wanted) continue;
-        std::memcpy(wanted, name, used);
-        wanted[used] = '.';
-        std::memcpy(wanted + used + 1, variant, n);
-        wanted[used + 1 + n] = 0;
-        for (const adornment_anchor& a : ANCHORS)
-            if (strcasecmp(a.picture, wanted) == 0) return &a;
-    }
-    for (const adornment_anchor& a : ANCHORS)
-        if (strcasecmp(a.picture, name) == 0) return &a;
-    return &TOP_CENTRE;
-}
 
 bool adornment_rule() {
     const int c = grammar.cursor;

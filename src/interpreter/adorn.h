@@ -11,6 +11,8 @@
 
 #include <cstdint>
 
+#include "coat/anchors.h"
+
 // What is worn, and which picture draws it.
 enum adornment_form : int16_t {
     ADORN_CROWN = 1,     // crowned, imperially or royally crowned: the crown
@@ -26,22 +28,6 @@ constexpr int ADORNMENT_BEARER = 0;   // the group that wears it
 constexpr int ADORNMENT_FORM = 1;     // an adornment_form
 constexpr int ADORNMENT_TINCTURE = 2; // its tincture code
 constexpr int ADORNMENT_FIELDS = 3;
-
-// Where a crown sits on a picture and where its collar goes, as fractions
-// of the picture's box as it faces dexter: the middle of the top of the
-// head, and the middle of the neck; the crown's and the collar's width, of
-// the box's width. A mirrored picture mirrors them.
-struct adornment_anchor {
-    const char*
-        picture; // the file's name in pics\ ("lion.1"); a name alone ("heart") is any variant
-    double head_x, head_y, head_width;
-    double neck_x, neck_y, neck_width;
-};
-
-// The anchors of the picture file `path` ("pics\\lion.1"): its own, else
-// those of the top centre of its box (a crown above it, a collar at the
-// middle of its upper part). Never null.
-const adornment_anchor* adornment_anchor_of(const char* path);
 
 // The grammar's rule for a crown or collar at its cursor: the words read,
 // what they name noted for the charge drawn last (or, when the words name
