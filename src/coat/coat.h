@@ -370,6 +370,10 @@ struct coat_group {
     bool semy = false;                        // strewn over the field in a staggered grid
     int16_t pattern = PATTERN_NONE;           // drawn in a pattern of its tincture and ...
     int16_t pattern_tincture = TINCTURE_NONE; // ... this one (PATTERN_*)
+    // A crown or collar worn by the charges of another group, one on each
+    // (coat/anchors.h): that group, and whether on the head or round the neck.
+    int16_t wearer = COAT_NO_GROUP;
+    bool worn_on_head = false;
 };
 
 struct coat_charge {

@@ -244,7 +244,11 @@ bool place_adornment(int h, const int16_t* a) {
         blazon.charge_bendwise = c.bendwise ? 1 : 0;
         place_charge();
     }
-    if (coat_group* r = coat_group_at(blazon_coat, h)) r->finished = true;
+    if (coat_group* r = coat_group_at(blazon_coat, h)) {
+        r->finished = true;
+        r->wearer = int16_t(bearer);
+        r->worn_on_head = worn_on_head(form);
+    }
     blazon.charge_x = kept_x;
     blazon.charge_y = kept_y;
     blazon.charge_scale = kept_scale;

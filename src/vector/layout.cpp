@@ -892,6 +892,8 @@ std::vector<charge_place> charge_layout(const coat& c, shield_shape shape,
     std::vector<bool> laid_with_before(COAT_MAX_GROUPS, false);
     for (int g = 0; g < COAT_MAX_GROUPS; ++g) {
         if (groups[g].paints.empty() || groups[g].semy || laid_with_before[size_t(g)]) continue;
+        if (g < c.group_count && c.groups[g].wearer != COAT_NO_GROUP)
+            continue; // laid on its wearer
         int first = groups[g].paints.front();
         // On the ordinary of a group before ("on a fess between two
         // chevrons three crosslets": the chevrons are between, the

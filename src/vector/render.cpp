@@ -13,6 +13,7 @@
 #include "vector/several.h"
 #include "vector/svg.h"
 #include "vector/tinctures.h"
+#include "vector/worn.h"
 
 namespace vec {
 
@@ -859,6 +860,8 @@ std::string coat_svg(const coat& c, shield_shape shape, const charge_table* char
     d.defs = &defs;
     d.parts = &coat_g;
     d.layout = charge_layout(c, shape, charges);
+    lay_worn_charges(c, charges, d.layout,
+                     [&c](const coat_charge& ch) { return charge_side(c, ch); });
     if (c.field.kind != FIELD_UNREAD) {
         draw_field(d);
         int paints = std::min<int>(c.paint_count, COAT_MAX_PAINTS);

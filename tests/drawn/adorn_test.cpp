@@ -2,6 +2,7 @@
 // gives, and the crown's or collar's tincture found where it belongs on the
 // screen, on the head of each charge that wears it, at the neck for a
 // collar, mirrored with a beast contourné; in vector form, shown at all.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -265,30 +266,65 @@ TEST_F(Adorned, NoRoomForTheCrownDropsIt) {
 
 class AdornedSvg : public ChargedPipeline {};
 
-// In vector form the crown shows too, in its tincture, in the upper half of
-// the shield above a lone lion.
-TEST_F(AdornedSvg, TheCrownShows) {
+// In vector form, where the vector shield draws the wearer (larger than the
+// screen, laid in its space): the crown shows in its tincture and stands on
+// the wearer as drawn uncrowned: its foot on it, the most of it above.
+TEST_F(AdornedSvg, TheCrownSitsOnTheWearerAsDrawn) {
+    // `most`: the share of the crown that may lie over the wearer; a crown
+    // drawn where the screen's places alone put it, sunk into the face of
+    // the larger vector wearer, covers more.
     const struct {
-        const char* blazon;
-        int tincture;
+        const char* plain;
+        const char* crowned;
+        int worn, wearer;
+        double most;
     } cases[] = {
-        {"Gu. a lion ramp. or crowned az.", TINCTURE_AZURE},
-        {"Arg. three hearts gu. crowned az.", TINCTURE_AZURE},
-        {"Or a lion pass. gu. collared az.", TINCTURE_AZURE},
+        {"Gu. a lion ramp. or", "Gu. a lion ramp. or crowned az.", TINCTURE_AZURE, TINCTURE_OR,
+         0.3},
+        {"Gu. a lion pass. guard. or", "Gu. a lion pass. guard. or crowned az.", TINCTURE_AZURE,
+         TINCTURE_OR, 0.13},
+        {"Vert a lion ramp. contourne or", "Vert a lion ramp. contourne or crowned az.",
+         TINCTURE_AZURE, TINCTURE_OR, 0.3},
+        {"Arg. a heart gu.", "Arg. a heart gu. crowned az.", TINCTURE_AZURE, TINCTURE_GULES, 0.6},
+        {"Arg. a leopard's head gu.", "Arg. a leopard's head gu. ducally crowned az.",
+         TINCTURE_AZURE, TINCTURE_GULES, 0.45},
+        {"Gu. a swan arg.", "Gu. a swan arg. ducally crowned az.", TINCTURE_AZURE, TINCTURE_ARGENT,
+         0.55},
     };
-    for (const auto& c : cases) {
-        interpret(c.blazon);
-        rgba_image im;
+    constexpr double STEP = 2; // shield units between the points looked at
+    auto render = [&](const char* blazon_text, rgba_image& im) {
+        SetUp();
+        interpret(blazon_text);
         std::string error;
         ASSERT_TRUE(
-            svg_render(vec::coat_svg(blazon_coat, vec::SHIELD_HEATER, &charges), 200, im, error))
+            svg_render(vec::coat_svg(blazon_coat, vec::SHIELD_HEATER, &charges), 400, im, error))
             << error;
-        std::string want = vec::heraldic_colour(c.tincture);
-        int hit = 0;
-        for (double y = 0; y < 600; y += 4)
-            for (double x = 0; x < 1000; x += 4) hit += colour_at(im, x, y) == want;
-        EXPECT_GT(hit, 0) << c.blazon;
-        SetUp();
+    };
+    for (const auto& c : cases) {
+        rgba_image plain, crowned;
+        render(c.plain, plain);
+        render(c.crowned, crowned);
+        std::string worn = vec::heraldic_colour(c.worn), wearer = vec::heraldic_colour(c.wearer);
+        double x0 = 1e9, x1 = -1, y0 = 1e9, y1 = -1, mean_y = 0;
+        int n = 0;
+        for (double y = 0; y < 1200; y += STEP)
+            for (double x = 0; x < 1000; x += STEP) {
+                if (colour_at(crowned, x, y) != worn) continue;
+                ++n, mean_y += y;
+                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y),
+                y1 = std::max(y1, y);
+            }
+        ASSERT_GT(n, 0) << c.crowned;
+        mean_y /= n;
+        // What the crown covers of the wearer drawn uncrowned: its foot on
+        // the head, the rest above it.
+        int over = 0;
+        for (double y = y0; y <= y1; y += STEP)
+            for (double x = x0; x <= x1; x += STEP)
+                over += colour_at(crowned, x, y) == worn && colour_at(plain, x, y) == wearer;
+        double share = double(over) / n;
+        EXPECT_GT(share, 0.0) << c.crowned;
+        EXPECT_LT(share, c.most) << c.crowned;
     }
 }
 
