@@ -49,7 +49,7 @@ inline constexpr adornment_anchor ADORNMENT_ANCHORS[] = {
     {"greyhoun.2", 0.17, 0.12, 0.12, 0.27, 0.30, 0.08},
     {"greyhoun.hd", 0.62, 0.10, 0.25, 0.77, 0.68, 0.40},
     {"talbot", 0.35, 0.05, 0.25, 0.45, 0.32, 0.20},
-    {"talbot.2", 0.17, 0.10, 0.13, 0.30, 0.33, 0.08},
+    {"talbot.2", 0.17, 0.07, 0.13, 0.30, 0.33, 0.08},
     {"talbot.hd", 0.52, 0.07, 0.25, 0.70, 0.75, 0.45},
     // The wolf rampant, salient, passant; the bear rampant, salient and its
     // plain picture.
@@ -77,7 +77,7 @@ inline constexpr adornment_anchor ADORNMENT_ANCHORS[] = {
     // unicorn rampant, statant and its head; the stag, its head; the boar,
     // its head; the antelope; the serpent.
     {"griffin", 0.30, 0.05, 0.15, 0.35, 0.25, 0.15},
-    {"griffin.1", 0.35, 0.12, 0.18, 0.35, 0.30, 0.18},
+    {"griffin.1", 0.36, 0.19, 0.18, 0.35, 0.30, 0.18},
     {"griffin.2", 0.13, 0.27, 0.12, 0.20, 0.42, 0.10},
     {"dragon", 0.45, 0.20, 0.15, 0.50, 0.38, 0.12},
     {"unicorn", 0.20, 0.12, 0.15, 0.28, 0.35, 0.15},
