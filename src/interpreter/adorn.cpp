@@ -332,6 +332,11 @@ bool adornment_rule() {
 
 void place_adornments_after(int g) {
     if (blazon.adornment_count <= 0 || g < 0 || g >= MAX_GROUPS) return;
+    // "a lion rampant crowned between three crosses or": the charges about
+    // the wearer are placed first, as about it uncrowned.
+    if (g + 1 < MAX_GROUPS && blazon.group_between[g + 1] != 0)
+        for (int k = 0; k < blazon.adornment_count && k < MAX_ADORNMENTS; ++k)
+            if (blazon.adornments[k][ADORNMENT_BEARER] == g) return;
     // "between" said before the group after this one belongs to the group
     // after the crowns.
     int16_t* between = g + 1 < MAX_GROUPS ? &blazon.group_between[g + 1] : nullptr;

@@ -91,6 +91,8 @@ TEST_F(Adorned, WhatIsWornIsAGroupOfItsOwnAfterTheWearer) {
         // bordure round it.
         {"Gu. a lion ramp. or crowned az. betw. three crosses arg.",
          "lion.1 1 Or; cross 3 Argent between; crown 1 Azure"},
+        {"Vert a lion ramp. crowned betw. three arrows or.",
+         "lion.1 1 Or; arrows 3 Or between; crown 1 Or"},
         {"Arg. a lion ramp. gu. crowned or within a bordure sa.",
          "lion.1 1 Gules; crown 1 Or; bordure 1 Sable"},
         // No charge to wear it: nothing drawn for it.
