@@ -309,8 +309,8 @@ TEST_F(AdornedSvg, TheCrownSitsOnTheWearerAsDrawn) {
         std::string worn = vec::heraldic_colour(c.worn), wearer = vec::heraldic_colour(c.wearer);
         double x0 = 1e9, x1 = -1, y0 = 1e9, y1 = -1, mean_y = 0;
         int n = 0;
-        for (double y = 0; y < 1200; y += STEP)
-            for (double x = 0; x < 1000; x += STEP) {
+        for (double y = 0; y < vec::SHIELD_HEIGHT; y += STEP)
+            for (double x = 0; x < vec::SHIELD_WIDTH; x += STEP) {
                 if (colour_at(crowned, x, y) != worn) continue;
                 ++n, mean_y += y;
                 x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y),
