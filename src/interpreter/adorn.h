@@ -5,8 +5,9 @@
 // it: a crown on the head, a collar or a coronet round the neck, placed
 // from a table of where each picture's head and neck lie.
 //
-// A crowned group is a group of its own in the coat, after the group that
-// wears it, so both painters draw it as they draw any charge.
+// What is worn is a group of its own in the coat, after the group that
+// wears it (coat_group::wearer): the screen paints it as any charge, and
+// the vector shield lays it on its wearer as it draws that (vector/worn.h).
 #pragma once
 
 #include <cstdint>
@@ -30,10 +31,11 @@ constexpr int ADORNMENT_TINCTURE = 2; // its tincture code
 constexpr int ADORNMENT_FIELDS = 3;
 
 // The grammar's rule for a crown or collar at its cursor: the words read,
-// what they name noted for the charge drawn last (or, when the words name
-// it, for the charges before), and placed at once unless charges that the
-// wearer lies between follow ("crowned or between three crosses"), which
-// are placed first. False when the words are no crown or collar of a
+// and what they name noted for the charges drawn last ("a lion or crowned
+// azure") or for the charge still waiting for its tincture ("a lion rampant
+// crowned or", placed once the charge is); placed at once unless charges
+// the wearer lies between follow ("crowned or between three crosses"),
+// which are placed first. False when the words are no crown or collar of a
 // charge drawn. A crown that finds no room in the coat's tables is dropped
 // and its words are named as not understood.
 bool adornment_rule();
