@@ -296,21 +296,15 @@ bool mirrored_edges(edge_rule rule, int mode) {
 // row lies outside the screen's drawable rows.
 bool row_hidden(int y) {
     if (gfx.line_thickness == THICK_WIDTH) return false;
-    int top = 0, bottom = SCREEN_HEIGHT - 1;
-    if (gfx.view.clip) {
-        top = std::max(top, gfx.view.top);
-        bottom = std::min(bottom, gfx.view.bottom);
-    }
+    clip_rect r = drawable();
     int screen_y = y + gfx.view.top;
-    return screen_y < top || screen_y > bottom;
+    return screen_y < r.top || screen_y > r.bottom;
 }
 
 // Whether row y and every row below it are clipped whole, as row_hidden.
 bool hidden_below(int y) {
     if (gfx.line_thickness == THICK_WIDTH) return false;
-    int bottom = SCREEN_HEIGHT - 1;
-    if (gfx.view.clip) bottom = std::min(bottom, gfx.view.bottom);
-    return y + gfx.view.top > bottom;
+    return y + gfx.view.top > drawable().bottom;
 }
 
 // The pixels of a band, gathered into runs. A band pixel is painted as
