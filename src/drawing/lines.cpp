@@ -1263,16 +1263,45 @@ struct line_across {
     double x, y, nx, ny, half;
 };
 
-// One pixel of a crossing's outline: inside some band, and not within the
-// rim's depth of any band's edge.
-void crossing_pixel(span_batch& out, const line_across* lines, int n, int x, int y, int tincture) {
-    bool inside = false, within = false;
-    for (int i = 0; i < n; ++i) {
-        double a = std::abs((x - lines[i].x) * lines[i].nx + (y - lines[i].y) * lines[i].ny);
-        inside = inside || a <= lines[i].half;
-        within = within || a < lines[i].half - OUTLINE_DEPTH;
-    }
-    if (inside && !within) out.pixel(x, y, tincture);
+// A band's signed distance from its centre line at (x, y): along a row it
+// rises or falls steadily (each step rounds alike), so the pixels of a row
+// where it lies within given bounds are one stretch.
+double distance_across(const line_across& l, int x, int y) {
+    return (x - l.x) * l.nx + (y - l.y) * l.ny;
+}
+
+// The first x of lo..hi where `past` holds, hi + 1 when none: past turns
+// from false to true at most once along the row, near `guess`.
+template <class Past> int first_past(int lo, int hi, double guess, Past&& past) {
+    int x = !(guess > lo) ? lo : !(guess < hi + 1) ? hi + 1 : int(std::ceil(guess));
+    while (x > lo && past(x - 1)) --x;
+    while (x <= hi && !past(x)) ++x;
+    return x;
+}
+
+// The pixels x of row y, within lo..hi, whose distance across band l lies
+// within `bound` (at most it, or, when `strict`, less than it): from..to,
+// empty when from > to.
+struct stretch {
+    int from, to;
+};
+
+stretch within_bound(const line_across& l, int y, int lo, int hi, double bound, bool strict) {
+    double c = (y - l.y) * l.ny;
+    // Walking right the distance rises (or stays) when nx >= 0: the stretch
+    // starts where it passes -bound and ends before it passes bound.
+    bool rising = l.nx >= 0;
+    double enter = rising ? -bound : bound, leave = rising ? bound : -bound;
+    auto beyond = [&](double v, double limit, bool inclusive) {
+        return rising ? (inclusive ? v >= limit : v > limit) : (inclusive ? v <= limit : v < limit);
+    };
+    auto guess = [&](double limit) { return l.nx != 0 ? l.x + (limit - c) / l.nx : double(lo); };
+    int from = first_past(lo, hi, guess(enter),
+                          [&](int x) { return beyond(distance_across(l, x, y), enter, !strict); });
+    int to = first_past(from, hi, guess(leave),
+                        [&](int x) { return beyond(distance_across(l, x, y), leave, strict); }) -
+             1;
+    return {from, to};
 }
 
 } // namespace
@@ -1292,14 +1321,11 @@ void draw_crossing_outline(const int (*segments)[4], const int* widths, int coun
     int tincture = ega.now.tincture;
     span_batch out;
     int w = geometry.shield_width;
-    struct reach {
-        int from, to;
-    };
     for (int y = 0; y < geometry.shield_height; ++y) {
         // Only pixels a band reaches can be painted: each band's reach along
         // the row, widened by two pixels so rounding never cuts a pixel off,
         // the reaches visited left to right, each pixel once.
-        reach r[4];
+        stretch r[4];
         for (int i = 0; i < n; ++i) {
             double nx = lines[i].nx, c = (y - lines[i].y) * lines[i].ny;
             if (std::abs(nx) < 1e-6) {
@@ -1311,14 +1337,33 @@ void draw_crossing_outline(const int (*segments)[4], const int* widths, int coun
             r[i].from = lo < 0 ? 0 : lo > w ? w : int(lo);
             r[i].to = hi < -1 ? -1 : hi > w - 1 ? w - 1 : int(hi);
         }
-        for (int i = 1; i < n; ++i) // by where they start; at most four
-            for (int j = i; j > 0 && r[j].from < r[j - 1].from; --j) std::swap(r[j], r[j - 1]);
-        int next = 0;
+        // A pixel is painted when it lies in a reach, inside some band and
+        // not within the rim's depth of any band's edge. Each of those sets
+        // is a stretch of the row, so the row is cut where any of them
+        // starts or ends and each piece is painted whole or not at all.
+        stretch inside[4], within[4];
+        int cuts[24], m = 0;
         for (int i = 0; i < n; ++i) {
-            for (int x = r[i].from > next ? r[i].from : next; x <= r[i].to; ++x)
-                crossing_pixel(out, lines, n, x, y, tincture);
-            if (r[i].to + 1 > next) next = r[i].to + 1;
+            inside[i] = within_bound(lines[i], y, 0, w - 1, lines[i].half, false);
+            within[i] = within_bound(lines[i], y, 0, w - 1, lines[i].half - OUTLINE_DEPTH, true);
+            for (stretch s : {r[i], inside[i], within[i]})
+                if (s.from <= s.to) cuts[m++] = s.from, cuts[m++] = s.to + 1;
         }
+        std::sort(cuts, cuts + m);
+        auto in = [](const stretch* s, int count, int x) {
+            for (int i = 0; i < count; ++i)
+                if (x >= s[i].from && x <= s[i].to) return true;
+            return false;
+        };
+        int run_from = -1;
+        for (int j = 0; j + 1 < m; ++j) {
+            int x = cuts[j];
+            if (x == cuts[j + 1]) continue;
+            bool painted = in(r, n, x) && in(inside, n, x) && !in(within, n, x);
+            if (painted && run_from < 0) run_from = x;
+            if (!painted && run_from >= 0) out.across(run_from, x - 1, y, tincture), run_from = -1;
+        }
+        if (run_from >= 0) out.across(run_from, cuts[m - 1] - 1, y, tincture);
     }
     out.flush_all();
     ega.now.tincture = int16_t(tincture);
