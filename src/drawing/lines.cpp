@@ -914,6 +914,9 @@ bool runs_paint_alike(const band& b) {
     return true;
 }
 
+// How far a zone reaches along a run that never leaves it.
+constexpr double NO_LIMIT = 1e300;
+
 // Beyond rounding, for figures worked out step by step along a run rather
 // than as judge_measured works them out: closer than this to where a
 // verdict turns, the pixel is judged as one pixel.
@@ -1028,13 +1031,20 @@ void scan_measured(const band& b, int px, int py, int ax, int ay, int n, Emit&& 
                 continue;
             }
             int zone = across < first_limit ? 0 : across > second_limit ? 1 : -1;
+            // How far the zone reaches ahead: to the limit the run moves
+            // towards, none when it moves away from every limit.
+            double ahead = zone == 0   ? (da > 0 ? first_limit - across : NO_LIMIT)
+                           : zone == 1 ? (da < 0 ? across - second_limit : NO_LIMIT)
+                           : da > 0    ? second_limit - across
+                           : da < 0    ? across - first_limit
+                                       : NO_LIMIT;
+            double zone_reach = (ahead - RUN_DOUBT) * per_across;
             bool solid = zone < 0 || (b.mode == BAND_SECOND_SHAPED && zone == 0) ||
                          (b.mode == BAND_FIRST_SHAPED && zone == 1);
             if (solid) {
                 // The same verdict until the zone ends.
                 take(k, zone < 0 ? middle_tincture : edge_tincture);
-                double reach = (zone_margin - RUN_DOUBT) * per_across;
-                if (reach >= 1) k += reach >= n ? n : int(reach);
+                if (zone_reach >= 1) k += zone_reach >= n ? n : int(zone_reach);
                 continue;
             }
             double along = u0 + k * du;
@@ -1067,7 +1077,6 @@ void scan_measured(const band& b, int px, int py, int ax, int ay, int n, Emit&& 
             if (!b.mirrored && zone == 1) set = !set;
             take(k, set ? edge_tincture : PAINTS_NOTHING);
             // The same verdict while neither the zone nor the blend can turn.
-            double zone_reach = (zone_margin - RUN_DOUBT) * per_across;
             double reach =
                 b.fold > 0 ? std::min(zone_reach, (std::abs(f) - RUN_DOUBT) * per_row)
                            : outline_reach(b, f, c, ci, c0,
