@@ -501,6 +501,9 @@ struct band {
     bool profiled;
     std::array<float, PROFILE_MAX> edge;
     float edge_slope; // the steepest step of that outline between neighbouring columns
+    // An outline that climbs slowly for its depth (dancetty's teeth): f
+    // keeps clear of turning for many columns, which a run may pass at once.
+    bool long_outline;
 };
 
 // Paints one pixel of a stroke and its copies. `fill_runs`: the pixel is a
@@ -824,6 +827,9 @@ void profile_pattern(band& b) {
     b.edge_slope = m.edge_slope;
 }
 
+// An outline LONG_OUTLINE times as deep as its steepest step is long.
+constexpr float LONG_OUTLINE = 16;
+
 // Sets a shaped band up to be measured pixel by pixel (measured_pixel):
 // along a slant, where reading the pattern down the strokes shears its
 // shapes, and along a side of a bordure, whose pattern is stretched so
@@ -894,6 +900,7 @@ void measure_band(band& b, const line_pattern& p, int x1, int y1, int dx, int dy
     b.x1 = x1, b.y1 = y1;
     b.measured = true;
     profile_pattern(b);
+    b.long_outline = b.profiled && b.rows_used >= LONG_OUTLINE * b.edge_slope;
 }
 
 // Where a stroke is centred.
@@ -931,6 +938,7 @@ constexpr double RUN_DOUBT = 1e-6;
 // visited in turn up to `limit` steps; in the first where the sign might
 // turn, the stretch ends where f comes within RUN_DOUBT of turning. c is
 // the column now, ci its whole part c0 within the period.
+template <bool passing>
 double outline_reach(const band& b, double f, double c, int ci, int c0, double depth_step,
                      double column_step, double limit) {
     if (limit < 1) return 0;
@@ -956,11 +964,27 @@ double outline_reach(const band& b, double f, double c, int ci, int c0, double d
         // Steps from one whole column to the next, added up rather than
         // divided out at each: the sums stay far within RUN_DOUBT.
         double j = (m - c) / column_step, per_column = 1 / std::abs(column_step);
+        // How much f can change from one whole column to the next at the
+        // most: the depth's change, and the outline's steepest step.
+        double per_column_change = std::abs(depth_step) * per_column + b.edge_slope;
         for (;; j += per_column) {
             if (j >= limit) break;
             double fj = depth0 + depth_step * j - b.edge[size_t(mi)];
             if (fails(fj)) return turn(j, fj);
             prev_j = j, prev_f = fj;
+            // Far from turning, the columns f surely keeps its sign over are
+            // passed but the last, where f is worked out again.
+            double room = (std::abs(fj) - RUN_DOUBT) * (1 - 1e-9);
+            if (passing && room > 2 * per_column_change) {
+                double ahead = (limit - j) / per_column;
+                double columns = per_column_change > 0 ? room / per_column_change : ahead;
+                int skip = int(std::min(columns, ahead)) - 1;
+                if (skip >= 1) {
+                    j += skip * per_column;
+                    mi = up ? (mi + skip) % b.period
+                            : ((mi - skip) % b.period + b.period) % b.period;
+                }
+            }
             if (up)
                 mi = mi + 1 == b.period ? 0 : mi + 1;
             else
@@ -1077,11 +1101,13 @@ void scan_measured(const band& b, int px, int py, int ax, int ay, int n, Emit&& 
             if (!b.mirrored && zone == 1) set = !set;
             take(k, set ? edge_tincture : PAINTS_NOTHING);
             // The same verdict while neither the zone nor the blend can turn.
+            double depth_step = (zone == 1 && b.mirrored ? -da : da) * per_grain;
+            double limit = std::min(zone_reach, double(n - 1 - k));
             double reach =
                 b.fold > 0 ? std::min(zone_reach, (std::abs(f) - RUN_DOUBT) * per_row)
-                           : outline_reach(b, f, c, ci, c0,
-                                           (zone == 1 && b.mirrored ? -da : da) * per_grain,
-                                           du * b.stretch, std::min(zone_reach, double(n - 1 - k)));
+                : b.long_outline
+                    ? outline_reach<true>(b, f, c, ci, c0, depth_step, du * b.stretch, limit)
+                    : outline_reach<false>(b, f, c, ci, c0, depth_step, du * b.stretch, limit);
             if (reach >= 1) k += reach >= n ? n : int(reach);
         }
     }
