@@ -1072,7 +1072,14 @@ void scan_measured(const band& b, int px, int py, int ax, int ay, int n, Emit&& 
                 continue;
             }
             double along = u0 + k * du;
-            if (b.fold > 0 && along > b.fold / 2) along = b.fold - along;
+            // A bordure's side is read from its nearer end: past its middle
+            // the run reads the pattern backwards. Steps before the run
+            // passes the middle, where its reading turns.
+            bool folded = b.fold > 0 && along > b.fold / 2;
+            double fold_reach = NO_LIMIT;
+            if (b.fold > 0 && (folded ? du < 0 : du > 0))
+                fold_reach = std::abs(along - b.fold / 2) / std::abs(du) * (1 - 1e-9) - 1e-9;
+            if (folded) along = b.fold - along;
             double from_outside =
                 zone == 0 || b.mirrored ? hw - std::abs(across) : across - (hw - d);
             double depth = from_outside * per_grain;
@@ -1102,12 +1109,13 @@ void scan_measured(const band& b, int px, int py, int ax, int ay, int n, Emit&& 
             take(k, set ? edge_tincture : PAINTS_NOTHING);
             // The same verdict while neither the zone nor the blend can turn.
             double depth_step = (zone == 1 && b.mirrored ? -da : da) * per_grain;
-            double limit = std::min(zone_reach, double(n - 1 - k));
+            double limit = std::min({zone_reach, double(n - 1 - k), fold_reach});
+            double column_step = (folded ? -du : du) * b.stretch;
             double reach =
-                b.fold > 0 ? std::min(zone_reach, (std::abs(f) - RUN_DOUBT) * per_row)
+                fold_reach < 1 ? std::min(zone_reach, (std::abs(f) - RUN_DOUBT) * per_row)
                 : b.long_outline
-                    ? outline_reach<true>(b, f, c, ci, c0, depth_step, du * b.stretch, limit)
-                    : outline_reach<false>(b, f, c, ci, c0, depth_step, du * b.stretch, limit);
+                    ? outline_reach<true>(b, f, c, ci, c0, depth_step, column_step, limit)
+                    : outline_reach<false>(b, f, c, ci, c0, depth_step, column_step, limit);
             if (reach >= 1) k += reach >= n ? n : int(reach);
         }
     }
@@ -1199,7 +1207,11 @@ void paint_measured_rows(const band& b, const std::vector<stroke_centre>& stroke
         };
         part parts[3] = {strokes_at(-b.half, p.lo - 1, false), strokes_at(p.lo, p.hi, true),
                          strokes_at(p.hi + 1, b.half, false)};
-        std::sort(parts, parts + 3, [](const part& a, const part& c) { return a.from < c.from; });
+        // By where they start (the strokes of two parts never overlap).
+        auto order = [&](int i, int j) {
+            if (parts[j].from < parts[i].from) std::swap(parts[i], parts[j]);
+        };
+        order(0, 1), order(1, 2), order(0, 1);
         for (const part& q : parts) {
             if (q.from >= q.to) continue;
             int x0 = strokes[size_t(q.from)].x;
