@@ -293,18 +293,17 @@ bool mirrored_edges(edge_rule rule, int mode) {
 }
 
 // Whether paint_span's thin line on shield row y is clipped whole: the
-// row lies outside the screen's drawable rows.
-bool row_hidden(int y) {
+// row lies outside `clip`, the screen's drawable rectangle (drawable()).
+bool row_hidden(const clip_rect& clip, int y) {
     if (gfx.line_thickness == THICK_WIDTH) return false;
-    clip_rect r = drawable();
     int screen_y = y + gfx.view.top;
-    return screen_y < r.top || screen_y > r.bottom;
+    return screen_y < clip.top || screen_y > clip.bottom;
 }
 
 // Whether row y and every row below it are clipped whole, as row_hidden.
-bool hidden_below(int y) {
+bool hidden_below(const clip_rect& clip, int y) {
     if (gfx.line_thickness == THICK_WIDTH) return false;
-    return y + gfx.view.top > drawable().bottom;
+    return y + gfx.view.top > clip.bottom;
 }
 
 // The pixels of a band, gathered into runs. A band pixel is painted as
@@ -322,7 +321,7 @@ bool hidden_below(int y) {
 // it.
 class span_batch {
   public:
-    span_batch() : direct_(ega.countercharged != 0) {}
+    span_batch() : direct_(ega.countercharged != 0), clip_(drawable()) {}
     ~span_batch() { flush_all(); }
     // Paints every pending run.
     void flush_all() {
@@ -361,7 +360,7 @@ class span_batch {
             if (y >= EDGE_ROWS) {
                 // Below the screen's last row every row is hidden: only the
                 // last pixel's colour is kept.
-                bool rest_hidden = ega.quarters == 0 && hidden_below(y);
+                bool rest_hidden = ega.quarters == 0 && hidden_below(clip_, y);
                 outside(x, rest_hidden ? y1 : y, x + 1, tincture);
                 if (rest_hidden) return;
                 continue;
@@ -403,6 +402,9 @@ class span_batch {
     // Whether a run was ever left pending: one is painted at the end, after
     // everything painted straight away.
     bool pending_any() const { return pending_any_; }
+    // The screen's drawable rectangle, read once: nothing a band paints
+    // moves the viewport.
+    const clip_rect& clip() const { return clip_; }
 
     // The codes paint_span paints as a plain line: the plain tinctures and
     // those it shows in Or.
@@ -439,7 +441,7 @@ class span_batch {
     // colour: a plain one, all of it painted (no quarters: paint_span
     // sets the colour for every run), on a hidden row.
     bool colour_only(int y, int tincture) const {
-        return !direct_ && batchable(tincture) && ega.quarters == 0 && row_hidden(y);
+        return !direct_ && batchable(tincture) && ega.quarters == 0 && row_hidden(clip_, y);
     }
     void flush(int y) {
         pending& r = rows_[y];
@@ -450,6 +452,7 @@ class span_batch {
     }
 
     bool direct_;
+    clip_rect clip_;
     bool pending_any_ = false;
     hidden_run hidden_ = {};
     pending rows_[EDGE_ROWS] = {};
@@ -1140,7 +1143,8 @@ stroke_parts measured_parts(const band& b) {
 // its colour set anew by the pending runs painted at the end (all of
 // them plain, so none is painted straight away).
 bool skips_row(const span_batch& out, int y) {
-    return y < 0 || (y >= EDGE_ROWS && ega.quarters == 0 && out.pending_any() && row_hidden(y));
+    return y < 0 ||
+           (y >= EDGE_ROWS && ega.quarters == 0 && out.pending_any() && row_hidden(out.clip(), y));
 }
 
 // A mostly vertical measured band: each stroke is a row of its own,
