@@ -831,7 +831,7 @@ void profile_pattern(band& b) {
 }
 
 // An outline LONG_OUTLINE times as deep as its steepest step is long.
-constexpr float LONG_OUTLINE = 16;
+constexpr float LONG_OUTLINE = 24;
 
 // Sets a shaped band up to be measured pixel by pixel (measured_pixel):
 // along a slant, where reading the pattern down the strokes shears its
