@@ -38,11 +38,12 @@ const char* const COATS[] = {
 };
 
 // Lines measured pixel by pixel: along slants, round a bordure, and a
-// voided crossing.
+// voided crossing; last, an outline deep for its steepness along a slant.
 const char* const LINES[] = {
     "Argent a bend wavy gules",        "Per chevron dancetty argent and gules",
     "Bendy wavy argent and gules",     "Argent a saltire engrailed gules",
     "Argent a bordure indented gules", "Argent a saltire voided gules",
+    "Argent a chevron indented gules",
 };
 
 // The same shapes with plain lines: what painting the shapes costs without

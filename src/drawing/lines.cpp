@@ -293,24 +293,17 @@ bool mirrored_edges(edge_rule rule, int mode) {
 }
 
 // Whether paint_span's thin line on shield row y is clipped whole: the
-// row lies outside the screen's drawable rows.
-bool row_hidden(int y) {
+// row lies outside `clip`, the screen's drawable rectangle (drawable()).
+bool row_hidden(const clip_rect& clip, int y) {
     if (gfx.line_thickness == THICK_WIDTH) return false;
-    int top = 0, bottom = SCREEN_HEIGHT - 1;
-    if (gfx.view.clip) {
-        top = std::max(top, gfx.view.top);
-        bottom = std::min(bottom, gfx.view.bottom);
-    }
     int screen_y = y + gfx.view.top;
-    return screen_y < top || screen_y > bottom;
+    return screen_y < clip.top || screen_y > clip.bottom;
 }
 
 // Whether row y and every row below it are clipped whole, as row_hidden.
-bool hidden_below(int y) {
+bool hidden_below(const clip_rect& clip, int y) {
     if (gfx.line_thickness == THICK_WIDTH) return false;
-    int bottom = SCREEN_HEIGHT - 1;
-    if (gfx.view.clip) bottom = std::min(bottom, gfx.view.bottom);
-    return y + gfx.view.top > bottom;
+    return y + gfx.view.top > clip.bottom;
 }
 
 // The pixels of a band, gathered into runs. A band pixel is painted as
@@ -328,7 +321,7 @@ bool hidden_below(int y) {
 // it.
 class span_batch {
   public:
-    span_batch() : direct_(ega.countercharged != 0) {}
+    span_batch() : direct_(ega.countercharged != 0), clip_(drawable()) {}
     ~span_batch() { flush_all(); }
     // Paints every pending run.
     void flush_all() {
@@ -367,7 +360,7 @@ class span_batch {
             if (y >= EDGE_ROWS) {
                 // Below the screen's last row every row is hidden: only the
                 // last pixel's colour is kept.
-                bool rest_hidden = ega.quarters == 0 && hidden_below(y);
+                bool rest_hidden = ega.quarters == 0 && hidden_below(clip_, y);
                 outside(x, rest_hidden ? y1 : y, x + 1, tincture);
                 if (rest_hidden) return;
                 continue;
@@ -409,6 +402,9 @@ class span_batch {
     // Whether a run was ever left pending: one is painted at the end, after
     // everything painted straight away.
     bool pending_any() const { return pending_any_; }
+    // The screen's drawable rectangle, read once: nothing a band paints
+    // moves the viewport.
+    const clip_rect& clip() const { return clip_; }
 
     // The codes paint_span paints as a plain line: the plain tinctures and
     // those it shows in Or.
@@ -445,7 +441,7 @@ class span_batch {
     // colour: a plain one, all of it painted (no quarters: paint_span
     // sets the colour for every run), on a hidden row.
     bool colour_only(int y, int tincture) const {
-        return !direct_ && batchable(tincture) && ega.quarters == 0 && row_hidden(y);
+        return !direct_ && batchable(tincture) && ega.quarters == 0 && row_hidden(clip_, y);
     }
     void flush(int y) {
         pending& r = rows_[y];
@@ -456,6 +452,7 @@ class span_batch {
     }
 
     bool direct_;
+    clip_rect clip_;
     bool pending_any_ = false;
     hidden_run hidden_ = {};
     pending rows_[EDGE_ROWS] = {};
@@ -507,6 +504,9 @@ struct band {
     bool profiled;
     std::array<float, PROFILE_MAX> edge;
     float edge_slope; // the steepest step of that outline between neighbouring columns
+    // An outline that climbs slowly for its depth (dancetty's teeth): f
+    // keeps clear of turning for many columns, which a run may pass at once.
+    bool long_outline;
 };
 
 // Paints one pixel of a stroke and its copies. `fill_runs`: the pixel is a
@@ -830,6 +830,9 @@ void profile_pattern(band& b) {
     b.edge_slope = m.edge_slope;
 }
 
+// An outline LONG_OUTLINE times as deep as its steepest step is long.
+constexpr float LONG_OUTLINE = 24;
+
 // Sets a shaped band up to be measured pixel by pixel (measured_pixel):
 // along a slant, where reading the pattern down the strokes shears its
 // shapes, and along a side of a bordure, whose pattern is stretched so
@@ -900,6 +903,7 @@ void measure_band(band& b, const line_pattern& p, int x1, int y1, int dx, int dy
     b.x1 = x1, b.y1 = y1;
     b.measured = true;
     profile_pattern(b);
+    b.long_outline = b.profiled && b.rows_used >= LONG_OUTLINE * b.edge_slope;
 }
 
 // Where a stroke is centred.
@@ -920,6 +924,9 @@ bool runs_paint_alike(const band& b) {
     return true;
 }
 
+// How far a zone reaches along a run that never leaves it.
+constexpr double NO_LIMIT = 1e300;
+
 // Beyond rounding, for figures worked out step by step along a run rather
 // than as judge_measured works them out: closer than this to where a
 // verdict turns, the pixel is judged as one pixel.
@@ -934,6 +941,7 @@ constexpr double RUN_DOUBT = 1e-6;
 // visited in turn up to `limit` steps; in the first where the sign might
 // turn, the stretch ends where f comes within RUN_DOUBT of turning. c is
 // the column now, ci its whole part c0 within the period.
+template <bool passing>
 double outline_reach(const band& b, double f, double c, int ci, int c0, double depth_step,
                      double column_step, double limit) {
     if (limit < 1) return 0;
@@ -959,11 +967,27 @@ double outline_reach(const band& b, double f, double c, int ci, int c0, double d
         // Steps from one whole column to the next, added up rather than
         // divided out at each: the sums stay far within RUN_DOUBT.
         double j = (m - c) / column_step, per_column = 1 / std::abs(column_step);
+        // How much f can change from one whole column to the next at the
+        // most: the depth's change, and the outline's steepest step.
+        double per_column_change = std::abs(depth_step) * per_column + b.edge_slope;
         for (;; j += per_column) {
             if (j >= limit) break;
             double fj = depth0 + depth_step * j - b.edge[size_t(mi)];
             if (fails(fj)) return turn(j, fj);
             prev_j = j, prev_f = fj;
+            // Far from turning, the columns f surely keeps its sign over are
+            // passed but the last, where f is worked out again.
+            double room = (std::abs(fj) - RUN_DOUBT) * (1 - 1e-9);
+            if (passing && room > 2 * per_column_change) {
+                double ahead = (limit - j) / per_column;
+                double columns = per_column_change > 0 ? room / per_column_change : ahead;
+                int skip = int(std::min(columns, ahead)) - 1;
+                if (skip >= 1) {
+                    j += skip * per_column;
+                    mi = up ? (mi + skip) % b.period
+                            : ((mi - skip) % b.period + b.period) % b.period;
+                }
+            }
             if (up)
                 mi = mi + 1 == b.period ? 0 : mi + 1;
             else
@@ -1034,17 +1058,31 @@ void scan_measured(const band& b, int px, int py, int ax, int ay, int n, Emit&& 
                 continue;
             }
             int zone = across < first_limit ? 0 : across > second_limit ? 1 : -1;
+            // How far the zone reaches ahead: to the limit the run moves
+            // towards, none when it moves away from every limit.
+            double ahead = zone == 0   ? (da > 0 ? first_limit - across : NO_LIMIT)
+                           : zone == 1 ? (da < 0 ? across - second_limit : NO_LIMIT)
+                           : da > 0    ? second_limit - across
+                           : da < 0    ? across - first_limit
+                                       : NO_LIMIT;
+            double zone_reach = (ahead - RUN_DOUBT) * per_across;
             bool solid = zone < 0 || (b.mode == BAND_SECOND_SHAPED && zone == 0) ||
                          (b.mode == BAND_FIRST_SHAPED && zone == 1);
             if (solid) {
                 // The same verdict until the zone ends.
                 take(k, zone < 0 ? middle_tincture : edge_tincture);
-                double reach = (zone_margin - RUN_DOUBT) * per_across;
-                if (reach >= 1) k += reach >= n ? n : int(reach);
+                if (zone_reach >= 1) k += zone_reach >= n ? n : int(zone_reach);
                 continue;
             }
             double along = u0 + k * du;
-            if (b.fold > 0 && along > b.fold / 2) along = b.fold - along;
+            // A bordure's side is read from its nearer end: past its middle
+            // the run reads the pattern backwards. Steps before the run
+            // passes the middle, where its reading turns.
+            bool folded = b.fold > 0 && along > b.fold / 2;
+            double fold_reach = NO_LIMIT;
+            if (b.fold > 0 && (folded ? du < 0 : du > 0))
+                fold_reach = std::abs(along - b.fold / 2) / std::abs(du) * (1 - 1e-9) - 1e-9;
+            if (folded) along = b.fold - along;
             double from_outside =
                 zone == 0 || b.mirrored ? hw - std::abs(across) : across - (hw - d);
             double depth = from_outside * per_grain;
@@ -1073,12 +1111,14 @@ void scan_measured(const band& b, int px, int py, int ax, int ay, int n, Emit&& 
             if (!b.mirrored && zone == 1) set = !set;
             take(k, set ? edge_tincture : PAINTS_NOTHING);
             // The same verdict while neither the zone nor the blend can turn.
-            double zone_reach = (zone_margin - RUN_DOUBT) * per_across;
+            double depth_step = (zone == 1 && b.mirrored ? -da : da) * per_grain;
+            double limit = std::min({zone_reach, double(n - 1 - k), fold_reach});
+            double column_step = (folded ? -du : du) * b.stretch;
             double reach =
-                b.fold > 0 ? std::min(zone_reach, (std::abs(f) - RUN_DOUBT) * per_row)
-                           : outline_reach(b, f, c, ci, c0,
-                                           (zone == 1 && b.mirrored ? -da : da) * per_grain,
-                                           du * b.stretch, std::min(zone_reach, double(n - 1 - k)));
+                fold_reach < 1 ? std::min(zone_reach, (std::abs(f) - RUN_DOUBT) * per_row)
+                : b.long_outline
+                    ? outline_reach<true>(b, f, c, ci, c0, depth_step, column_step, limit)
+                    : outline_reach<false>(b, f, c, ci, c0, depth_step, column_step, limit);
             if (reach >= 1) k += reach >= n ? n : int(reach);
         }
     }
@@ -1103,7 +1143,8 @@ stroke_parts measured_parts(const band& b) {
 // its colour set anew by the pending runs painted at the end (all of
 // them plain, so none is painted straight away).
 bool skips_row(const span_batch& out, int y) {
-    return y < 0 || (y >= EDGE_ROWS && ega.quarters == 0 && out.pending_any() && row_hidden(y));
+    return y < 0 ||
+           (y >= EDGE_ROWS && ega.quarters == 0 && out.pending_any() && row_hidden(out.clip(), y));
 }
 
 // A mostly vertical measured band: each stroke is a row of its own,
@@ -1170,7 +1211,11 @@ void paint_measured_rows(const band& b, const std::vector<stroke_centre>& stroke
         };
         part parts[3] = {strokes_at(-b.half, p.lo - 1, false), strokes_at(p.lo, p.hi, true),
                          strokes_at(p.hi + 1, b.half, false)};
-        std::sort(parts, parts + 3, [](const part& a, const part& c) { return a.from < c.from; });
+        // By where they start (the strokes of two parts never overlap).
+        auto order = [&](int i, int j) {
+            if (parts[j].from < parts[i].from) std::swap(parts[i], parts[j]);
+        };
+        order(0, 1), order(1, 2), order(0, 1);
         for (const part& q : parts) {
             if (q.from >= q.to) continue;
             int x0 = strokes[size_t(q.from)].x;
@@ -1269,16 +1314,45 @@ struct line_across {
     double x, y, nx, ny, half;
 };
 
-// One pixel of a crossing's outline: inside some band, and not within the
-// rim's depth of any band's edge.
-void crossing_pixel(span_batch& out, const line_across* lines, int n, int x, int y, int tincture) {
-    bool inside = false, within = false;
-    for (int i = 0; i < n; ++i) {
-        double a = std::abs((x - lines[i].x) * lines[i].nx + (y - lines[i].y) * lines[i].ny);
-        inside = inside || a <= lines[i].half;
-        within = within || a < lines[i].half - OUTLINE_DEPTH;
-    }
-    if (inside && !within) out.pixel(x, y, tincture);
+// A band's signed distance from its centre line at (x, y): along a row it
+// rises or falls steadily (each step rounds alike), so the pixels of a row
+// where it lies within given bounds are one stretch.
+double distance_across(const line_across& l, int x, int y) {
+    return (x - l.x) * l.nx + (y - l.y) * l.ny;
+}
+
+// The first x of lo..hi where `past` holds, hi + 1 when none: past turns
+// from false to true at most once along the row, near `guess`.
+template <class Past> int first_past(int lo, int hi, double guess, Past&& past) {
+    int x = !(guess > lo) ? lo : !(guess < hi + 1) ? hi + 1 : int(std::ceil(guess));
+    while (x > lo && past(x - 1)) --x;
+    while (x <= hi && !past(x)) ++x;
+    return x;
+}
+
+// The pixels x of row y, within lo..hi, whose distance across band l lies
+// within `bound` (at most it, or, when `strict`, less than it): from..to,
+// empty when from > to.
+struct stretch {
+    int from, to;
+};
+
+stretch within_bound(const line_across& l, int y, int lo, int hi, double bound, bool strict) {
+    double c = (y - l.y) * l.ny;
+    // Walking right the distance rises (or stays) when nx >= 0: the stretch
+    // starts where it passes -bound and ends before it passes bound.
+    bool rising = l.nx >= 0;
+    double enter = rising ? -bound : bound, leave = rising ? bound : -bound;
+    auto beyond = [&](double v, double limit, bool inclusive) {
+        return rising ? (inclusive ? v >= limit : v > limit) : (inclusive ? v <= limit : v < limit);
+    };
+    auto guess = [&](double limit) { return l.nx != 0 ? l.x + (limit - c) / l.nx : double(lo); };
+    int from = first_past(lo, hi, guess(enter),
+                          [&](int x) { return beyond(distance_across(l, x, y), enter, !strict); });
+    int to = first_past(from, hi, guess(leave),
+                        [&](int x) { return beyond(distance_across(l, x, y), leave, strict); }) -
+             1;
+    return {from, to};
 }
 
 } // namespace
@@ -1298,14 +1372,11 @@ void draw_crossing_outline(const int (*segments)[4], const int* widths, int coun
     int tincture = ega.now.tincture;
     span_batch out;
     int w = geometry.shield_width;
-    struct reach {
-        int from, to;
-    };
     for (int y = 0; y < geometry.shield_height; ++y) {
         // Only pixels a band reaches can be painted: each band's reach along
         // the row, widened by two pixels so rounding never cuts a pixel off,
         // the reaches visited left to right, each pixel once.
-        reach r[4];
+        stretch r[4];
         for (int i = 0; i < n; ++i) {
             double nx = lines[i].nx, c = (y - lines[i].y) * lines[i].ny;
             if (std::abs(nx) < 1e-6) {
@@ -1317,14 +1388,33 @@ void draw_crossing_outline(const int (*segments)[4], const int* widths, int coun
             r[i].from = lo < 0 ? 0 : lo > w ? w : int(lo);
             r[i].to = hi < -1 ? -1 : hi > w - 1 ? w - 1 : int(hi);
         }
-        for (int i = 1; i < n; ++i) // by where they start; at most four
-            for (int j = i; j > 0 && r[j].from < r[j - 1].from; --j) std::swap(r[j], r[j - 1]);
-        int next = 0;
+        // A pixel is painted when it lies in a reach, inside some band and
+        // not within the rim's depth of any band's edge. Each of those sets
+        // is a stretch of the row, so the row is cut where any of them
+        // starts or ends and each piece is painted whole or not at all.
+        stretch inside[4], within[4];
+        int cuts[24], m = 0;
         for (int i = 0; i < n; ++i) {
-            for (int x = r[i].from > next ? r[i].from : next; x <= r[i].to; ++x)
-                crossing_pixel(out, lines, n, x, y, tincture);
-            if (r[i].to + 1 > next) next = r[i].to + 1;
+            inside[i] = within_bound(lines[i], y, 0, w - 1, lines[i].half, false);
+            within[i] = within_bound(lines[i], y, 0, w - 1, lines[i].half - OUTLINE_DEPTH, true);
+            for (stretch s : {r[i], inside[i], within[i]})
+                if (s.from <= s.to) cuts[m++] = s.from, cuts[m++] = s.to + 1;
         }
+        std::sort(cuts, cuts + m);
+        auto in = [](const stretch* s, int count, int x) {
+            for (int i = 0; i < count; ++i)
+                if (x >= s[i].from && x <= s[i].to) return true;
+            return false;
+        };
+        int run_from = -1;
+        for (int j = 0; j + 1 < m; ++j) {
+            int x = cuts[j];
+            if (x == cuts[j + 1]) continue;
+            bool painted = in(r, n, x) && in(inside, n, x) && !in(within, n, x);
+            if (painted && run_from < 0) run_from = x;
+            if (!painted && run_from >= 0) out.across(run_from, x - 1, y, tincture), run_from = -1;
+        }
+        if (run_from >= 0) out.across(run_from, cuts[m - 1] - 1, y, tincture);
     }
     out.flush_all();
     ega.now.tincture = int16_t(tincture);

@@ -26,10 +26,7 @@ int clamp_size(int size) {
     return size < 1 ? 1 : (size > 10 ? 10 : size);
 }
 
-// The rectangle, in absolute coordinates, that drawing may touch.
-struct clip_rect {
-    int left, top, right, bottom;
-};
+} // namespace
 
 clip_rect drawable() {
     clip_rect r{0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1};
@@ -41,6 +38,8 @@ clip_rect drawable() {
     }
     return r;
 }
+
+namespace {
 
 // Sets a pixel given in viewport coordinates, clipped.
 void plot(int x, int y, int colour) {

@@ -77,6 +77,12 @@ void closegraph();
 void graphics_reset();
 
 // Viewport.
+// The rectangle, in absolute screen coordinates, that drawing may touch:
+// the viewport while clipping is on, else the whole screen.
+struct clip_rect {
+    int left, top, right, bottom;
+};
+clip_rect drawable();
 void setviewport(int left, int top, int right, int bottom, int clip);
 void getviewsettings(viewport_settings* view);
 void clearviewport();
