@@ -1071,6 +1071,42 @@ bool about_chevron_bands() {
 
 } // namespace
 
+namespace {
+
+// The cross's quarters as the screen draws it: the pale 105..175 across,
+// the fess 95..146 down.
+constexpr int CROSS_PALE_LEFT = 105, CROSS_PALE_RIGHT = 175;
+constexpr int CROSS_FESS_TOP = 95, CROSS_FESS_BOTTOM = 146;
+
+// `per` charges in each quarter of a cross (eight, twelve or sixteen about
+// it): two side by side, three two and one, four two and two, each
+// quarter's figure in its middle, small enough to keep clear of the arms
+// and of one another.
+void draw_in_cross_quarters(int per) {
+    const int W = SHIELD.shield_width, H = SHIELD.shield_height;
+    const int cols[2][2] = {{0, CROSS_PALE_LEFT}, {CROSS_PALE_RIGHT, W}};
+    const int rows[2][2] = {{0, CROSS_FESS_TOP}, {CROSS_FESS_BOTTOM, H}};
+    blazon.charge_scale = per == 2 ? 3.5 : 4.0;
+    for (int q = 0; q < 4; ++q) {
+        const int x0 = cols[q % 2][0], x1 = cols[q % 2][1];
+        const int y0 = rows[q / 2][0], y1 = rows[q / 2][1];
+        const int w = x1 - x0, h = y1 - y0, cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+        const int left = x0 + w / 4 + 2, right = x1 - w / 4 - 2;
+        const int top = y0 + h / 4 + 2, bottom = y1 - h / 4 - 2;
+        if (per == 2) {
+            draw_at(left, cy);
+            draw_at(right, cy);
+        } else {
+            draw_at(left, top);
+            draw_at(right, top);
+            if (per == 3) draw_at(cx, bottom);
+            if (per == 4) draw_at(left, bottom), draw_at(right, bottom);
+        }
+    }
+}
+
+} // namespace
+
 // The charge in base below a chevron: the chevron's lower edge is 155
 // rows down at its point and falls 6 rows in 7 columns either side, so a
 // charge 48 across there has its top corners clear of it.
@@ -1167,6 +1203,10 @@ void place_between() {
         // between billets") are four.
         const point angles[] = {{W5, H5}, {W - W5, H5}, {W5, H - H5}, {W - W5, H - H5}};
         if (n == 0) n = 4;
+        if (n == 8 || n == 12 || n == 16) {
+            draw_in_cross_quarters(n / 4);
+            return;
+        }
         blazon.charge_scale = 2.0;
         for (int k = 0; k < n && k < 4; ++k) draw_at(angles[k].x, angles[k].y);
 

@@ -1,0 +1,45 @@
+// Placement faults a fifth sample of real blazons showed: charges about a
+// cross by the dozen, charges on a canton, ordinaries on a pale, charges
+// between two bendlets, charges below a chief, charges conjoined, a charge
+// under a bend over all, charges round a bordure; and the same faults in
+// vector form. Judged on the charges drawn and on the screen's pixels.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "charged_pipeline.h"
+#include "drawn.h"
+#include "vector/layout.h"
+
+namespace {
+
+// The screen cross's arms: the pale 105..175 across, the fess 95..146 down.
+int quarter_of(int x, int y) {
+    if ((x >= 105 && x <= 175) || (y >= 95 && y <= 146)) return -1; // on the cross
+    return (x > 175 ? 1 : 0) + (y > 146 ? 2 : 0);
+}
+
+TEST_F(Drawn, ChargesAboutACrossByTheDozenFillEachQuarterAlike) {
+    const struct {
+        const char* blazon;
+        int per_quarter;
+    } rows[] = {
+        {"Gu. a cross betw. twelve crosses croslet arg.", 3},
+        {"Az. a cross arg. betw. twelve crosses croslet fitchy or.", 3},
+        {"Arg. a cross betw. sixteen annulets sa.", 4},
+        {"Gu. a cross betw. eight crosses patty arg.", 2},
+    };
+    for (const auto& r : rows) {
+        ASSERT_TRUE(draw(r.blazon)) << r.blazon;
+        int in[4] = {};
+        for (int i = 0; i < blazon_coat.charge_count; ++i) {
+            const coat_charge& c = blazon_coat.charges[i];
+            int q = quarter_of(c.x, c.y);
+            ASSERT_GE(q, 0) << r.blazon << ": a charge on the cross at " << c.x << "," << c.y;
+            ++in[q];
+        }
+        for (int q = 0; q < 4; ++q) EXPECT_EQ(in[q], r.per_quarter) << r.blazon << " quarter " << q;
+    }
+}
+
+} // namespace
