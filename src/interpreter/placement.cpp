@@ -191,6 +191,7 @@ void place_turned_charge() {
 }
 
 void in_bend_row_place(int k); // below, with the other places beside a bend
+void place_on_canton();        // below, with the other places on a canton
 
 } // namespace
 
@@ -910,9 +911,7 @@ void place_on_ordinary() {
         else
             draw_row(2.0, H - H5 - 28);
         break;
-    case ORDINARY_CANTON:
-        if (n == 1) draw_all(2.5, {{35, 30}});
-        break;
+    case ORDINARY_CANTON: place_on_canton(); break;
     case ORDINARY_FLAUNCHES: {
         // Half on each flaunch, one above another down its middle, each
         // within the flaunch's breadth there (an eighth of the shield's
@@ -1519,6 +1518,7 @@ int canton_ordinary_before(int g) {
 
 // The smallest a charge on a canton is drawn: a picture's smallest scale.
 constexpr double ON_CANTON_SCALE = 5.0;
+constexpr double ONE_ON_CANTON_SCALE = 2.5; // a lone charge on it
 
 // The group's charges beside the ordinary on the canton: in its chief side
 // ("in chief"), its base side ("in base"), or one on each side.
@@ -1567,6 +1567,76 @@ bool place_on_canton_ordinary() {
         draw_at(from.x + (to.x - from.x) * k / (n + 1), from.y + (to.y - from.y) * k / (n + 1));
     blazon.charge_bendwise = 0;
     return true;
+}
+
+// Whether group g's charges lie on the canton of the group before ("on a
+// canton gu. three bezants", "two lions passant in pale"): they are drawn
+// within it, whatever position they are in.
+bool charges_on_canton(int g) {
+    if (g < 1 || blazon.group_on[g - 1] != 1 || blazon.group_between[g] == 1) return false;
+    if (blazon.group_kind[g] == CATEGORY_PARTITION || count() < 1) return false;
+    const coat_group* canton = coat_group_at(blazon_coat, g - 1);
+    return canton && canton->ordinary == ORDINARY_CANTON;
+}
+
+// The current group's charges drawn to fit a cell of w by h pixels, with a
+// margin: a roundel's radius is 45 less ten times its scale, a picture
+// its file's size over its scale.
+void fit_group_to(int w, int h) {
+    constexpr double FILL = 0.85, ROUNDEL_FILL = 0.75;
+    int rows = 0, width = 0;
+    if (group_picture_size(rows, width)) {
+        double scale = std::max(width / (FILL * w), rows / (FILL * h));
+        rescale_group(scale, true);
+        rescale_group(scale, false);
+    }
+    double radius = ROUNDEL_FILL * std::min(w, h) / 2;
+    for (int i = 0; i < blazon_coat.charge_count; ++i) {
+        coat_charge& c = blazon_coat.charges[i];
+        if (c.group == group() && c.roundel) c.scale = (45 - radius) / 10;
+    }
+    for (int i = 0; i < blazon_coat.paint_count; ++i) {
+        coat_paint& p = blazon_coat.paints[i];
+        if (p.op == PAINT_CHARGE && p.charge.group == group() && p.charge.roundel)
+            p.charge.scale = (45 - radius) / 10;
+    }
+}
+
+// The charges on a canton (70 columns by 60 rows at the dexter chief): one
+// in its middle at its own scale, two side by side (in pale when so blazoned or long and
+// low), three two and one (in pale, in fess or in bend when so blazoned),
+// more in rows; each as large as its cell allows.
+void place_on_canton() {
+    constexpr int CW = 70, CH = 60;
+    int n = count(), g = group();
+    int position = blazon.group_in[g] == 1 ? blazon.group_location[g] : ORDINARY_NONE;
+    if (n == 1) {
+        draw_all(ONE_ON_CANTON_SCALE, {{CANTON_X, CANTON_Y}});
+        return;
+    }
+    blazon.charge_scale = ON_CANTON_SCALE;
+    bool pale = position == ORDINARY_PALE;
+    bool fess = position == ORDINARY_FESS;
+    bool bend = position == ORDINARY_BEND;
+    if (n == 2 && !fess) pale = pale || blazon.group_kind[g] == CATEGORY_BEAST; // long and low
+    if (pale || fess || bend) {
+        for (int k = 1; k <= n; ++k) {
+            int x = pale ? CANTON_X : k * CW / (n + 1);
+            int y = fess ? CANTON_Y : k * CH / (n + 1);
+            draw_at(x, y);
+        }
+        fit_group_to(pale ? CW : CW / n, fess ? CH : CH / n);
+        return;
+    }
+    // Rows: the upper holds the more, as two and one.
+    int rows = n <= 3 ? 2 : (n + 2) / 3, per = (n + rows - 1) / rows;
+    int k = 0;
+    for (int r = 0; r < rows && k < n; ++r) {
+        int in_row = std::min(per - (n <= 3 ? r : 0), n - k);
+        for (int c = 1; c <= in_row; ++c, ++k)
+            draw_at(c * CW / (in_row + 1), (2 * r + 1) * CH / (2 * rows));
+    }
+    fit_group_to(CW / per, CH / rows);
 }
 
 // Whether group g is one cross of a form standing alone voided, of forms
@@ -1943,6 +2013,8 @@ void place_group() {
         paint_on_canton(g);
     } else if (place_on_canton_ordinary()) {
         // On the ordinary on the canton.
+    } else if (charges_on_canton(g)) {
+        place_on_canton();
     } else if (int under = canton_ordinary_before(g);
                under != ORDINARY_NONE &&
                (blazon.group_between[g] == 1 || blazon.group_in[g] == 1)) {

@@ -42,4 +42,29 @@ TEST_F(Drawn, ChargesAboutACrossByTheDozenFillEachQuarterAlike) {
     }
 }
 
+// The charges of the last group lie on the canton (70 by 60 at the dexter
+// chief), well within it.
+TEST_F(Drawn, ChargesOnACantonLieWithinIt) {
+    for (const char* blazon : {
+             "Or two lions pass. sa. on a canton of the second three bezants.",
+             "Or six ravens sa. on a canton gu. two lions pass, guard, in pale arg.",
+             "Or. three bars arg. on a canton arg. two lions pass. gu.",
+             "Arg. a hind trippant gu. on a canton of the second three lozenges of the first.",
+             "Arg. three lions in pale on a canton gu. three lions in pale or",
+             "Arg. on a canton sa. four mullets or",
+         }) {
+        ASSERT_TRUE(draw(blazon)) << blazon;
+        int last = blazon_coat.charges[blazon_coat.charge_count - 1].group, on = 0;
+        for (int i = 0; i < blazon_coat.charge_count; ++i) {
+            const coat_charge& c = blazon_coat.charges[i];
+            if (c.group != last) continue;
+            ++on;
+            EXPECT_TRUE(c.x >= 8 && c.x <= 62 && c.y >= 8 && c.y <= 52)
+                << blazon << ": a charge at " << c.x << "," << c.y;
+            if (c.roundel) { EXPECT_LE(45 - 10 * c.scale, 16) << blazon << ": a roundel's radius"; }
+        }
+        EXPECT_GT(on, 1) << blazon;
+    }
+}
+
 } // namespace
