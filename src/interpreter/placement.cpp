@@ -1248,6 +1248,39 @@ constexpr several_form SEVERAL_FORMS[] = {
     {"piles", ORDINARY_PILE, 0, 2},
 };
 constexpr int GEMEL_WIDTH = 24; // a bar gemel: two thin bars and the gap between
+// A several turn's divisor that says its bands lie on the ordinary the
+// turn names (its `ordinary`), as both painters read it.
+constexpr double SEVERAL_ON_ORDINARY = 0;
+
+// Several diminutives on a pale, a chief or a fess ("on a pale three
+// bendlets", "on a chief two bendlets"): drawn across that ordinary and cut
+// by its edges, never across the field. False when the group lies on no
+// such ordinary or is no band of SEVERAL_FORMS.
+bool place_several_on_ordinary() {
+    int g = group();
+    if (g < 1 || blazon.group_on[g - 1] != 1 || blazon.group_between[g] == 1) return false;
+    const coat_group* under = coat_group_at(blazon_coat, g - 1);
+    if (!under || under->kind != GROUP_ORDINARY) return false;
+    int on = under->ordinary;
+    if (on != ORDINARY_PALE && on != ORDINARY_CHIEF && on != ORDINARY_FESS) return false;
+    for (const several_form& f : SEVERAL_FORMS) {
+        if (!named(f.name) || f.type == ORDINARY_PILE || f.type == ORDINARY_CHEVRON) continue;
+        coat_paint* p = add_paint(PAINT_SEVERAL, f.type);
+        if (p) {
+            p->count = int16_t(std::max(1, count()));
+            // Narrower than across the field: the ordinary is a third of it.
+            p->band_width = int16_t(std::max(8, f.width / 2));
+            // A divisor of 0: the bands lie on the ordinary named, not
+            // across the field (1) or the field reduced (above 1).
+            p->ordinary = int16_t(on);
+            p->charge.x = SHIELD.width_half;
+            p->charge.y = SHIELD.height_half;
+            p->charge.scale = SEVERAL_ON_ORDINARY;
+        }
+        return true;
+    }
+    return false;
+}
 
 // Whether the blazon has an ordinary word followed by "couped": ordinaries
 // couped are charges ("three chevrons couped"), never bands across the field.
@@ -2013,6 +2046,8 @@ void place_group() {
         paint_on_canton(g);
     } else if (place_on_canton_ordinary()) {
         // On the ordinary on the canton.
+    } else if (place_several_on_ordinary()) {
+        // Diminutives across the ordinary they lie on.
     } else if (charges_on_canton(g)) {
         place_on_canton();
     } else if (int under = canton_ordinary_before(g);

@@ -703,7 +703,47 @@ path band_on_canton(const shape_request& r, box b, double grow) {
     return p;
 }
 
+// Bands on a pale, a chief or a fess: their centres spread evenly along
+// its length, each at its own slope (a bend's along the field's diagonal),
+// cut by the ordinary's edges. The ordinary's box as body() draws it.
+std::vector<piece> bands_on_ordinary(const shape_request& r, box b) {
+    const double W = b.w;
+    const point c = b.centre();
+    double x0 = b.x, y0 = b.y, x1 = b.right(), y1 = b.bottom();
+    switch (r.on_ordinary) {
+    case ORDINARY_PALE: x0 = c.x - 0.15 * W, x1 = c.x + 0.15 * W; break;
+    case ORDINARY_CHIEF: y1 = b.y + W / 3; break;
+    case ORDINARY_FESS: y0 = c.y - 0.15 * W, y1 = c.y + 0.15 * W; break;
+    default: return {};
+    }
+    point t = r.type == ORDINARY_BEND            ? unit(b.at(1, 1) - b.at(0, 0))
+              : r.type == ORDINARY_BEND_SINISTER ? unit(b.at(0, 1) - b.at(1, 0))
+              : r.type == ORDINARY_PALE          ? point{0, 1}
+                                                 : point{1, 0};
+    point n = left_normal(t);
+    double half = r.band_half * W;
+    bool upright = y1 - y0 > x1 - x0;
+    int count = std::clamp(r.count, 1, 8);
+    std::vector<piece> out;
+    for (int k = 1; k <= count; ++k) {
+        point at = upright ? point{(x0 + x1) / 2, y0 + (y1 - y0) * k / (count + 1)}
+                           : point{x0 + (x1 - x0) * k / (count + 1), (y0 + y1) / 2};
+        double mid = n.x * at.x + n.y * at.y;
+        std::vector<point> poly =
+            clipped_by({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, n, mid + half);
+        poly = clipped_by(poly, n * -1.0, -(mid - half));
+        if (poly.size() < 3) continue;
+        path p;
+        move_to(p, poly[0]);
+        for (size_t i = 1; i < poly.size(); ++i) line_to(p, poly[i]);
+        close_path(p);
+        out.push_back({p, PIECE_BODY, {}});
+    }
+    return out;
+}
+
 std::vector<piece> ordinary_shape(const shape_request& r, box b) {
+    if (r.on_ordinary != ORDINARY_NONE) return bands_on_ordinary(r, b);
     if (r.on_canton) {
         path band = band_on_canton(r, b, 0);
         if (band.segs.empty()) return {};

@@ -57,6 +57,11 @@ struct shape_request {
     // A bend, bend sinister, fess or pale drawn on the canton: within the
     // canton's square, a quarter of its breadth on the field.
     bool on_canton = false;
+    // Bands of `type` (a bend, bend sinister, fess or pale), `count` of
+    // them, lying on this ordinary (a pale, a chief, a fess: "on a pale
+    // three bendlets"), cut by its edges; ORDINARY_NONE across the field.
+    int on_ordinary = ORDINARY_NONE;
+    double band_half = 0; // their half breadth, of the shield's width
 };
 
 // The half breadths of a bend, of the width: charged or cotised, and plain

@@ -67,4 +67,32 @@ TEST_F(Drawn, ChargesOnACantonLieWithinIt) {
     }
 }
 
+// Diminutives on an ordinary lie across it, cut by its edges: their
+// tincture shows on the ordinary and nowhere else.
+TEST_F(Drawn, BendletsOnAPaleAChiefOrAFessStayOnIt) {
+    const struct {
+        const char* blazon;
+        int colour;         // the bendlets'
+        int x0, y0, x1, y1; // the ordinary's box
+    } rows[] = {
+        {"Arg. on a pale gu. three bendlets or", OR, 105, 0, 176, 240},
+        {"Az. on a chief arg. three bendlets gu.", GULES, 0, 0, 280, 41},
+        {"Or on a fess az. three bendlets arg.", ARGENT, 0, 91, 280, 151},
+    };
+    for (const auto& r : rows) {
+        ASSERT_TRUE(draw(r.blazon)) << r.blazon;
+        int within = pixels(r.colour, r.x0, r.y0, r.x1, r.y1);
+        int all = pixels(r.colour, 0, 0, 280, 240);
+        EXPECT_GT(within, 300) << r.blazon;
+        EXPECT_EQ(all, within) << r.blazon << ": the bendlets' tincture off the ordinary";
+        // Three bands, the ordinary showing between them.
+        bool pale = r.x1 - r.x0 < r.y1 - r.y0;
+        int mid_x = (r.x0 + r.x1) / 2, mid_y = (r.y0 + r.y1) / 2;
+        EXPECT_EQ(pale ? runs(r.colour, mid_x, r.y0, mid_x, r.y1 - 1)
+                       : runs(r.colour, r.x0, mid_y, r.x1 - 1, mid_y),
+                  3)
+            << r.blazon;
+    }
+}
+
 } // namespace
