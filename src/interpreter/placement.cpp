@@ -1263,6 +1263,8 @@ bool place_several_on_ordinary() {
     if (!under || under->kind != GROUP_ORDINARY) return false;
     int on = under->ordinary;
     if (on != ORDINARY_PALE && on != ORDINARY_CHIEF && on != ORDINARY_FESS) return false;
+    // Bars and pallets on a chief or a fess have a drawer of their own.
+    if (on != ORDINARY_PALE && (named("bars") || named("pallets") || named("pallet"))) return false;
     for (const several_form& f : SEVERAL_FORMS) {
         if (!named(f.name) || f.type == ORDINARY_PILE || f.type == ORDINARY_CHEVRON) continue;
         coat_paint* p = add_paint(PAINT_SEVERAL, f.type);
