@@ -2021,6 +2021,51 @@ bool place_within_lone_charge() {
 
 } // namespace
 
+namespace {
+
+// Charges named before "between two bendlets" ("three torteaux betw. two
+// bendlets", "three lions passant betw. two bendlets"): true when group g
+// is two such bands (bendlets or bends) and the group before is charges in
+// the field.
+bool bendlets_about_charges(int g) {
+    if (g < 1 || g != first_group() + 1 || blazon.group_between[g] != 1) return false;
+    if (blazon.group_kind[g] != CATEGORY_PARTITION || blazon.charge_count[g] != 2) return false;
+    if (!named("bendlet") && !named("bendlets") && !named("bends") && !named("bendletsinister") &&
+        !named("sinister"))
+        return false;
+    int k = blazon.group_kind[g - 1];
+    bool charge = k == CATEGORY_ROUNDEL || k == CATEGORY_SUB_ORD ||
+                  (k >= CATEGORY_BEAST && k <= CATEGORY_BIRD);
+    return charge && blazon.group_in[g - 1] != 1 && coat_charges_of(blazon_coat, g - 1) > 0;
+}
+
+constexpr double BETWEEN_BENDLETS_SCALE = 3.2; // a picture in the gap between the two
+constexpr double BETWEEN_BENDLETS_ROUNDEL = 2.8;
+
+// The charges of the group before moved in bend onto the line between the
+// two bendlets (the field's diagonal), evenly along it, small enough for
+// the gap, turned as the charges on a bend are.
+void charges_between_bendlets() {
+    const int W = SHIELD.shield_width, H = SHIELD.shield_height;
+    int before = group() - 1, n = coat_charges_of(blazon_coat, before);
+    for (int k = 0; k < n; ++k) {
+        int x = (k + 1) * W / (n + 1), y = (k + 1) * H / (n + 1);
+        bool roundel = false;
+        for (int i = 0, seen = 0; i < blazon_coat.charge_count; ++i)
+            if (blazon_coat.charges[i].group == before && seen++ == k)
+                roundel = blazon_coat.charges[i].roundel;
+        move_charge(before, k, x, y, roundel ? BETWEEN_BENDLETS_ROUNDEL : BETWEEN_BENDLETS_SCALE);
+    }
+    auto turn = [&](coat_charge& c) {
+        if (c.group == before) c.bendwise = true;
+    };
+    for (int i = 0; i < blazon_coat.charge_count; ++i) turn(blazon_coat.charges[i]);
+    for (int i = 0; i < blazon_coat.paint_count; ++i)
+        if (blazon_coat.paints[i].op == PAINT_CHARGE) turn(blazon_coat.paints[i].charge);
+}
+
+} // namespace
+
 void place_group() {
     int g = group();
     blazon.line_style = blazon.group_line[g];
@@ -2090,6 +2135,7 @@ void place_group() {
     } else if (charges_of_the_cross(g)) {
         place_as_cross();
     } else if (blazon.group_kind[g] == CATEGORY_PARTITION || blazon.group_in[g] == 1) {
+        if (bendlets_about_charges(g)) charges_between_bendlets();
         if (blazon.group_in[g] == 1) {
             if (blazon.group_between[g] == 1) shrink_lone_charge_amid();
             blazon.ordinary_type = blazon.group_location[g];

@@ -142,6 +142,7 @@ struct drawn_ordinary {
     int paint = 0; // its turn in the painting list
     int group = COAT_NO_GROUP;
     bool plain = false; // a bend drawn narrower (ordinary_plain)
+    int count = 0;      // bendlets: how many
 };
 
 // Ordinaries that lie along the shield's edge: charges keep clear of them
@@ -197,6 +198,22 @@ bool spaces_beside(const drawn_ordinary& o, std::vector<convex_space>& spaces, d
         point n = bend_normal(o.type == ORDINARY_BEND_SINISTER);
         double d = clearance(o, (o.plain ? BEND_PLAIN_HALF : BEND_HALF) * W);
         spaces = {{short_of(n, FESS_POINT, d)}, {beyond(n, FESS_POINT, d)}};
+        return true;
+    }
+    case ORDINARY_BENDLET: {
+        // Two, as ordinary_shape draws them: their centres a quarter of
+        // BENDLETS_PAIR_SPAN either side of the diagonal, each a quarter
+        // of BENDLETS_SPAN's half across; the field beyond each and the
+        // strip between them. A bendlet's line is fitted to its breadth:
+        // it reaches past its edge by half of it at most.
+        if (o.count != 2) return false;
+        point n = bend_normal(false);
+        const double half = BENDLETS_SPAN * W / 8, off = BENDLETS_PAIR_SPAN * W / 4;
+        const double d = half * (o.line == LINE_PLAIN ? 1 : 1.5) + LAYOUT_ORDINARY_MARGIN;
+        point upper = FESS_POINT - n * off, lower = FESS_POINT + n * off;
+        spaces = {{short_of(n, upper, d)},
+                  {beyond(n, upper, d), short_of(n, lower, d)},
+                  {beyond(n, lower, d)}};
         return true;
     }
     case ORDINARY_CROSS: {
@@ -769,7 +786,8 @@ std::vector<charge_place> charge_layout(const coat& c, shield_shape shape,
         const coat_paint& p = c.paints[i];
         switch (p.op) {
         case PAINT_ORDINARY:
-            ordinaries.push_back({p.ordinary, p.line, 0, i, p.group, ordinary_plain(c, i)});
+            ordinaries.push_back(
+                {p.ordinary, p.line, 0, i, p.group, ordinary_plain(c, i), p.count});
             break;
         case PAINT_COTISES:
             if (!ordinaries.empty()) ordinaries.back().cotises = p.cotise_count;
@@ -950,8 +968,14 @@ std::vector<charge_place> charge_layout(const coat& c, shield_shape shape,
         std::vector<convex_space> spaces = {{}};
         std::vector<convex_space> sides = {{}}; // the canton's choices
         bool known = true;
+        // The ordinary named after the charges that lie between it ("three
+        // torteaux between two bendlets") is painted after them.
+        auto named_after = [&](const drawn_ordinary& o) {
+            return o.group == g + 1 && g + 1 < c.group_count && c.groups[g + 1].between;
+        };
         for (const drawn_ordinary& o : ordinaries) {
-            if (!(o.paint < first || lies_at_edge(o.type)) || passed_over(o.type)) continue;
+            if (!(o.paint < first || lies_at_edge(o.type) || named_after(o)) || passed_over(o.type))
+                continue;
             if (o.type == ORDINARY_CANTON) sides = canton_sides(o);
             std::vector<convex_space> beside;
             if (!spaces_beside(o, beside, inset)) {

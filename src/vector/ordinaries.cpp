@@ -577,11 +577,12 @@ path body(const shape_request& r, box b, const line_spec& full_line, double grow
         point t = r.type == ORDINARY_BENDLET ? unit(b.at(1, 1) - b.at(0, 0))
                                              : unit(b.at(0, 1) - b.at(1, 0));
         point nrm = left_normal(t);
-        double span = 0.6 * W, step = span / n;
+        double span = (n == 2 ? BENDLETS_PAIR_SPAN : BENDLETS_SPAN) * W, step = span / n;
+        double half = BENDLETS_SPAN * W / n / 4;
         return bands(n, [&](int i) {
             point a, z;
             axis_across(b, c + nrm * ((i + 0.5) * step - span / 2), t, 0.2 * W, a, z);
-            return band(a, z, step / 4 + grow, fitted(line, step / 2));
+            return band(a, z, half + grow, fitted(line, 2 * half));
         });
     }
     case ORDINARY_CHEVRONNELS: {

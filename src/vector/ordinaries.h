@@ -68,6 +68,12 @@ struct shape_request {
 // (a plain bend between charges leaves them room).
 constexpr double BEND_HALF = 0.15;
 constexpr double BEND_PLAIN_HALF = 0.1;
+// Bendlets spread across this share of the width, each half a bend's
+// breadth across.
+constexpr double BENDLETS_SPAN = 0.6;
+// Two bendlets stand further apart, with room between them for the charges
+// that so often lie there.
+constexpr double BENDLETS_PAIR_SPAN = 0.8;
 
 // A region in one tincture: the ordinary's own (PIECE_BODY) or its
 // fimbriation (PIECE_EDGE), which comes first and lies under the body.

@@ -13,13 +13,13 @@
 
 #include "coat/coat.h"
 #include "vector/ordinaries.h"
+#include "vector/shield.h"
 
 namespace vec {
 
 // The screen's breadth of the cross and the saltire, in shield pixels: a
 // several turn's band_width is measured against it.
 constexpr int CROSS_BREADTH_PIXELS = 70;
-constexpr int SCREEN_SHIELD_WIDTH = 280; // the screen shield's width in pixels
 
 // Fills in the request's type, count and line for the turn; false when no
 // vector shape draws that kind in numbers.
@@ -31,7 +31,7 @@ inline bool several_request(const coat_paint& p, shape_request& r) {
         r.count = p.count;
         r.on_ordinary = p.ordinary;
         r.band_half = 0.8 * p.band_width /
-                      SCREEN_SHIELD_WIDTH; // broader than the screen's, as the ordinaries are
+                      EGA_SHIELD_WIDTH; // broader than the screen's, as the ordinaries are
         return true;
     }
     if (band && p.charge.scale > 1) { // one, in the field reduced to the canton

@@ -95,4 +95,53 @@ TEST_F(Drawn, BendletsOnAPaleAChiefOrAFessStayOnIt) {
     }
 }
 
+// How far a screen point lies from the dexter diagonal, square to it.
+double across_diagonal(int x, int y) {
+    return (240.0 * x - 280.0 * y) / std::hypot(280.0, 240.0);
+}
+
+const char* const BETWEEN_TWO_BENDLETS[] = {
+    "Arg. three torteaux betw. two bendlets sa.",
+    "Sa. three lions pass. betw. two bendlets arg.",
+    "Arg. three cups covered in bend betw. two bendlets engr. sa.",
+    "Gu. three chessrooks erm. betw. two bendlets dancetty arg.",
+};
+
+// Charges between two bendlets lie in bend between them, on the diagonal,
+// none of them on a bendlet.
+TEST_F(Drawn, ChargesBetweenTwoBendletsLieOnTheLineBetweenThem) {
+    for (const char* blazon : BETWEEN_TWO_BENDLETS) {
+        ASSERT_TRUE(draw(blazon)) << blazon;
+        ASSERT_EQ(picture.trace_count, 3) << blazon;
+        for (int i = 0; i < picture.trace_count; ++i) {
+            const charge_trace_entry& c = picture.trace[i];
+            EXPECT_LT(std::abs(across_diagonal(c.x, c.y)), 8) << blazon << ": charge " << i;
+        }
+    }
+}
+
+class VectorPlaces : public ChargedPipeline {};
+
+// The same in vector form: laid, in the strip between the two bendlets
+// (their centres a fifth of the width either side of the diagonal, each
+// 0.15 of it across), each whole within it and large enough to read.
+TEST_F(VectorPlaces, ChargesBetweenTwoBendletsAreLaidBetweenThem) {
+    const double W = vec::SHIELD_WIDTH, H = vec::SHIELD_HEIGHT, len = std::hypot(W, H);
+    for (const char* blazon : BETWEEN_TWO_BENDLETS) {
+        interpret(blazon);
+        int laid = 0;
+        for (const vec::charge_place& p :
+             vec::charge_layout(blazon_coat, vec::SHIELD_HEATER, &charges)) {
+            if (!p.laid) continue;
+            ++laid;
+            for (vec::point q : p.outline) {
+                double across = (H * q.x - W * q.y) / len;
+                EXPECT_LT(std::abs(across), 0.125 * W) << blazon;
+            }
+            EXPECT_GT(p.side, 0.08 * W) << blazon << ": drawn too small to read";
+        }
+        EXPECT_EQ(laid, 3) << blazon;
+    }
+}
+
 } // namespace
