@@ -2066,6 +2066,61 @@ void charges_between_bendlets() {
 
 } // namespace
 
+namespace {
+
+constexpr int BELOW_CHIEF_GAP = 3; // field kept between the chief and a charge below it
+
+// The current group's charges in the field below a chief, each lowered so
+// that its top clears the chief ("a cross between four crescents, a chief":
+// the crescents in chief were half under it), as far as the ordinary they
+// lie about and the base leave room; a charge with too little room is drawn
+// smaller, its lower edge where the room ends. Charges on the chief, in
+// chief or on an ordinary stay.
+void keep_below_chief() {
+    int g = group();
+    if (!has_chief() || blazon.group_kind[g] == CATEGORY_PARTITION || grammar.semy[g]) return;
+    if (carrier_of(g) != COAT_NO_GROUP || on_the_chief()) return;
+    if (blazon.group_in[g] == 1 && blazon.group_location[g] == ORDINARY_CHIEF) return;
+    const coat_group* before = g > 0 ? coat_group_at(blazon_coat, g - 1) : nullptr;
+    int about = blazon.group_between[g] == 1 && before ? before->ordinary : ORDINARY_NONE;
+    int rows = 0, width = 0;
+    bool picture = group_picture_size(rows, width);
+    const int top_clear = CHIEF_DEPTH + BELOW_CHIEF_GAP, H = SHIELD.shield_height;
+    // Whether a charge's lower edge at y, half as wide as `half`, is clear.
+    auto clear_below = [&](int x, double y, double half) {
+        if (y > H - BELOW_CHIEF_GAP) return false;
+        for (double dx : {-0.7 * half, 0.0, 0.7 * half})
+            if (within_ordinary(about, int(x + dx), int(y), 0)) return false;
+        return true;
+    };
+    auto lower = [&](coat_charge& c) {
+        if (c.group != g || c.semy || c.y < CHIEF_DEPTH) return false;
+        double half = c.roundel ? 45 - 10 * c.scale : picture ? rows / c.scale / 2 : 0;
+        if (half <= 0 || c.y - half > CHIEF_DEPTH) return false; // clear of its rows 0..40
+        double needed = top_clear - (c.y - half), shift = needed;
+        while (shift > 0 && !clear_below(c.x, c.y + shift + half, half)) --shift;
+        if (shift < 0) shift = 0;
+        double bottom = c.y + shift + half, room = bottom - top_clear;
+        double shrink = std::clamp(room / (2 * half), 0.5, 1.0);
+        if (c.roundel) {
+            double radius = half * shrink;
+            c.scale = (45 - radius) / 10;
+            c.y = int16_t(std::lround(top_clear + radius));
+        } else {
+            c.scale /= shrink;
+            c.y = int16_t(std::lround(top_clear + rows / c.scale / 2));
+        }
+        return true;
+    };
+    for (int i = 0; i < blazon_coat.charge_count; ++i) lower(blazon_coat.charges[i]);
+    for (int i = 0; i < blazon_coat.paint_count; ++i) {
+        coat_paint& p = blazon_coat.paints[i];
+        if (p.op == PAINT_CHARGE && lower(p.charge)) p.picture_kept = false; // read at its scale
+    }
+}
+
+} // namespace
+
 void place_group() {
     int g = group();
     blazon.line_style = blazon.group_line[g];
@@ -2228,5 +2283,6 @@ void place_group() {
             break;
         }
     }
+    keep_below_chief();
     blazon.word_cursor = cursor;
 }

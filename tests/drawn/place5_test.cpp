@@ -144,4 +144,35 @@ TEST_F(VectorPlaces, ChargesBetweenTwoBendletsAreLaidBetweenThem) {
     }
 }
 
+// Charges about an ordinary or a charge under a chief show whole below it:
+// a crescent in chief shows as much of itself as its fellow in base.
+TEST_F(Drawn, ChargesBelowAChiefShowWhole) {
+    const struct {
+        const char* blazon;
+        int upper[4], lower[4]; // boxes x0, y0, x1, y1 holding one charge each
+        double share;           // of the lower one's pixels the upper shows at least
+    } rows[] = {
+        {"Arg. a cross gu. betw. four crescents az. a chief or.",
+         {0, 0, 105, 95},
+         {0, 146, 105, 240},
+         0.9},
+        {"Arg. a saltire gu. betw. four crescents az. a chief or.",
+         {100, 0, 180, 100},
+         {100, 150, 180, 240},
+         0.5}, // the upper angle is narrower: drawn smaller there
+        {"Arg. a lion gu. betw. three crescents az. a chief or.",
+         {0, 0, 100, 110},
+         {90, 170, 190, 240},
+         0.8},
+    };
+    for (const auto& r : rows) {
+        ASSERT_TRUE(draw(r.blazon)) << r.blazon;
+        int up = pixels(AZURE, r.upper[0], r.upper[1], r.upper[2], r.upper[3]);
+        int down = pixels(AZURE, r.lower[0], r.lower[1], r.lower[2], r.lower[3]);
+        EXPECT_GT(down, 100) << r.blazon;
+        EXPECT_GT(up, r.share * down) << r.blazon << ": the upper charge hidden by the chief";
+        EXPECT_EQ(pixels(OR, 0, 41, 280, 240), 0) << r.blazon << ": the chief is rows 0 to 40";
+    }
+}
+
 } // namespace
