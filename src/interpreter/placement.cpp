@@ -2121,6 +2121,49 @@ void keep_below_chief() {
 
 } // namespace
 
+namespace {
+
+// Charges conjoined in fess, in pale or in bend ("five lozenges conjoined
+// in fess", "mascles conjoined in bend"): point to point along the line
+// through the fess point, as many as there are, each as long along it as
+// its picture's ink (its box less the blank the pictures keep round it),
+// at a scale that fills the line without drawing them too high across it.
+constexpr int CONJOINED_INK_MARGIN = 6;         // blank columns and rows a picture keeps
+constexpr int CONJOINED_LENGTH = 240;           // the line they fill, at most
+constexpr int CONJOINED_ACROSS = 90;            // their height across it, at most
+constexpr double CONJOINED_LARGEST_SCALE = 1.2; // never drawn larger than this
+constexpr double CONJOINED_TOUCH = 0.97;        // of a charge's length between centres: touching
+
+void conjoin_in_line(int position) {
+    int g = group(), n = coat_charges_of(blazon_coat, g);
+    if (n < 2 || !grammar.conjoined[g]) return;
+    double dx = 0, dy = 0;
+    const double W = SHIELD.shield_width, H = SHIELD.shield_height;
+    switch (position) {
+    case ORDINARY_FESS: dx = 1; break;
+    case ORDINARY_PALE: dy = 1; break;
+    case ORDINARY_BEND: dx = W / std::hypot(W, H), dy = H / std::hypot(W, H); break;
+    case ORDINARY_BEND_SINISTER: dx = -W / std::hypot(W, H), dy = H / std::hypot(W, H); break;
+    default: return;
+    }
+    int rows = 0, width = 0;
+    if (!group_picture_size(rows, width)) return;
+    // Along a pale a picture's rows lie along the line; along a fess or a
+    // bend (turned bendwise) its width does.
+    double along = (position == ORDINARY_PALE ? rows : width) - CONJOINED_INK_MARGIN;
+    double across = (position == ORDINARY_PALE ? width : rows) - CONJOINED_INK_MARGIN;
+    double scale = std::max(
+        {n * along / CONJOINED_LENGTH, across / CONJOINED_ACROSS, CONJOINED_LARGEST_SCALE});
+    double step = CONJOINED_TOUCH * along / scale;
+    for (int k = 0; k < n; ++k) {
+        double off = (k - (n - 1) / 2.0) * step;
+        move_charge(g, k, int(std::lround(SHIELD.width_half + off * dx)),
+                    int(std::lround(SHIELD.height_half + off * dy)), scale);
+    }
+}
+
+} // namespace
+
 void place_group() {
     int g = group();
     blazon.line_style = blazon.group_line[g];
@@ -2195,6 +2238,7 @@ void place_group() {
             if (blazon.group_between[g] == 1) shrink_lone_charge_amid();
             blazon.ordinary_type = blazon.group_location[g];
             place_on_ordinary();
+            conjoin_in_line(blazon.group_location[g]);
         } else {
             // The ordinary by its name, looked up as the field parser does
             // (in word 0, which the grammar has finished with).

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 
 #include "vector/lines.h"
@@ -337,7 +338,20 @@ struct group_charges {
     double aspect = 1;                        // the drawing's width over its height
     std::vector<point> drawn;                 // the drawing's outline, upright (drawing_outline)
     std::vector<std::vector<point>> outlines; // each charge's, as drawn: turned, mirrored
+    bool conjoined = false; // "conjoined in fess" ...: neighbours touch along their line
 };
+
+// Whether group g's charges are conjoined in a line ("five lozenges
+// conjoined in fess", "mascles conjoined in bend"): in such a position, the
+// blazon saying so.
+bool conjoined_in_line(const coat& c, int g) {
+    if (g < 0 || g >= c.group_count || !c.groups[g].in) return false;
+    int at = c.groups[g].location;
+    if (at != ORDINARY_FESS && at != ORDINARY_PALE && at != ORDINARY_BEND &&
+        at != ORDINARY_BEND_SINISTER)
+        return false;
+    return std::strstr(c.shown_words, "conjoined in") != nullptr;
+}
 
 // The charge's outline as the renderer draws it: turned bendwise (its top
 // towards dexter chief), then mirrored.
@@ -516,6 +530,13 @@ double lay_out(const coat& c, const group_charges& gc, const std::vector<convex_
             if (d > 0 && (apart == 0 || d < apart)) apart = d;
         }
     double unit_length = apart > 0 ? LAYOUT_SPACING * apart : 1;
+    // Conjoined: neighbours as far apart as a charge reaches along their line.
+    if (gc.conjoined && apart > 0 && at.size() > 1 && !gc.outlines.empty()) {
+        point along = unit(at[1] - at[0]);
+        const std::vector<point>& o = gc.outlines[0];
+        double length = reach_of(o, along) + reach_of(o, along * -1.0);
+        if (length > 0) unit_length = apart / length;
+    }
     std::map<size_t, std::vector<point>> offsets;
     std::map<size_t, reach_table> shapes;
     std::map<size_t, double> largest;
@@ -543,7 +564,7 @@ double lay_out(const coat& c, const group_charges& gc, const std::vector<convex_
         std::vector<point>& u = offsets[s];
         // Spread the charges of a space apart into the room left them, so
         // that a row fills its band and a 2 and 1 its field.
-        if (members.size() > 1) {
+        if (members.size() > 1 && !gc.conjoined) {
             double lo = 1, hi = LAYOUT_SPREAD_MAX;
             auto spread = [&](double f) {
                 std::vector<point> wider;
@@ -933,6 +954,7 @@ std::vector<charge_place> charge_layout(const coat& c, shield_shape shape,
             return true;
         };
         group_charges on = groups[g];
+        on.conjoined = conjoined_in_line(c, g);
         if (int next = g + 1; next < COAT_MAX_GROUPS && next < c.group_count &&
                               c.groups[next].between && !groups[next].paints.empty() &&
                               !groups[next].semy &&

@@ -3,6 +3,7 @@
 // between two bendlets, charges below a chief, charges conjoined, a charge
 // under a bend over all, charges round a bordure; and the same faults in
 // vector form. Judged on the charges drawn and on the screen's pixels.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -172,6 +173,55 @@ TEST_F(Drawn, ChargesBelowAChiefShowWhole) {
         EXPECT_GT(down, 100) << r.blazon;
         EXPECT_GT(up, r.share * down) << r.blazon << ": the upper charge hidden by the chief";
         EXPECT_EQ(pixels(OR, 0, 41, 280, 240), 0) << r.blazon << ": the chief is rows 0 to 40";
+    }
+}
+
+// Charges conjoined in a line touch point to point: one unbroken run of
+// their tincture along the line through them.
+TEST_F(Drawn, ChargesConjoinedInALineTouch) {
+    const struct {
+        const char* blazon;
+        int colour, x0, y0, x1, y1; // the line through their centres
+    } rows[] = {
+        {"Gu. three lozenges conjoined in fess arg.", ARGENT, 0, 120, 279, 120},
+        {"Gu. three fusils conjoined in fess or in chief as many escallops arg.", OR, 0, 120, 279,
+         120},
+        {"Arg. three lozenges conjoined in pale gu.", GULES, 140, 0, 140, 239},
+        {"Arg. four fusils conjoined in fess gu. in chief three martlets sa.", GULES, 0, 120, 279,
+         120},
+    };
+    for (const auto& r : rows) {
+        ASSERT_TRUE(draw(r.blazon)) << r.blazon;
+        EXPECT_EQ(runs(r.colour, r.x0, r.y0, r.x1, r.y1), 1) << r.blazon;
+        EXPECT_GT(pixels(r.colour, 0, 0, 280, 240), 3000) << r.blazon << ": drawn large enough";
+    }
+}
+
+// In vector form too: each charge's outline meets the next one's along
+// the line, neither apart nor one over the other.
+TEST_F(VectorPlaces, ChargesConjoinedInALineTouch) {
+    for (const char* blazon :
+         {"Arg. five mascles conjoined in bend sa.",
+          "Gu. three fusils conjoined in fess or in chief as many escallops arg.",
+          "Arg. three lozenges conjoined in pale gu."}) {
+        interpret(blazon);
+        std::vector<vec::charge_place> laid;
+        for (const vec::charge_place& p :
+             vec::charge_layout(blazon_coat, vec::SHIELD_HEATER, &charges))
+            if (p.laid && p.aspect < 1.2) laid.push_back(p); // the lozenges, not the others
+        ASSERT_GE(laid.size(), 3u) << blazon;
+        vec::point along = vec::unit(laid[1].centre - laid[0].centre);
+        auto extent = [&](const vec::charge_place& p, double sign) {
+            double most = -1e9;
+            for (vec::point q : p.outline)
+                most = std::max(most, sign * (along.x * q.x + along.y * q.y));
+            return sign * most;
+        };
+        for (size_t k = 0; k + 1 < laid.size(); ++k) {
+            double gap = extent(laid[k + 1], -1) - extent(laid[k], 1);
+            EXPECT_NEAR(gap, 0, 0.04 * laid[k].side)
+                << blazon << ": charges " << k << ", " << k + 1;
+        }
     }
 }
 
