@@ -2128,6 +2128,7 @@ namespace {
 // through the fess point, as many as there are, each as long along it as
 // its picture's ink (its box less the blank the pictures keep round it),
 // at a scale that fills the line without drawing them too high across it.
+// Those that touch as placed stay as they are.
 constexpr int CONJOINED_INK_MARGIN = 6;         // blank columns and rows a picture keeps
 constexpr int CONJOINED_LENGTH = 240;           // the line they fill, at most
 constexpr int CONJOINED_ACROSS = 90;            // their height across it, at most
@@ -2152,6 +2153,12 @@ void conjoin_in_line(int position) {
     // bend (turned bendwise) its width does.
     double along = (position == ORDINARY_PALE ? rows : width) - CONJOINED_INK_MARGIN;
     double across = (position == ORDINARY_PALE ? width : rows) - CONJOINED_INK_MARGIN;
+    // Charges that touch already (annulets interlaced in pale) stay.
+    coat_charge first{}, second{};
+    for (int i = 0, seen = 0; i < blazon_coat.charge_count && seen < 2; ++i)
+        if (blazon_coat.charges[i].group == g)
+            (seen++ == 0 ? first : second) = blazon_coat.charges[i];
+    if (std::hypot(second.x - first.x, second.y - first.y) * first.scale <= along) return;
     double scale = std::max(
         {n * along / CONJOINED_LENGTH, across / CONJOINED_ACROSS, CONJOINED_LARGEST_SCALE});
     double step = CONJOINED_TOUCH * along / scale;
