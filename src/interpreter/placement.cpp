@@ -1715,9 +1715,10 @@ void paint_cross_of_a_form(int g) {
 
 } // namespace
 
-// n charges evenly round the bordure, along its middle: on the chief and
-// base edges from corner to corner and on the flanks between, spaced as
-// evenly as the shield's sides allow, left and right alike.
+// n charges evenly round the bordure, along its middle: spaced alike all
+// the way round, from the chief's middle, half a step either side of it,
+// so that they stand alike on either side and no corner is favoured (six
+// are two in chief, one on each flank and two in base).
 void place_round_bordure(int n) {
     if (n <= 0) return;
     constexpr int IN = 10; // the bordure's middle, from the shield's edge
@@ -1731,29 +1732,25 @@ void place_round_bordure(int n) {
         for (int k = 0; k < n; ++k) draw_at(few[k].x, few[k].y);
         return;
     }
-    // top: charges on the chief edge, corners included; flank: on each
-    // flank between the corners; the base takes what is left.
-    int best_top = 2, best_flank = 0;
-    double best = 1e9;
-    for (int top = 2; top <= n / 2; ++top) {
-        int flank = (n - 2 * top) / 2;
-        if (flank < 0) continue;
-        double a = double(across) / (top - 1), d = double(down) / (flank + 1);
-        double misfit = a > d ? a - d : d - a;
-        if (misfit < best) best = misfit, best_top = top, best_flank = flank;
-    }
-    int base = n - best_top - 2 * best_flank;
-    for (int k = 0; k < best_top; ++k) draw_at(IN + k * across / (best_top - 1), IN);
-    for (int k = 1; k <= best_flank; ++k) {
-        int y = IN + k * down / (best_flank + 1);
-        draw_at(IN, y);
-        draw_at(SHIELD.shield_width - IN, y);
-    }
-    for (int k = 0; k < base; ++k) {
-        int x = base == 1   ? SHIELD.width_half
-                : base == 2 ? IN + (k == 0 ? 0 : across)
-                            : IN + k * across / (base - 1);
-        draw_at(x, SHIELD.shield_height - IN);
+    // The distance s along the middle line, clockwise from the chief's
+    // middle, as a point: the half of the chief edge, the sinister flank,
+    // the base, the dexter flank, the other half of the chief edge.
+    const double round = 2.0 * (across + down), step = round / n;
+    auto at = [&](double s) {
+        const double half = across / 2.0;
+        if (s < half) return point{SHIELD.width_half + int(std::lround(s)), IN};
+        s -= half;
+        if (s < down) return point{SHIELD.shield_width - IN, IN + int(std::lround(s))};
+        s -= down;
+        if (s < across) return point{SHIELD.shield_width - IN - int(std::lround(s)), IN + down};
+        s -= across;
+        if (s < down) return point{IN, IN + down - int(std::lround(s))};
+        s -= down;
+        return point{IN + int(std::lround(s)), IN};
+    };
+    for (int k = 0; k < n; ++k) {
+        point p = at(step * (k + 0.5));
+        draw_at(p.x, p.y);
     }
 }
 

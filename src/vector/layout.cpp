@@ -793,6 +793,56 @@ std::vector<point> space_corners(const convex_space& space) {
     return poly.size() >= 3 && std::fabs(area_of(poly)) > 1e-6 ? poly : std::vector<point>{};
 }
 
+// Charges on a bordure: evenly round its middle line, from the chief's
+// middle half a step either side of it, as the screen spaces them, each as
+// large as the bordure's breadth and its neighbours allow.
+void lay_round_bordure(const group_charges& gc, shield_shape shape,
+                       std::vector<charge_place>& out) {
+    constexpr double BREADTH = W / 8; // the bordure's, as ordinary_shape draws it
+    std::vector<point> ring = space_corners(shield_space(shape, BREADTH / 2));
+    size_t n = gc.paints.size();
+    if (ring.size() < 3 || n == 0) return;
+    // Clockwise on the page (y down), from the middle of the chief edge.
+    point middle = centroid(ring);
+    std::sort(ring.begin(), ring.end(), [&](point a, point b) {
+        return std::atan2(a.y - middle.y, a.x - middle.x) <
+               std::atan2(b.y - middle.y, b.x - middle.x);
+    });
+    size_t top = 0;
+    for (size_t i = 0; i < ring.size(); ++i) {
+        point a = ring[i], b = ring[(i + 1) % ring.size()];
+        if ((a.x - W / 2) * (b.x - W / 2) <= 0 && a.y < middle.y && b.x > a.x) top = i;
+    }
+    point a0 = ring[top], b0 = ring[(top + 1) % ring.size()];
+    double t0 = b0.x != a0.x ? (W / 2 - a0.x) / (b0.x - a0.x) : 0;
+    std::vector<point> path = {a0 + (b0 - a0) * t0};
+    for (size_t k = 1; k <= ring.size(); ++k) path.push_back(ring[(top + k) % ring.size()]);
+    path.push_back(path.front());
+    double round = 0;
+    for (size_t k = 0; k + 1 < path.size(); ++k) round += length(path[k + 1] - path[k]);
+    double step = round / double(n);
+    double side =
+        std::min(LAYOUT_FILL * (BREADTH - 2 * LAYOUT_ON_MARGIN * BREADTH), LAYOUT_SPACING * step);
+    for (size_t j = 0; j < n; ++j) {
+        double s = step * (double(j) + 0.5);
+        point at = path.back();
+        for (size_t k = 0; k + 1 < path.size(); ++k) {
+            double seg = length(path[k + 1] - path[k]);
+            if (s <= seg) {
+                at = path[k] + (path[k + 1] - path[k]) * (seg > 0 ? s / seg : 0);
+                break;
+            }
+            s -= seg;
+        }
+        charge_place& p = out[size_t(gc.paints[j])];
+        p.laid = true;
+        p.centre = at;
+        p.side = side;
+        p.aspect = gc.aspect;
+        p.outline = placed(gc.outlines[j], at, side);
+    }
+}
+
 std::vector<charge_place> charge_layout(const coat& c, shield_shape shape,
                                         const charge_table* charges) {
     int paints = std::clamp<int>(c.paint_count, 0, COAT_MAX_PAINTS);
@@ -929,6 +979,8 @@ std::vector<charge_place> charge_layout(const coat& c, shield_shape shape,
         return kept;
     };
     std::vector<bool> laid_with_before(COAT_MAX_GROUPS, false);
+    // Groups laid round a bordure: the field's charges lie within it, clear of them.
+    std::vector<bool> on_bordure(COAT_MAX_GROUPS, false);
     for (int g = 0; g < COAT_MAX_GROUPS; ++g) {
         if (groups[g].paints.empty() || groups[g].semy || laid_with_before[size_t(g)]) continue;
         int first = groups[g].paints.front();
@@ -973,6 +1025,11 @@ std::vector<charge_place> charge_layout(const coat& c, shield_shape shape,
             convex_space band;
             double turn = 0;
             if (!o) continue;
+            if (o->type == ORDINARY_BORDURE) {
+                lay_round_bordure(gc, shape, out);
+                on_bordure[size_t(g)] = true;
+                continue;
+            }
             if (!space_on(*o, band, turn)) {
                 lay_on_arms(c, gc, *o, shape, out);
                 continue;
@@ -1038,12 +1095,14 @@ std::vector<charge_place> charge_layout(const coat& c, shield_shape shape,
     // Two groups laid over one another (a charge between charges) keep
     // their screen places, both of them.
     // (A lone charge in the middle strip and those about it on the flanks
-    // lie in spaces apart: they never meet.)
+    // lie in spaces apart: they never meet; nor do the charges on a
+    // bordure and those within it.)
     std::vector<bool> clash(COAT_MAX_GROUPS, false);
     for (int a = 0; a < COAT_MAX_GROUPS; ++a)
         for (int b = a + 1; b < COAT_MAX_GROUPS; ++b)
-            for (int i :
-                 strip[size_t(a)] + strip[size_t(b)] == 3 ? std::vector<int>{} : groups[a].paints)
+            for (int i : on_bordure[size_t(a)] != on_bordure[size_t(b)] ? std::vector<int>{}
+                         : strip[size_t(a)] + strip[size_t(b)] == 3     ? std::vector<int>{}
+                                                                        : groups[a].paints)
                 for (int j : groups[b].paints) {
                     const charge_place &p = out[size_t(i)], &q = out[size_t(j)];
                     if (p.laid && q.laid && squares_meet(p, q)) clash[a] = clash[b] = true;

@@ -225,4 +225,74 @@ TEST_F(VectorPlaces, ChargesConjoinedInALineTouch) {
     }
 }
 
+const char* const ON_A_BORDURE[] = {
+    "Arg. a lion gu. a bordure sa. charged with six mullets or",
+    "Arg. a lion gu. a bordure az. charged with eight bezants",
+    "Arg. a lion gu. a bordure sa. charged with ten mullets or",
+};
+
+// Charges on a bordure stand evenly round it, the same distance apart all
+// the way round, none in a corner of the shield.
+TEST_F(Drawn, ChargesOnABordureAreSpacedEvenlyRoundIt) {
+    for (const char* blazon : ON_A_BORDURE) {
+        ASSERT_TRUE(draw(blazon)) << blazon;
+        // Each charge's distance round the middle line (10 in from the
+        // edge), clockwise from the dexter chief corner.
+        std::vector<double> round;
+        for (int i = 0; i < blazon_coat.charge_count; ++i) {
+            const coat_charge& c = blazon_coat.charges[i];
+            if (c.group == blazon_coat.charges[0].group) continue; // the lion
+            EXPECT_TRUE(c.x == 10 || c.x == 270 || c.y == 10 || c.y == 230)
+                << blazon << ": off the bordure at " << c.x << "," << c.y;
+            for (int corner_x : {10, 270})
+                for (int corner_y : {10, 230})
+                    EXPECT_GT(std::hypot(c.x - corner_x, c.y - corner_y), 10)
+                        << blazon << ": in a corner at " << c.x << "," << c.y;
+            double s = c.y == 10 && c.x < 270 ? c.x - 10
+                       : c.x == 270           ? 260 + c.y - 10
+                       : c.y == 230           ? 480 + 270 - c.x
+                                              : 740 + 230 - c.y;
+            round.push_back(s);
+        }
+        std::sort(round.begin(), round.end());
+        ASSERT_GE(round.size(), 6u) << blazon;
+        double step = 960.0 / double(round.size());
+        for (size_t k = 0; k < round.size(); ++k) {
+            double next = k + 1 < round.size() ? round[k + 1] : round[0] + 960;
+            EXPECT_NEAR(next - round[k], step, 3) << blazon << ": after charge " << k;
+        }
+    }
+}
+
+// In vector form they are laid round the bordure too, alike and evenly.
+TEST_F(VectorPlaces, ChargesOnABordureAreLaidEvenlyRoundIt) {
+    for (const char* blazon : ON_A_BORDURE) {
+        interpret(blazon);
+        std::vector<vec::charge_place> all =
+            vec::charge_layout(blazon_coat, vec::SHIELD_HEATER, &charges);
+        std::vector<vec::point> at;
+        for (int i = 0; i < blazon_coat.paint_count; ++i) {
+            const coat_paint& p = blazon_coat.paints[i];
+            if (p.op != PAINT_CHARGE || p.charge.group == blazon_coat.charges[0].group) continue;
+            EXPECT_TRUE(all[size_t(i)].laid) << blazon << ": charge " << i << " not laid";
+            at.push_back(all[size_t(i)].centre);
+        }
+        ASSERT_GE(at.size(), 6u) << blazon;
+        // Neighbours round the ring (in the order drawn) near alike apart,
+        // measured straight across (round the corners a little less), and
+        // the whole mirrored about the pale line.
+        double least = 1e9, most = 0;
+        for (size_t k = 0; k < at.size(); ++k) {
+            double d = vec::length(at[(k + 1) % at.size()] - at[k]);
+            least = std::min(least, d), most = std::max(most, d);
+            bool mirrored = false;
+            for (vec::point q : at)
+                mirrored = mirrored || (std::abs(q.x - (vec::SHIELD_WIDTH - at[k].x)) < 2 &&
+                                        std::abs(q.y - at[k].y) < 2);
+            EXPECT_TRUE(mirrored) << blazon << ": charge " << k << " has no fellow";
+        }
+        EXPECT_GT(least, 0.7 * most) << blazon;
+    }
+}
+
 } // namespace
