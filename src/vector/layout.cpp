@@ -10,6 +10,7 @@
 
 #include "vector/lines.h"
 #include "vector/ordinaries.h"
+#include "vector/several.h"
 
 namespace vec {
 
@@ -179,6 +180,17 @@ point bend_normal(bool sinister) {
     return {-t.y, t.x};
 }
 
+// The spaces n parallel bands leave the field: beyond the first and the
+// last and between each two, `d` clear of each band's centre line (band i
+// through centre(i), the bands in order along `normal`).
+template <typename F>
+void bands_across(int n, F centre, point normal, double d, std::vector<convex_space>& spaces) {
+    spaces = {{short_of(normal, centre(0), d)}};
+    for (int i = 0; i + 1 < n; ++i)
+        spaces.push_back({beyond(normal, centre(i), d), short_of(normal, centre(i + 1), d)});
+    spaces.push_back({beyond(normal, centre(n - 1), d)});
+}
+
 // The spaces an ordinary leaves the field, as the half-planes each adds to
 // the shield's; false for an ordinary whose spaces are not known here.
 bool spaces_beside(const drawn_ordinary& o, std::vector<convex_space>& spaces, double& inset) {
@@ -201,20 +213,65 @@ bool spaces_beside(const drawn_ordinary& o, std::vector<convex_space>& spaces, d
         spaces = {{short_of(n, FESS_POINT, d)}, {beyond(n, FESS_POINT, d)}};
         return true;
     }
-    case ORDINARY_BENDLET: {
-        // Two, as ordinary_shape draws them: their centres a quarter of
-        // BENDLETS_PAIR_SPAN either side of the diagonal, each a quarter
-        // of BENDLETS_SPAN's half across; the field beyond each and the
-        // strip between them. A bendlet's line is fitted to its breadth:
-        // it reaches past its edge by half of it at most.
-        if (o.count != 2) return false;
-        point n = bend_normal(false);
-        const double half = BENDLETS_SPAN * W / 8, off = BENDLETS_PAIR_SPAN * W / 4;
-        const double d = half * (o.line == LINE_PLAIN ? 1 : 1.5) + LAYOUT_ORDINARY_MARGIN;
-        point upper = FESS_POINT - n * off, lower = FESS_POINT + n * off;
-        spaces = {{short_of(n, upper, d)},
-                  {beyond(n, upper, d), short_of(n, lower, d)},
-                  {beyond(n, lower, d)}};
+    case ORDINARY_BENDLET:
+    case SHAPE_BENDLETS_SINISTER: {
+        // As ordinary_shape draws them: their centres evenly across
+        // BENDLETS_SPAN of the width (BENDLETS_PAIR_SPAN for two), each a
+        // quarter of BENDLETS_SPAN's share across; the field beyond the
+        // outer ones and the strips between. A bendlet's line is fitted
+        // to its breadth: it reaches past its edge by half of it at most.
+        int n = std::clamp(o.count > 0 ? o.count : 2, 1, 8);
+        point nrm = bend_normal(o.type == SHAPE_BENDLETS_SINISTER);
+        double span = (n == 2 ? BENDLETS_PAIR_SPAN : BENDLETS_SPAN) * W, step = span / n;
+        double half = BENDLETS_SPAN * W / n / 4;
+        double d = half * (o.line == LINE_PLAIN ? 1 : 1.5) + LAYOUT_ORDINARY_MARGIN;
+        bands_across(
+            n, [&](int i) { return FESS_POINT + nrm * ((i + 0.5) * step - span / 2); }, nrm, d,
+            spaces);
+        return true;
+    }
+    case ORDINARY_BARS: {
+        // As ordinary_shape draws them: across 0.7 of the height about the
+        // middle, each a quarter of its share high.
+        int n = std::clamp(o.count > 0 ? o.count : 2, 1, 8);
+        double span = 0.7 * H, step = span / n;
+        double d = step / 4 + edge_gap(o);
+        bands_across(
+            n,
+            [&](int i) {
+                return point{W / 2, H / 2 - span / 2 + (i + 0.5) * step};
+            },
+            down, d, spaces);
+        return true;
+    }
+    case SHAPE_PALLETS: {
+        int n = std::clamp(o.count > 0 ? o.count : 2, 1, 8);
+        double span = 0.7 * W, step = span / n;
+        double d = step / 4 + edge_gap(o);
+        bands_across(
+            n,
+            [&](int i) {
+                return point{W / 2 - span / 2 + (i + 0.5) * step, H / 2};
+            },
+            across, d, spaces);
+        return true;
+    }
+    case ORDINARY_CHEVRONNELS: {
+        // As ordinary_shape draws them: apexes down the middle line, a
+        // step of half the width over their number apart across the arms;
+        // the field above the highest (its two chief corners) and below
+        // the lowest.
+        int n = std::clamp(o.count > 0 ? o.count : 2, 1, 6);
+        double step = 0.5 * W / n, dy = step / std::cos(PI / 4);
+        double d = step / 4 + edge_gap(o);
+        point apex{W / 2, CHEVRON_APEX_Y + 0.1 * H};
+        point high = apex + point{0, (0.5 - n / 2.0) * dy};
+        point low = apex + point{0, ((n - 0.5) - n / 2.0) * dy};
+        point dexter_up{-1, -1}, sinister_up{1, -1};
+        double split = LAYOUT_ORDINARY_MARGIN / 2;
+        spaces = {{beyond(dexter_up, high, d), short_of(across, FESS_POINT, split)},
+                  {beyond(sinister_up, high, d), beyond(across, FESS_POINT, split)},
+                  {short_of(dexter_up, low, d), short_of(sinister_up, low, d)}};
         return true;
     }
     case ORDINARY_CROSS: {
@@ -271,7 +328,7 @@ bool spaces_beside(const drawn_ordinary& o, std::vector<convex_space>& spaces, d
 // it: a group's charges go all to the one where they are largest, so that
 // their arrangement stays whole.
 std::vector<convex_space> canton_sides(const drawn_ordinary& o) {
-    point corner{W / 3, W / 3};
+    point corner{CANTON_ACROSS * W, CANTON_DOWN * H};
     return {{beyond(point{1, 0}, corner, edge_gap(o))}, {beyond(point{0, 1}, corner, edge_gap(o))}};
 }
 
@@ -296,8 +353,9 @@ bool space_on(const drawn_ordinary& o, convex_space& space, double& turn) {
     case ORDINARY_CHIEF: strip(down, {0, W / 6}, W / 6); return true;
     case ORDINARY_BASE: strip(down, {0, H - 0.15 * W}, 0.15 * W); return true;
     case ORDINARY_CANTON: {
-        double keep = W / 3 * LAYOUT_ON_MARGIN;
-        space = {short_of(across, {W / 3, 0}, keep), short_of(down, {0, W / 3}, keep)};
+        double keep = CANTON_ACROSS * W * LAYOUT_ON_MARGIN;
+        space = {short_of(across, {CANTON_ACROSS * W, 0}, keep),
+                 short_of(down, {0, CANTON_DOWN * H}, keep)};
         return true;
     }
     default: return false;
@@ -843,6 +901,23 @@ void lay_round_bordure(const group_charges& gc, shield_shape shape,
     }
 }
 
+// The vector shape that bands across the whole field are drawn as (bars,
+// pallets, several bends or chevrons), for the spaces they leave; none for
+// bands in a part of the field or of another kind.
+int several_shape(const coat_paint& p) {
+    if (p.op == PAINT_BARS || p.op == PAINT_PALLETS) {
+        if (p.arg != PLACE_FIELD) return ORDINARY_NONE;
+        return p.op == PAINT_BARS ? ORDINARY_BARS : SHAPE_PALLETS;
+    }
+    shape_request r;
+    if (!several_request(p, r) || r.on_canton || r.on_ordinary != ORDINARY_NONE)
+        return ORDINARY_NONE;
+    bool bands = r.type == ORDINARY_BENDLET || r.type == SHAPE_BENDLETS_SINISTER ||
+                 r.type == ORDINARY_BARS || r.type == SHAPE_PALLETS ||
+                 r.type == ORDINARY_CHEVRONNELS;
+    return bands ? r.type : ORDINARY_NONE;
+}
+
 std::vector<charge_place> charge_layout(const coat& c, shield_shape shape,
                                         const charge_table* charges) {
     int paints = std::clamp<int>(c.paint_count, 0, COAT_MAX_PAINTS);
@@ -865,8 +940,18 @@ std::vector<charge_place> charge_layout(const coat& c, shield_shape shape,
             break;
         case PAINT_BARS:
         case PAINT_PALLETS:
-        case PAINT_FRET:
-        case PAINT_SEVERAL: unknown_from = std::min(unknown_from, i); break;
+        case PAINT_SEVERAL: {
+            // Bands across the whole field whose spaces are known: as an
+            // ordinary of that shape and number.
+            int type = several_shape(p);
+            if (type == ORDINARY_NONE) {
+                unknown_from = std::min(unknown_from, i);
+                break;
+            }
+            ordinaries.push_back({type, p.group_line, 0, i, p.group, false, p.count});
+            break;
+        }
+        case PAINT_FRET: unknown_from = std::min(unknown_from, i); break;
         case PAINT_CHARGE: {
             int g = p.charge.group;
             if (g < 0 || g >= COAT_MAX_GROUPS) break;

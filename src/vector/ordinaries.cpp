@@ -484,8 +484,8 @@ path body(const shape_request& r, box b, const line_spec& full_line, double grow
         return ring(r.shield, b, W / 8 - grow, W / 8 + W / 16 + grow, fitted(line, W / 16), true);
     case ORDINARY_CANTON:
     case SHAPE_QUARTER: {
-        double w = r.type == ORDINARY_CANTON ? W / 3 : W / 2;
-        double h = r.type == ORDINARY_CANTON ? W / 3 : H / 2;
+        double w = r.type == ORDINARY_CANTON ? CANTON_ACROSS * W : W / 2;
+        double h = r.type == ORDINARY_CANTON ? CANTON_DOWN * H : H / 2;
         path p;
         move_to(p, {b.x - 1, b.y - 1});
         line_to(p, {b.x + w + grow, b.y - 1});
@@ -682,12 +682,11 @@ std::vector<point> clipped_by(const std::vector<point>& poly, point n, double li
     return out;
 }
 
-// A bend, bend sinister, fess or pale on the canton (the box's first third
-// across, square): a plain band along its diagonal or its middle, cut by
-// the canton's edges.
+// A bend, bend sinister, fess or pale on the canton: a plain band along its
+// diagonal or its middle, cut by the canton's edges.
 path band_on_canton(const shape_request& r, box b, double grow) {
-    double side = b.w / 3, half = 0.15 * b.w / 4 + grow;
-    point tl{b.x, b.y}, tr{b.x + side, b.y}, br{b.x + side, b.y + side}, bl{b.x, b.y + side};
+    double w = CANTON_ACROSS * b.w, h = CANTON_DOWN * b.h, half = 0.15 * b.w / 4 + grow;
+    point tl{b.x, b.y}, tr{b.x + w, b.y}, br{b.x + w, b.y + h}, bl{b.x, b.y + h};
     point from = tl, to = br;
     if (r.type == ORDINARY_BEND_SINISTER) from = tr, to = bl;
     if (r.type == ORDINARY_FESS) from = (tl + bl) * 0.5, to = (tr + br) * 0.5;

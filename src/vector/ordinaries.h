@@ -68,6 +68,11 @@ struct shape_request {
 // (a plain bend between charges leaves them room).
 constexpr double BEND_HALF = 0.15;
 constexpr double BEND_PLAIN_HALF = 0.1;
+// The canton, of the width and of the height: as the screen draws it (70
+// of 280 columns, 60 of 240 rows), a quarter each way.
+constexpr double CANTON_ACROSS = 0.25;
+constexpr double CANTON_DOWN = 0.25;
+
 // Bendlets spread across this share of the width, each half a bend's
 // breadth across.
 constexpr double BENDLETS_SPAN = 0.6;

@@ -11,6 +11,7 @@
 #include "charged_pipeline.h"
 #include "drawn.h"
 #include "vector/layout.h"
+#include "vector/ordinaries.h"
 
 namespace {
 
@@ -292,6 +293,46 @@ TEST_F(VectorPlaces, ChargesOnABordureAreLaidEvenlyRoundIt) {
             EXPECT_TRUE(mirrored) << blazon << ": charge " << k << " has no fellow";
         }
         EXPECT_GT(least, 0.7 * most) << blazon;
+    }
+}
+
+// Charges about several bands in vector form are laid clear of the bands
+// (two bends, two bars), as the vector shapes draw them: every point of
+// each outline beyond every band's half breadth from its centre line.
+TEST_F(VectorPlaces, ChargesAboutSeveralBandsAreLaidClearOfThem) {
+    const double W = vec::SHIELD_WIDTH, H = vec::SHIELD_HEIGHT, len = std::hypot(W, H);
+    const struct {
+        const char* blazon;
+        bool bends; // two bends, else two bars
+    } rows[] = {
+        {"Arg. two bends gu. betw. three mullets sa.", true},
+        {"Arg. two bars az. betw. three martlets gu.", false},
+    };
+    for (const auto& r : rows) {
+        interpret(r.blazon);
+        // The two bands' centre lines: offsets from the middle, and their half breadth.
+        double off[2], half;
+        if (r.bends) {
+            double span = vec::BENDLETS_PAIR_SPAN * W, step = span / 2;
+            off[0] = 0.5 * step - span / 2, off[1] = 1.5 * step - span / 2;
+            half = vec::BENDLETS_SPAN * W / 8;
+        } else {
+            double span = 0.7 * H, step = span / 2;
+            off[0] = 0.5 * step - span / 2, off[1] = 1.5 * step - span / 2;
+            half = step / 4;
+        }
+        int laid = 0;
+        for (const vec::charge_place& p :
+             vec::charge_layout(blazon_coat, vec::SHIELD_HEATER, &charges)) {
+            if (!p.laid) continue;
+            ++laid;
+            for (vec::point q : p.outline) {
+                double at = r.bends ? (W * (q.y - H / 2) - H * (q.x - W / 2)) / len : q.y - H / 2;
+                for (double o : off)
+                    EXPECT_GT(std::abs(at - o), half) << r.blazon << ": a charge over a band";
+            }
+        }
+        EXPECT_EQ(laid, 3) << r.blazon;
     }
 }
 
