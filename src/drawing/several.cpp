@@ -221,7 +221,9 @@ void draw_several() {
         }
         case ORDINARY_CHEVRON: {
             // The apex on the middle line, the arms at the chevron's slope.
-            int apex = H2 + 10 + offset(k, n, CHEVRON_STEP);
+            // The middle one's apex ten rows below the turn's place (the
+            // fess point for chevrons across the field).
+            int apex = ega.now.charge.y + 10 + offset(k, n, CHEVRON_STEP);
             int reach = BEND_CHEVRON_REACH;
             int drop = (W2 + reach) * (H - H2) / W2;
             band(W2, apex, -reach, apex + drop, w);

@@ -1500,7 +1500,33 @@ int on_its_own_kind(int g) {
     if (under->ordinary == ORDINARY_CROSS && std::strcmp(name, "cross") == 0) return ORDINARY_CROSS;
     if (under->ordinary == ORDINARY_SALTIRE && std::strcmp(name, "saltire") == 0)
         return ORDINARY_SALTIRE;
+    if (under->ordinary == ORDINARY_CHEVRON && std::strcmp(name, "chevron") == 0)
+        return ORDINARY_CHEVRON;
     return ORDINARY_NONE;
+}
+
+// A chevron on a chevron ("on a chev. sa. another chev. erm."): along the
+// middle of the one it lies on, two fifths of its breadth, drawn as one
+// band of the several drawer with its apex on that chevron's centre line
+// (its charge's y ten rows above the apex, as the drawer takes it).
+constexpr int CHEVRON_CENTRE_APEX = 120;       // the screen chevron's centre line at the pale line
+constexpr int CHEVRON_ON_CHEVRON_BREADTH = 21; // square to its arms: the chevron's is 53
+
+void paint_chevron_on_chevron(int g) {
+    blazon.group_kind[g] = CATEGORY_PARTITION;
+    if (coat_group* r = coat_group_at(blazon_coat, g)) {
+        r->kind = GROUP_ORDINARY;
+        r->category = CATEGORY_PARTITION;
+        r->ordinary = ORDINARY_CHEVRON;
+    }
+    blazon.ordinary_type = ORDINARY_CHEVRON;
+    coat_paint* p = add_paint(PAINT_SEVERAL, ORDINARY_CHEVRON);
+    if (!p) return;
+    p->count = 1;
+    p->band_width = CHEVRON_ON_CHEVRON_BREADTH;
+    p->charge.x = SHIELD.width_half;
+    p->charge.y = CHEVRON_CENTRE_APEX - 10;
+    p->charge.scale = 1;
 }
 
 // The canton as the screen draws it: its middle, and the divisor of the
@@ -2212,6 +2238,8 @@ void place_group() {
             blazon.ordinary_type = crosses->ordinary;
             place_between();
         }
+    } else if (int kind = on_its_own_kind(g); kind == ORDINARY_CHEVRON) {
+        paint_chevron_on_chevron(g);
     } else if (int kind = on_its_own_kind(g); kind != ORDINARY_NONE) {
         double shrink = cross_couped(g) ? COUPED_SHRINK : crossing_shrink(carrier_of(g));
         paint_crossing(g, kind, ON_ITS_KIND_BREADTH, shrink, 0, false);

@@ -456,7 +456,7 @@ path body(const shape_request& r, box b, const line_spec& full_line, double grow
         return arms(c, list, line);
     }
     case ORDINARY_CHEVRON:
-        return chevron_at(b, {c.x, b.y + CHEVRON_APEX * H}, 0.125 * W + grow, line);
+        return chevron_at(b, {c.x, b.y + CHEVRON_APEX * H}, 0.125 * W * r.breadth + grow, line);
     case ORDINARY_CHIEF: {
         double d = W / 3 + grow;
         path p;

@@ -49,9 +49,9 @@ struct shape_request {
     int variant = 0;
     shield_shape shield = SHIELD_HEATER; // the bordure and orle follow the shield's outline
     bool plain = false; // a bend neither charged nor cotised: drawn a fifth of the width across
-    // A cross or saltire: its breadth, of the usual one (a cross on a
-    // cross is narrower), and the share of the way to the edges its arms
-    // reach (below 1 when couped).
+    // A cross, saltire or chevron: its breadth, of the usual one (a cross
+    // on a cross is narrower), and the share of the way to the edges its
+    // arms reach (below 1 when couped; a cross's and a saltire's).
     double breadth = 1;
     double reach = 1;
     // A bend, bend sinister, fess or pale drawn on the canton: within the

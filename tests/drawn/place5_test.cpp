@@ -336,4 +336,23 @@ TEST_F(VectorPlaces, ChargesAboutSeveralBandsAreLaidClearOfThem) {
     }
 }
 
+// A chevron on a chevron lies along it, narrower, not as a small picture
+// at its apex: its tincture on the chevron's centre line at the apex and
+// down both arms, the chevron's own either side of it.
+TEST_F(Drawn, AChevronOnAChevronLiesAlongIt) {
+    for (const char* blazon :
+         {"Arg. on a chev. sa. betw. three annulets gu. another chev. or.",
+          "Arg. on a chev. engr. az. betw. three calves gu. another chev. or."}) {
+        ASSERT_TRUE(draw(blazon)) << blazon;
+        for (int i = 0; i < picture.trace_count; ++i)
+            EXPECT_EQ(std::string(picture.trace[i].path).find("chevron"), std::string::npos)
+                << blazon << ": drawn as a picture";
+        // The centre line: 120 rows down at the pale line, falling 58 in 70.
+        EXPECT_EQ(shield_colour(140, 121), OR) << blazon;
+        EXPECT_EQ(shield_colour(70, 179), OR) << blazon;
+        EXPECT_EQ(shield_colour(210, 179), OR) << blazon;
+        EXPECT_NE(shield_colour(140, 92), OR) << blazon << ": as broad as the chevron";
+    }
+}
+
 } // namespace
