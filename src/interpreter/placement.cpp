@@ -887,8 +887,13 @@ void place_on_ordinary() {
                 draw_at(p.x, p.y);
         break;
     case ORDINARY_CHIEF: { // smaller and higher on an ordinary that lies on it
-        bool small =
-            earlier_on(1) || (blazon.group_between[g] == 1 && earlier_on(2)) || on_the_chief();
+        // Charges "in chief" lie on a chief only when there is one, not on
+        // the ordinary charged before them ("on a chev. betw. in chief a
+        // unicorn's head ...": the head is in the field's chief).
+        bool small = blazon.group_in[g] == 1
+                         ? has_chief() && on_the_chief()
+                         : earlier_on(1) || (blazon.group_between[g] == 1 && earlier_on(2)) ||
+                               on_the_chief();
         if (named("bars"))
             add_paint(PAINT_BARS, PLACE_CHIEF);
         else if (named("pallet") || named("pallets"))
@@ -2194,6 +2199,71 @@ void conjoin_in_line(int position) {
 
 } // namespace
 
+namespace {
+
+// The ordinary that charges "in chief" and "in base" lie about ("a bend
+// between in chief a fox and in base two mullets"): the first group's, when
+// it is a bend, a bend sinister, a cross or a pale; else ORDINARY_NONE.
+int ordinary_about_positions(int g) {
+    int first = first_group();
+    if (g <= first || blazon.group_in[g] != 1) return ORDINARY_NONE;
+    int at = blazon.group_location[g];
+    if ((at != ORDINARY_CHIEF && at != ORDINARY_BASE) || grammar.side[g] != SIDE_NONE)
+        return ORDINARY_NONE;
+    if (blazon.group_on[first] == 1 || has_chief()) return ORDINARY_NONE;
+    // This group or the one in chief before it says "between".
+    bool between =
+        blazon.group_between[g] == 1 ||
+        (g - 1 > first && blazon.group_between[g - 1] == 1 && blazon.group_in[g - 1] == 1);
+    const coat_group* o = coat_group_at(blazon_coat, first);
+    if (!between || !o || o->kind != GROUP_ORDINARY) return ORDINARY_NONE;
+    int t = o->ordinary;
+    bool known = t == ORDINARY_BEND || t == ORDINARY_BEND_SINISTER || t == ORDINARY_CROSS ||
+                 t == ORDINARY_PALE;
+    return known ? t : ORDINARY_NONE;
+}
+
+// Charges in chief and in base about a bend lie in the two open corners
+// (the sinister chief and the dexter base; mirrored for a bend sinister),
+// two or three in bend there; about a cross or a pale, either side of its
+// upright arm, one in the dexter angle. False when the number has no place.
+bool place_in_position_about(int type) {
+    const int W = SHIELD.shield_width, H = SHIELD.shield_height;
+    int g = group(), n = count();
+    bool chief = blazon.group_location[g] == ORDINARY_CHIEF;
+    std::vector<point> at;
+    double scale = 2.0;
+    if (type == ORDINARY_BEND || type == ORDINARY_BEND_SINISTER) {
+        // The open corner's middle and the line along the bend through it.
+        const double cx = chief ? W - 70 : 70, cy = chief ? 60 : H - 60;
+        const double ax = W / std::hypot(W, H), ay = H / std::hypot(W, H);
+        constexpr double STEP = 56; // between two in bend there
+        if (n < 1 || n > 3) return false;
+        scale = n == 1 ? 2.0 : n == 2 ? 2.5 : 3.0;
+        for (int k = 0; k < n; ++k) {
+            double along = (k - (n - 1) / 2.0) * STEP * (n == 3 ? 0.8 : 1.0);
+            at.push_back({int(std::lround(cx + along * ax)), int(std::lround(cy + along * ay))});
+        }
+        if (type == ORDINARY_BEND_SINISTER)
+            for (point& p : at) p.x = W - p.x;
+    } else {
+        // Beside the upright arm, 105..175 across: one in the dexter angle.
+        const int y = chief ? SHIELD.height_fifth : H - SHIELD.height_fifth;
+        const int dexter = SHIELD.width_fifth, sinister = W - SHIELD.width_fifth;
+        if (n == 1)
+            at = {{dexter, y}};
+        else if (n == 2)
+            at = {{dexter, y}, {sinister, y}};
+        else
+            return false;
+    }
+    blazon.charge_scale = scale;
+    for (const point& p : at) draw_at(p.x, p.y);
+    return true;
+}
+
+} // namespace
+
 void place_group() {
     int g = group();
     blazon.line_style = blazon.group_line[g];
@@ -2269,7 +2339,8 @@ void place_group() {
         if (blazon.group_in[g] == 1) {
             if (blazon.group_between[g] == 1) shrink_lone_charge_amid();
             blazon.ordinary_type = blazon.group_location[g];
-            place_on_ordinary();
+            int about = ordinary_about_positions(g);
+            if (about == ORDINARY_NONE || !place_in_position_about(about)) place_on_ordinary();
             conjoin_in_line(blazon.group_location[g]);
         } else {
             // The ordinary by its name, looked up as the field parser does
@@ -2299,6 +2370,16 @@ void place_group() {
     } else if (int carrier = carrier_named_between(g, cursor); carrier != ORDINARY_NONE) {
         blazon.ordinary_type = int16_t(carrier);
         place_on_ordinary();
+    } else if (g >= 1 && count() == 1 && coat_charges_of(blazon_coat, g - 1) == 1 &&
+               !earlier_on(1) && !earlier_on(2) &&
+               (ordinary_about_positions(g - 1) == ORDINARY_CROSS ||
+                ordinary_about_positions(g - 1) == ORDINARY_PALE)) {
+        // "a cross between in chief a lion and a dexter hand": the second
+        // in the sinister angle, the first having the dexter.
+        const int y = blazon.group_location[g - 1] == ORDINARY_CHIEF
+                          ? SHIELD.height_fifth
+                          : SHIELD.shield_height - SHIELD.height_fifth;
+        draw_all(2.0, {{SHIELD.shield_width - SHIELD.width_fifth, y}});
     } else if (earlier_on(1) || earlier_on(2) || earlier_on(3) ||
                (g >= 1 && blazon.group_in[g - 1] == 1)) {
         place_on_ordinary();

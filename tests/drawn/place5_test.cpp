@@ -355,4 +355,46 @@ TEST_F(Drawn, AChevronOnAChevronLiesAlongIt) {
     }
 }
 
+// Charges "in chief" and "in base" about a bend lie in its open corners,
+// clear of it; about a cross beside its upright arm; and about a chevron
+// charged with others, in the field's chief at their own size.
+TEST_F(Drawn, ChargesInChiefAndInBaseKeepClearOfTheOrdinary) {
+    const struct {
+        const char* blazon;
+        int group; // of the charges judged
+        int where; // 0 clear of the bend's band, 1 clear of the cross's upright arm
+    } rows[] = {
+        {"Az. a bend arg. betw. in chief a fox and in base two mullets arg.", 1, 0},
+        {"Az. a bend arg. betw. in chief a fox and in base two mullets arg.", 2, 0},
+        {"Sa. a bend arg. betw. in chief a castle and in base a portcullis or.", 2, 0},
+        {"Gu. a cross patty fitchy or betw. in chief two harts and in base a hart's head arg.", 1,
+         1},
+        {"Per fess or and erm. a cross gu. betw. in chief a lion ramp. sa. and a dexter hand "
+         "couped sa.",
+         2, 1},
+    };
+    for (const auto& r : rows) {
+        ASSERT_TRUE(draw(r.blazon)) << r.blazon;
+        int seen = 0;
+        for (int i = 0; i < blazon_coat.charge_count; ++i) {
+            const coat_charge& c = blazon_coat.charges[i];
+            if (c.group != r.group) continue;
+            ++seen;
+            if (r.where == 0)
+                EXPECT_GT(std::abs(across_diagonal(c.x, c.y)), 27 + 20)
+                    << r.blazon << ": a charge on the bend at " << c.x << "," << c.y;
+            else
+                EXPECT_TRUE(c.x < 105 - 20 || c.x > 175 + 20)
+                    << r.blazon << ": a charge on the cross at " << c.x << "," << c.y;
+        }
+        EXPECT_GT(seen, 0) << r.blazon;
+    }
+    ASSERT_TRUE(
+        draw("Vert on a chev. embattled betw. in chief a unicorn's head erased and in base a "
+             "stag's head arg. three mullets sa."));
+    const coat_charge& head = blazon_coat.charges[0];
+    EXPECT_LE(head.scale, 2.0) << "the unicorn's head drawn small";
+    EXPECT_GE(head.y, 40) << "the unicorn's head cut off at the top";
+}
+
 } // namespace
