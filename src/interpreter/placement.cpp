@@ -1377,7 +1377,10 @@ void place_on_each() {
     for (int i = 0; i < n; ++i) {
         double scale = under[i].scale * ON_EACH_SHRINK;
         blazon.charge_scale = scale > ON_EACH_SMALLEST ? ON_EACH_SMALLEST : scale;
-        blazon.charge_bendwise = under[i].bendwise;
+        // A cross or a saltire turned with the charge under it would read
+        // as the other: it stays upright.
+        blazon.charge_bendwise = under[i].bendwise && !named("saltire") && !named("saltires") &&
+                                 !named("cross") && !named("cros");
         draw_at(under[i].x, under[i].y);
     }
     blazon.charge_bendwise = 0;
@@ -2096,7 +2099,8 @@ void charges_between_bendlets() {
 
 namespace {
 
-constexpr int BELOW_CHIEF_GAP = 3; // field kept between the chief and a charge below it
+constexpr int BELOW_CHIEF_GAP = 3;        // field kept between the chief and a charge below it
+constexpr double BELOW_CHIEF_LEAST = 0.7; // of its size, the smallest a charge is drawn there
 
 // The current group's charges in the field below a chief, each lowered so
 // that its top clears the chief ("a cross between four crescents, a chief":
@@ -2121,22 +2125,38 @@ void keep_below_chief() {
             if (within_ordinary(about, int(x + dx), int(y), 0)) return false;
         return true;
     };
-    auto lower = [&](coat_charge& c) {
-        if (c.group != g || c.semy || c.y < CHIEF_DEPTH) return false;
-        double half = c.roundel ? 45 - 10 * c.scale : picture ? rows / c.scale / 2 : 0;
-        if (half <= 0 || c.y - half > CHIEF_DEPTH) return false; // clear of its rows 0..40
-        double needed = top_clear - (c.y - half), shift = needed;
+    // Each charge's room: how far it may move down, and how much smaller
+    // it must be drawn to clear the chief in the room it has.
+    auto half_of = [&](const coat_charge& c) {
+        return c.roundel ? 45 - 10 * c.scale : picture ? rows / c.scale / 2 : 0.0;
+    };
+    auto under_chief = [&](const coat_charge& c) {
+        double half = half_of(c);
+        return c.group == g && !c.semy && c.y >= CHIEF_DEPTH && half > 0 &&
+               c.y - half <= CHIEF_DEPTH; // rows 0..40 are the chief's
+    };
+    double shrink = 1; // the group's charges are drawn alike: the least room decides
+    for (int i = 0; i < blazon_coat.charge_count; ++i) {
+        const coat_charge& c = blazon_coat.charges[i];
+        if (!under_chief(c)) continue;
+        double half = half_of(c), shift = top_clear - (c.y - half);
         while (shift > 0 && !clear_below(c.x, c.y + shift + half, half)) --shift;
-        if (shift < 0) shift = 0;
-        double bottom = c.y + shift + half, room = bottom - top_clear;
-        double shrink = std::clamp(room / (2 * half), 0.5, 1.0);
+        double room = c.y + std::max(shift, 0.0) + half - top_clear;
+        shrink = std::min(shrink, std::clamp(room / (2 * half), BELOW_CHIEF_LEAST, 1.0));
+    }
+    if (shrink == 1 && std::none_of(blazon_coat.charges,
+                                    blazon_coat.charges + blazon_coat.charge_count, under_chief))
+        return;
+    auto lower = [&](coat_charge& c) {
+        if (c.group != g) return false;
+        bool moves = under_chief(c);
         if (c.roundel) {
-            double radius = half * shrink;
+            double radius = half_of(c) * shrink;
             c.scale = (45 - radius) / 10;
-            c.y = int16_t(std::lround(top_clear + radius));
+            if (moves) c.y = int16_t(std::lround(top_clear + radius));
         } else {
             c.scale /= shrink;
-            c.y = int16_t(std::lround(top_clear + rows / c.scale / 2));
+            if (moves) c.y = int16_t(std::lround(top_clear + rows / c.scale / 2));
         }
         return true;
     };

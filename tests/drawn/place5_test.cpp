@@ -397,4 +397,26 @@ TEST_F(Drawn, ChargesInChiefAndInBaseKeepClearOfTheOrdinary) {
     EXPECT_GE(head.y, 40) << "the unicorn's head cut off at the top";
 }
 
+// A saltire or a cross on each charge of a bend stays upright: turned with
+// the lozenge under it, a saltire read as a cross. The lozenges turn.
+TEST_F(Drawn, ASaltireOnEachChargeOfABendStaysUpright) {
+    ASSERT_TRUE(draw("Arg. on a bend betw. six martlets gu. three lozenges of the first each "
+                     "charged with a saltire of the second."));
+    int saltires = 0, lozenges = 0;
+    for (int i = 0; i < picture.trace_count; ++i) {
+        const charge_trace_entry& c = picture.trace[i];
+        std::string path = c.path;
+        if (path.find("saltire") != std::string::npos) {
+            ++saltires;
+            EXPECT_FALSE(c.bendwise) << "saltire " << i;
+        }
+        if (path.find("lozenge") != std::string::npos) {
+            ++lozenges;
+            EXPECT_TRUE(c.bendwise) << "lozenge " << i;
+        }
+    }
+    EXPECT_EQ(saltires, 3);
+    EXPECT_EQ(lozenges, 3);
+}
+
 } // namespace
