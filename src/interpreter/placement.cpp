@@ -1790,16 +1790,30 @@ void place_round_bordure(int n) {
 
 namespace {
 
+// Whether group k is empty: no name, no number, no kind (a tincture read
+// after a charge's detail, "masoned ppr.", "fructed gu.").
+bool empty_group(int k) {
+    return blazon.group_kind[k] == 0 && blazon.charge_count[k] == 0 && !blazon.group_name[k][0];
+}
+
+// The group before g that has something in it: empty groups between the
+// charges and those "between" which they lie are passed over.
+int group_before(int g) {
+    int k = g - 1;
+    while (k > first_group() && empty_group(k)) --k;
+    return k;
+}
+
 // Whether group g's charges are "between" the charges of the group before
 // (a lion between three crosses), not about an ordinary: that group drew
 // charges (bars and barrulets, drawn by their own shapes, draw none), and
 // this one is no shape of its own (pallets between charges in pale).
 bool around_charges(int g) {
     if (named("bars") || named("pallets") || named("fret")) return false;
-    int k = blazon.group_kind[g - 1];
+    int before = group_before(g), k = blazon.group_kind[before];
     bool charge = k == CATEGORY_ROUNDEL || k == CATEGORY_SUB_ORD ||
                   (k >= CATEGORY_BEAST && k <= CATEGORY_BIRD);
-    return charge && coat_charges_of(blazon_coat, g - 1) > 0;
+    return charge && coat_charges_of(blazon_coat, before) > 0;
 }
 
 // How far the charges in the middle draw in towards the centre, and grow
@@ -1810,7 +1824,7 @@ constexpr double AMID_SCALE_MOST = 3.5;
 
 // Draws the charges of the group before in towards the centre, smaller.
 void draw_in_charges_before(double f) {
-    int before = group() - 1;
+    int before = group_before(group());
     const int cx = SHIELD.width_half, cy = SHIELD.height_half;
     auto move = [&](coat_charge& c) {
         c.x = int16_t(cx + std::lround((c.x - cx) * f));
@@ -1826,14 +1840,15 @@ void draw_in_charges_before(double f) {
     }
 }
 
-// The group's charges about the charges of the group before: two on the
-// flanks, three two and one, four in the angles, more in orle; the charges
-// in the middle drawn in and smaller.
+// The group's charges about the charges of the group before (passing over
+// empty groups between): two on the flanks, three two and one, four in
+// the angles, more in orle; the charges in the middle drawn in and
+// smaller.
 void place_round_charges() {
     const int W = SHIELD.shield_width, H = SHIELD.shield_height;
     const int W2 = SHIELD.width_half, W5 = SHIELD.width_fifth, W6 = SHIELD.width_sixth;
     const int H2 = SHIELD.height_half, H5 = SHIELD.height_fifth, H6 = SHIELD.height_sixth;
-    int n = count(), before = group() - 1;
+    int n = count(), before = group_before(group());
     bool alone = blazon.charge_count[before] == 1;
     if (alone && n <= 4) {
         draw_in_charges_before(1 / 1.35);
@@ -1853,6 +1868,10 @@ void place_round_charges() {
         return;
     }
     draw_in_charges_before(n <= 4 ? AMID_FEW : AMID_ORLE);
+    if (n == 2) { // on the flanks, between the charges' rows
+        draw_all(3.0, {{W6 - 4, H2}, {W - W6 + 4, H2}});
+        return;
+    }
     if (n <= 4) {
         const point angles[] = {{W6, H6}, {W - W6, H6}, {W6, H - H6}, {W - W6, H - H6}};
         blazon.charge_scale = 3.0;
@@ -2377,9 +2396,10 @@ void place_group() {
         }
     } else if (about_charge_on_mount(g)) {
         place_about_charge_on_mount();
-    } else if (blazon.group_between[g] == 1 && g == first_group() + 1 && around_charges(g)) {
+    } else if (blazon.group_between[g] == 1 && group_before(g) == first_group() &&
+               around_charges(g)) {
         place_round_charges();
-    } else if (blazon.group_between[g] == 1 && g == first_group() + 1) {
+    } else if (blazon.group_between[g] == 1 && group_before(g) == first_group()) {
         place_between();
     } else if (g >= 2 && blazon.group_between[g] == 1 && grammar.on_each[g - 1] &&
                blazon.group_in[g - 2] == 1) {

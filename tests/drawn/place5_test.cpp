@@ -419,4 +419,26 @@ TEST_F(Drawn, ASaltireOnEachChargeOfABendStaysUpright) {
     EXPECT_EQ(lozenges, 3);
 }
 
+// Charges between other charges are placed about them even when a detail
+// of the first ("fructed gu.", "masoned ppr.") stands between: never over
+// them. Each row: the first group's charges and the last's kept apart.
+TEST_F(Drawn, ChargesBetweenChargesWithADetailBetweenStayClear) {
+    for (const char* blazon :
+         {"Arg. a sprig of laurel vert fructed gu. betw. two cinquefoils of the second.",
+          "Gu. five castles in saltire arg. masoned ppr. betw. two lions counterpassant guard. "
+          "or."}) {
+        ASSERT_TRUE(draw(blazon)) << blazon;
+        int first = blazon_coat.charges[0].group;
+        int last = blazon_coat.charges[blazon_coat.charge_count - 1].group;
+        ASSERT_NE(first, last) << blazon;
+        for (int i = 0; i < blazon_coat.charge_count; ++i)
+            for (int j = 0; j < blazon_coat.charge_count; ++j) {
+                const coat_charge &a = blazon_coat.charges[i], &b = blazon_coat.charges[j];
+                if (a.group != first || b.group != last) continue;
+                EXPECT_GT(std::hypot(a.x - b.x, a.y - b.y), 60)
+                    << blazon << ": " << a.x << "," << a.y << " and " << b.x << "," << b.y;
+            }
+    }
+}
+
 } // namespace
