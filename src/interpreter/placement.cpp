@@ -2301,6 +2301,60 @@ bool place_in_position_about(int type) {
     return true;
 }
 
+// How a lone charge stands to the lone charge named before it: held by it
+// ("holding", "in the mouth", "in its beak"), under its feet ("standing
+// on"), or neither.
+enum held_kind { HELD_NONE, HELD_IN_PAWS, HELD_UNDER };
+
+// The words before group g's charge's name that say it is held or stood on.
+held_kind held_by_charge_before(int g) {
+    const char* name = blazon.group_name[g];
+    if (std::strlen(name) < 3) return HELD_NONE;
+    held_kind kind = HELD_NONE;
+    for (int i = 0; i < blazon.word_count && i < MAX_WORDS; ++i) {
+        const char* w = blazon.words[i];
+        if (begins_nocase(w, "holding", true) || begins_nocase(w, "mouth", true) ||
+            begins_nocase(w, "beak", true) || begins_nocase(w, "grasping", true))
+            kind = HELD_IN_PAWS;
+        else if (begins_nocase(w, "standing", true) && i + 1 < blazon.word_count &&
+                 i + 1 < MAX_WORDS && begins_nocase(blazon.words[i + 1], "on", true))
+            kind = HELD_UNDER;
+        else if (kind != HELD_NONE && begins_nocase(w, name, false))
+            return kind;
+    }
+    return HELD_NONE;
+}
+
+constexpr double HELD_SHRINK = 2.5;   // a held charge, smaller than the one holding it by this
+constexpr double HELD_SMALLEST = 4.0; // and no smaller than this
+
+// A lone charge held by the lone charge before it in the middle of the
+// field ("a lion holding a sword", "a dragon's head, in the mouth a hand")
+// is drawn smaller at the dexter side of its upper part, where the paws
+// and the mouth of a charge facing dexter are; one it stands on ("an eagle
+// standing on a billet") smaller below its feet. False where there is no
+// such pair.
+bool place_held_by_lone_charge() {
+    const int W2 = SHIELD.width_half, H2 = SHIELD.height_half;
+    int g = group(), rows = 0;
+    coat_charge holder{};
+    if (g < 1 || count() != 1 || !lone_charge(group_before(g), holder, rows)) return false;
+    if (holder.x != W2 || holder.y != H2 ||
+        blazon.group_kind[group_before(g)] == CATEGORY_PARTITION)
+        return false;
+    held_kind kind = held_by_charge_before(g);
+    if (kind == HELD_NONE) return false;
+    double scale = std::clamp(holder.scale * HELD_SHRINK, HELD_SMALLEST / 1.6, HELD_SMALLEST);
+    if (kind == HELD_UNDER) {
+        // The holder drawn up a little and smaller, the charge below it.
+        move_charge(group_before(g), 0, W2, H2 - rows / 8, holder.scale * 1.2);
+        draw_all(scale, {{W2, std::min(H2 + rows / 2, SHIELD.shield_height - 20)}});
+    } else {
+        draw_all(scale, {{W2 - rows / 4, H2 - rows / 6}});
+    }
+    return true;
+}
+
 } // namespace
 
 void place_group() {
@@ -2433,7 +2487,8 @@ void place_group() {
         int pairing = blazon.group_pairing[g], part = blazon.field_partition;
         switch (count()) {
         case 1:
-            if (!pair_with_like(W3, W - W3, H2) && !place_within_lone_charge())
+            if (!pair_with_like(W3, W - W3, H2) && !place_within_lone_charge() &&
+                !place_held_by_lone_charge())
                 draw_all(1.0, {{W2, H2}});
             break;
         case 2: {

@@ -441,4 +441,28 @@ TEST_F(Drawn, ChargesBetweenChargesWithADetailBetweenStayClear) {
     }
 }
 
+// A lone charge held by the one before it, or stood on, is drawn smaller
+// than it and beside its paws or below its feet, never over the whole of it.
+TEST_F(Drawn, AChargeHeldOrStoodOnIsSmallerAndAside) {
+    const struct {
+        const char* blazon;
+        bool below; // stood on: below the holder's centre
+    } rows[] = {
+        {"Per pale arg. and or an eagle displ. standing on a billet raguly az.", true},
+        {"Arg. a dragon's head erased vert in the mouth a sinister hand ppr.", false},
+        {"Arg. a lion ramp. gu. holding a sword arg.", false},
+        {"Or a cock gu. holding in its beak an ear of wheat vert.", false},
+    };
+    for (const auto& r : rows) {
+        ASSERT_TRUE(draw(r.blazon)) << r.blazon;
+        ASSERT_EQ(blazon_coat.charge_count, 2) << r.blazon;
+        const coat_charge &holder = blazon_coat.charges[0], &held = blazon_coat.charges[1];
+        EXPECT_GE(held.scale, 2 * holder.scale) << r.blazon << ": as large as the holder";
+        if (r.below)
+            EXPECT_GT(held.y, holder.y + 30) << r.blazon;
+        else
+            EXPECT_LT(held.x, holder.x - 10) << r.blazon << ": not on the dexter side";
+    }
+}
+
 } // namespace
