@@ -1455,7 +1455,9 @@ bool cross_throughout(int g) {
 // Group g drawn as the ordinary of type `type` (a cross or a saltire) of
 // the breadth given, its arms' reach divided by `shrink`, with the ends of
 // the cross's form (a variant digit, 0 for plain).
-void paint_crossing(int g, int type, int breadth, double shrink, int ends, bool fitchy) {
+// Group g, read as a charge, made the ordinary of type `type` that it is
+// drawn as.
+void make_ordinary_group(int g, int type) {
     blazon.group_kind[g] = CATEGORY_PARTITION;
     if (coat_group* r = coat_group_at(blazon_coat, g)) {
         r->kind = GROUP_ORDINARY;
@@ -1463,6 +1465,10 @@ void paint_crossing(int g, int type, int breadth, double shrink, int ends, bool 
         r->ordinary = int16_t(type);
     }
     blazon.ordinary_type = int16_t(type);
+}
+
+void paint_crossing(int g, int type, int breadth, double shrink, int ends, bool fitchy) {
+    make_ordinary_group(g, type);
     coat_paint* p = add_paint(PAINT_SEVERAL, type);
     if (!p) return;
     p->count = 1;
@@ -1521,13 +1527,7 @@ constexpr int CHEVRON_CENTRE_APEX = 120;       // the screen chevron's centre li
 constexpr int CHEVRON_ON_CHEVRON_BREADTH = 21; // square to its arms: the chevron's is 53
 
 void paint_chevron_on_chevron(int g) {
-    blazon.group_kind[g] = CATEGORY_PARTITION;
-    if (coat_group* r = coat_group_at(blazon_coat, g)) {
-        r->kind = GROUP_ORDINARY;
-        r->category = CATEGORY_PARTITION;
-        r->ordinary = ORDINARY_CHEVRON;
-    }
-    blazon.ordinary_type = ORDINARY_CHEVRON;
+    make_ordinary_group(g, ORDINARY_CHEVRON);
     coat_paint* p = add_paint(PAINT_SEVERAL, ORDINARY_CHEVRON);
     if (!p) return;
     p->count = 1;
@@ -1732,13 +1732,7 @@ void paint_cross_of_a_form(int g) {
         return;
     }
     const char* v = blazon.group_variant[g];
-    blazon.group_kind[g] = CATEGORY_PARTITION;
-    if (coat_group* r = coat_group_at(blazon_coat, g)) {
-        r->kind = GROUP_ORDINARY;
-        r->category = CATEGORY_PARTITION;
-        r->ordinary = ORDINARY_CROSS;
-    }
-    blazon.ordinary_type = ORDINARY_CROSS;
+    make_ordinary_group(g, ORDINARY_CROSS);
     int paints = blazon_coat.paint_count;
     paint_ordinary();
     if (blazon_coat.paint_count > paints) {

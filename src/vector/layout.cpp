@@ -230,30 +230,18 @@ bool spaces_beside(const drawn_ordinary& o, std::vector<convex_space>& spaces, d
             spaces);
         return true;
     }
-    case ORDINARY_BARS: {
-        // As ordinary_shape draws them: across 0.7 of the height about the
-        // middle, each a quarter of its share high.
-        int n = std::clamp(o.count > 0 ? o.count : 2, 1, 8);
-        double span = 0.7 * H, step = span / n;
-        double d = step / 4 + edge_gap(o);
-        bands_across(
-            n,
-            [&](int i) {
-                return point{W / 2, H / 2 - span / 2 + (i + 0.5) * step};
-            },
-            down, d, spaces);
-        return true;
-    }
+    case ORDINARY_BARS:
     case SHAPE_PALLETS: {
+        // As ordinary_shape draws them: across 0.7 of the height (the
+        // width) about the middle, each a quarter of its share across.
+        bool bars = o.type == ORDINARY_BARS;
         int n = std::clamp(o.count > 0 ? o.count : 2, 1, 8);
-        double span = 0.7 * W, step = span / n;
+        double span = 0.7 * (bars ? H : W), step = span / n;
         double d = step / 4 + edge_gap(o);
+        point along = bars ? down : across;
         bands_across(
-            n,
-            [&](int i) {
-                return point{W / 2 - span / 2 + (i + 0.5) * step, H / 2};
-            },
-            across, d, spaces);
+            n, [&](int i) { return FESS_POINT + along * ((i + 0.5) * step - span / 2); }, along, d,
+            spaces);
         return true;
     }
     case ORDINARY_CHEVRONNELS: {
