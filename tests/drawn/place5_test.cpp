@@ -146,8 +146,9 @@ TEST_F(VectorPlaces, ChargesBetweenTwoBendletsAreLaidBetweenThem) {
     }
 }
 
-// Charges about an ordinary or a charge under a chief show whole below it:
-// a crescent in chief shows as much of itself as its fellow in base.
+// Charges about an ordinary or a charge under a chief show whole below it,
+// clear of it: a crescent in chief shows as much of itself as its fellow in
+// base.
 TEST_F(Drawn, ChargesBelowAChiefShowWhole) {
     const struct {
         const char* blazon;
@@ -174,6 +175,8 @@ TEST_F(Drawn, ChargesBelowAChiefShowWhole) {
         EXPECT_GT(down, 100) << r.blazon;
         EXPECT_GT(up, r.share * down) << r.blazon << ": the upper charge hidden by the chief";
         EXPECT_EQ(pixels(OR, 0, 41, 280, 240), 0) << r.blazon << ": the chief is rows 0 to 40";
+        // The upper charges clear of it: the field shows in the rows below it.
+        EXPECT_EQ(pixels(AZURE, 0, 41, 280, 43), 0) << r.blazon << ": a charge cut by the chief";
     }
 }
 
