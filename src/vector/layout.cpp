@@ -1003,6 +1003,9 @@ std::vector<charge_place> charge_layout(const coat& c, shield_shape shape,
     for (int g = 1; g < COAT_MAX_GROUPS && g < c.group_count; ++g) {
         if (!c.groups[g].between || groups[g].paints.empty()) continue;
         int lone = g - 1;
+        // Past an empty group (a detail's tincture, "fructed gu.").
+        while (lone >= 1 && groups[lone].paints.empty() && c.groups[lone].kind == GROUP_NOTHING)
+            --lone;
         if (lone >= 1 && c.groups[lone].ordinary == ORDINARY_MOUNT && !c.groups[lone].on) --lone;
         if (groups[lone].paints.size() != 1 || c.groups[lone].kind != GROUP_CHARGE) continue;
         bool flanks = true;

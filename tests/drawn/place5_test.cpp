@@ -468,4 +468,28 @@ TEST_F(Drawn, AChargeHeldOrStoodOnIsSmallerAndAside) {
     }
 }
 
+// In vector form too the charge and those about it lie apart, the empty
+// group between passed over: the lone one in the middle, the others on
+// the flanks.
+TEST_F(VectorPlaces, ChargesAboutALoneChargeWithADetailBetweenLieApart) {
+    interpret("Arg. a sprig of laurel vert fructed gu. betw. two cinquefoils of the second.");
+    std::vector<vec::charge_place> all =
+        vec::charge_layout(blazon_coat, vec::SHIELD_HEATER, &charges);
+    std::vector<vec::charge_place> lone, about;
+    for (int i = 0; i < blazon_coat.paint_count; ++i) {
+        const coat_paint& p = blazon_coat.paints[i];
+        if (p.op != PAINT_CHARGE) continue;
+        ASSERT_TRUE(all[size_t(i)].laid) << "charge " << i;
+        (p.charge.group == blazon_coat.charges[0].group ? lone : about).push_back(all[size_t(i)]);
+    }
+    ASSERT_EQ(lone.size(), 1u);
+    ASSERT_EQ(about.size(), 2u);
+    for (const vec::charge_place& a : about) {
+        double reach = 0;
+        for (vec::point q : lone[0].outline) reach = std::max(reach, std::abs(q.x - 500));
+        for (vec::point q : a.outline)
+            EXPECT_GT(std::abs(q.x - 500), reach) << "a cinquefoil over the sprig";
+    }
+}
+
 } // namespace
