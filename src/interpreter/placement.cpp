@@ -2444,8 +2444,8 @@ void place_group() {
         }
     } else if (about_charge_on_mount(g)) {
         place_about_charge_on_mount();
-    } else if (blazon.group_between[g] == 1 && group_before(g) == first_group() &&
-               count() > 0 && around_charges(g)) {
+    } else if (blazon.group_between[g] == 1 && group_before(g) == first_group() && count() > 0 &&
+               around_charges(g)) {
         place_round_charges();
     } else if (blazon.group_between[g] == 1 && group_before(g) == first_group()) {
         place_between();
