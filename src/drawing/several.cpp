@@ -8,6 +8,7 @@
 
 #include "drawing/cross_ends.h"
 #include "drawing/lines.h"
+#include "drawing/raster.h"
 #include "drawing/shapes.h"
 
 namespace {
@@ -120,6 +121,11 @@ void band_in_box(double x0, double y0, double bx1, double by1, corner from, corn
         edge_list_add_line(int(std::lround(band[i].x)), int(std::lround(band[i].y)),
                            int(std::lround(band[(i + 1) % n].x)),
                            int(std::lround(band[(i + 1) % n].y)));
+    // A row the outline meets once (at a corner) is that one pixel, not a
+    // span from the field's edge: a band away from the edge shows it.
+    for (int y = 0; y < EDGE_ROWS; ++y)
+        if (raster.edge_right[y] == EDGE_UNSET && raster.edge_left[y] != EDGE_UNSET)
+            raster.edge_right[y] = raster.edge_left[y];
     edge_list_fill();
 }
 
@@ -139,6 +145,37 @@ void band_in_part(int type, int w) {
     }
 }
 
+// The box of the ordinary that several diminutives lie on (a pale, a
+// chief, a fess), as the screen draws it; false for another.
+bool carrier_box(int type, double& x0, double& y0, double& x1, double& y1) {
+    const int W = geometry.shield_width, H = geometry.shield_height;
+    x0 = 0, y0 = 0, x1 = W, y1 = H;
+    switch (type) {
+    case ORDINARY_PALE: x0 = 105, x1 = 175; return true;
+    case ORDINARY_CHIEF: y1 = 40; return true;
+    case ORDINARY_FESS: y0 = 91, y1 = 150; return true;
+    default: return false;
+    }
+}
+
+// n bands of `type` on the ordinary `on`: their centres spread evenly
+// along its length, each at its own slope, cut by the ordinary's edges.
+void bands_on(int on, int type, int n, int w) {
+    double x0, y0, x1, y1;
+    if (!carrier_box(on, x0, y0, x1, y1)) return;
+    const int W = geometry.shield_width, H = geometry.shield_height;
+    bool upright = y1 - y0 > x1 - x0; // a pale: the centres go down it
+    corner dir = type == ORDINARY_BEND            ? corner{double(W), double(H)}
+                 : type == ORDINARY_BEND_SINISTER ? corner{-double(W), double(H)}
+                 : type == ORDINARY_PALE          ? corner{0, 1}
+                                                  : corner{1, 0};
+    for (int k = 1; k <= n; ++k) {
+        corner c = upright ? corner{(x0 + x1) / 2, y0 + (y1 - y0) * k / (n + 1)}
+                           : corner{x0 + (x1 - x0) * k / (n + 1), (y0 + y1) / 2};
+        band_in_box(x0, y0, x1, y1, c, {c.x + dir.x, c.y + dir.y}, w);
+    }
+}
+
 } // namespace
 
 void draw_several() {
@@ -152,6 +189,10 @@ void draw_several() {
                    ega.now.charge.scale > 1;
     if (in_part) {
         band_in_part(ega.now.arg, w);
+        return;
+    }
+    if (ega.now.charge.scale == SEVERAL_ON_ORDINARY) {
+        bands_on(ega.now.ordinary, ega.now.arg, n, w);
         return;
     }
     for (int k = 0; k < n; ++k) {
@@ -180,7 +221,9 @@ void draw_several() {
         }
         case ORDINARY_CHEVRON: {
             // The apex on the middle line, the arms at the chevron's slope.
-            int apex = H2 + 10 + offset(k, n, CHEVRON_STEP);
+            // The middle one's apex ten rows below the turn's place (the
+            // fess point for chevrons across the field).
+            int apex = ega.now.charge.y + 10 + offset(k, n, CHEVRON_STEP);
             int reach = BEND_CHEVRON_REACH;
             int drop = (W2 + reach) * (H - H2) / W2;
             band(W2, apex, -reach, apex + drop, w);

@@ -191,6 +191,7 @@ void place_turned_charge() {
 }
 
 void in_bend_row_place(int k); // below, with the other places beside a bend
+void place_on_canton();        // below, with the other places on a canton
 
 } // namespace
 
@@ -886,8 +887,13 @@ void place_on_ordinary() {
                 draw_at(p.x, p.y);
         break;
     case ORDINARY_CHIEF: { // smaller and higher on an ordinary that lies on it
-        bool small =
-            earlier_on(1) || (blazon.group_between[g] == 1 && earlier_on(2)) || on_the_chief();
+        // Charges "in chief" lie on a chief only when there is one, not on
+        // the ordinary charged before them ("on a chev. betw. in chief a
+        // unicorn's head ...": the head is in the field's chief).
+        bool small = blazon.group_in[g] == 1
+                         ? has_chief() && on_the_chief()
+                         : earlier_on(1) || (blazon.group_between[g] == 1 && earlier_on(2)) ||
+                               on_the_chief();
         if (named("bars"))
             add_paint(PAINT_BARS, PLACE_CHIEF);
         else if (named("pallet") || named("pallets"))
@@ -910,9 +916,7 @@ void place_on_ordinary() {
         else
             draw_row(2.0, H - H5 - 28);
         break;
-    case ORDINARY_CANTON:
-        if (n == 1) draw_all(2.5, {{35, 30}});
-        break;
+    case ORDINARY_CANTON: place_on_canton(); break;
     case ORDINARY_FLAUNCHES: {
         // Half on each flaunch, one above another down its middle, each
         // within the flaunch's breadth there (an eighth of the shield's
@@ -1071,6 +1075,42 @@ bool about_chevron_bands() {
 
 } // namespace
 
+namespace {
+
+// The cross's quarters as the screen draws it: the pale 105..175 across,
+// the fess 95..146 down.
+constexpr int CROSS_PALE_LEFT = 105, CROSS_PALE_RIGHT = 175;
+constexpr int CROSS_FESS_TOP = 95, CROSS_FESS_BOTTOM = 146;
+
+// `per` charges in each quarter of a cross (eight, twelve or sixteen about
+// it): two side by side, three two and one, four two and two, each
+// quarter's figure in its middle, small enough to keep clear of the arms
+// and of one another.
+void draw_in_cross_quarters(int per) {
+    const int W = SHIELD.shield_width, H = SHIELD.shield_height;
+    const int cols[2][2] = {{0, CROSS_PALE_LEFT}, {CROSS_PALE_RIGHT, W}};
+    const int rows[2][2] = {{0, CROSS_FESS_TOP}, {CROSS_FESS_BOTTOM, H}};
+    blazon.charge_scale = per == 2 ? 3.5 : 4.0;
+    for (int q = 0; q < 4; ++q) {
+        const int x0 = cols[q % 2][0], x1 = cols[q % 2][1];
+        const int y0 = rows[q / 2][0], y1 = rows[q / 2][1];
+        const int w = x1 - x0, h = y1 - y0, cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+        const int left = x0 + w / 4 + 2, right = x1 - w / 4 - 2;
+        const int top = y0 + h / 4 + 2, bottom = y1 - h / 4 - 2;
+        if (per == 2) {
+            draw_at(left, cy);
+            draw_at(right, cy);
+        } else {
+            draw_at(left, top);
+            draw_at(right, top);
+            if (per == 3) draw_at(cx, bottom);
+            if (per == 4) draw_at(left, bottom), draw_at(right, bottom);
+        }
+    }
+}
+
+} // namespace
+
 // The charge in base below a chevron: the chevron's lower edge is 155
 // rows down at its point and falls 6 rows in 7 columns either side, so a
 // charge 48 across there has its top corners clear of it.
@@ -1167,6 +1207,10 @@ void place_between() {
         // between billets") are four.
         const point angles[] = {{W5, H5}, {W - W5, H5}, {W5, H - H5}, {W - W5, H - H5}};
         if (n == 0) n = 4;
+        if (n == 8 || n == 12 || n == 16) {
+            draw_in_cross_quarters(n / 4);
+            return;
+        }
         blazon.charge_scale = 2.0;
         for (int k = 0; k < n && k < 4; ++k) draw_at(angles[k].x, angles[k].y);
 
@@ -1209,6 +1253,41 @@ constexpr several_form SEVERAL_FORMS[] = {
     {"piles", ORDINARY_PILE, 0, 2},
 };
 constexpr int GEMEL_WIDTH = 24; // a bar gemel: two thin bars and the gap between
+// A several turn's divisor that says its bands lie on the ordinary the
+// turn names (its `ordinary`), as both painters read it.
+constexpr double SEVERAL_ON_ORDINARY = 0;
+
+// Several diminutives on a pale, a chief or a fess ("on a pale three
+// bendlets", "on a chief two bendlets"): drawn across that ordinary and cut
+// by its edges, never across the field. False when the group lies on no
+// such ordinary or is no band of SEVERAL_FORMS.
+bool place_several_on_ordinary() {
+    int g = group();
+    if (g < 1 || blazon.group_on[g - 1] != 1 || blazon.group_between[g] == 1) return false;
+    const coat_group* under = coat_group_at(blazon_coat, g - 1);
+    if (!under || under->kind != GROUP_ORDINARY) return false;
+    int on = under->ordinary;
+    if (on != ORDINARY_PALE && on != ORDINARY_CHIEF && on != ORDINARY_FESS) return false;
+    // Bars and pallets on a chief or a fess have a drawer of their own.
+    if (on != ORDINARY_PALE && (named("bars") || named("pallets") || named("pallet"))) return false;
+    for (const several_form& f : SEVERAL_FORMS) {
+        if (!named(f.name) || f.type == ORDINARY_PILE || f.type == ORDINARY_CHEVRON) continue;
+        coat_paint* p = add_paint(PAINT_SEVERAL, f.type);
+        if (p) {
+            p->count = int16_t(std::max(1, count()));
+            // Narrower than across the field: the ordinary is a third of it.
+            p->band_width = int16_t(std::max(8, f.width / 2));
+            // A divisor of 0: the bands lie on the ordinary named, not
+            // across the field (1) or the field reduced (above 1).
+            p->ordinary = int16_t(on);
+            p->charge.x = SHIELD.width_half;
+            p->charge.y = SHIELD.height_half;
+            p->charge.scale = SEVERAL_ON_ORDINARY;
+        }
+        return true;
+    }
+    return false;
+}
 
 // Whether the blazon has an ordinary word followed by "couped": ordinaries
 // couped are charges ("three chevrons couped"), never bands across the field.
@@ -1298,7 +1377,10 @@ void place_on_each() {
     for (int i = 0; i < n; ++i) {
         double scale = under[i].scale * ON_EACH_SHRINK;
         blazon.charge_scale = scale > ON_EACH_SMALLEST ? ON_EACH_SMALLEST : scale;
-        blazon.charge_bendwise = under[i].bendwise;
+        // A cross or a saltire turned with the charge under it would read
+        // as the other: it stays upright.
+        blazon.charge_bendwise = under[i].bendwise && !named("saltire") && !named("saltires") &&
+                                 !named("cross") && !named("cros");
         draw_at(under[i].x, under[i].y);
     }
     blazon.charge_bendwise = 0;
@@ -1373,7 +1455,9 @@ bool cross_throughout(int g) {
 // Group g drawn as the ordinary of type `type` (a cross or a saltire) of
 // the breadth given, its arms' reach divided by `shrink`, with the ends of
 // the cross's form (a variant digit, 0 for plain).
-void paint_crossing(int g, int type, int breadth, double shrink, int ends, bool fitchy) {
+// Group g, read as a charge, made the ordinary of type `type` that it is
+// drawn as.
+void make_ordinary_group(int g, int type) {
     blazon.group_kind[g] = CATEGORY_PARTITION;
     if (coat_group* r = coat_group_at(blazon_coat, g)) {
         r->kind = GROUP_ORDINARY;
@@ -1381,6 +1465,10 @@ void paint_crossing(int g, int type, int breadth, double shrink, int ends, bool 
         r->ordinary = int16_t(type);
     }
     blazon.ordinary_type = int16_t(type);
+}
+
+void paint_crossing(int g, int type, int breadth, double shrink, int ends, bool fitchy) {
+    make_ordinary_group(g, type);
     coat_paint* p = add_paint(PAINT_SEVERAL, type);
     if (!p) return;
     p->count = 1;
@@ -1426,7 +1514,27 @@ int on_its_own_kind(int g) {
     if (under->ordinary == ORDINARY_CROSS && std::strcmp(name, "cross") == 0) return ORDINARY_CROSS;
     if (under->ordinary == ORDINARY_SALTIRE && std::strcmp(name, "saltire") == 0)
         return ORDINARY_SALTIRE;
+    if (under->ordinary == ORDINARY_CHEVRON && std::strcmp(name, "chevron") == 0)
+        return ORDINARY_CHEVRON;
     return ORDINARY_NONE;
+}
+
+// A chevron on a chevron ("on a chev. sa. another chev. erm."): along the
+// middle of the one it lies on, two fifths of its breadth, drawn as one
+// band of the several drawer with its apex on that chevron's centre line
+// (its charge's y ten rows above the apex, as the drawer takes it).
+constexpr int CHEVRON_CENTRE_APEX = 120;       // the screen chevron's centre line at the pale line
+constexpr int CHEVRON_ON_CHEVRON_BREADTH = 21; // square to its arms: the chevron's is 53
+
+void paint_chevron_on_chevron(int g) {
+    make_ordinary_group(g, ORDINARY_CHEVRON);
+    coat_paint* p = add_paint(PAINT_SEVERAL, ORDINARY_CHEVRON);
+    if (!p) return;
+    p->count = 1;
+    p->band_width = CHEVRON_ON_CHEVRON_BREADTH;
+    p->charge.x = SHIELD.width_half;
+    p->charge.y = CHEVRON_CENTRE_APEX - 10;
+    p->charge.scale = 1;
 }
 
 // The canton as the screen draws it: its middle, and the divisor of the
@@ -1479,6 +1587,7 @@ int canton_ordinary_before(int g) {
 
 // The smallest a charge on a canton is drawn: a picture's smallest scale.
 constexpr double ON_CANTON_SCALE = 5.0;
+constexpr double ONE_ON_CANTON_SCALE = 2.5; // a lone charge on it
 
 // The group's charges beside the ordinary on the canton: in its chief side
 // ("in chief"), its base side ("in base"), or one on each side.
@@ -1529,6 +1638,76 @@ bool place_on_canton_ordinary() {
     return true;
 }
 
+// Whether group g's charges lie on the canton of the group before ("on a
+// canton gu. three bezants", "two lions passant in pale"): they are drawn
+// within it, whatever position they are in.
+bool charges_on_canton(int g) {
+    if (g < 1 || blazon.group_on[g - 1] != 1 || blazon.group_between[g] == 1) return false;
+    if (blazon.group_kind[g] == CATEGORY_PARTITION || count() < 1) return false;
+    const coat_group* canton = coat_group_at(blazon_coat, g - 1);
+    return canton && canton->ordinary == ORDINARY_CANTON;
+}
+
+// The current group's charges drawn to fit a cell of w by h pixels, with a
+// margin: a roundel's radius is 45 less ten times its scale, a picture
+// its file's size over its scale.
+void fit_group_to(int w, int h) {
+    constexpr double FILL = 0.85, ROUNDEL_FILL = 0.75;
+    int rows = 0, width = 0;
+    if (group_picture_size(rows, width)) {
+        double scale = std::max(width / (FILL * w), rows / (FILL * h));
+        rescale_group(scale, true);
+        rescale_group(scale, false);
+    }
+    double radius = ROUNDEL_FILL * std::min(w, h) / 2;
+    for (int i = 0; i < blazon_coat.charge_count; ++i) {
+        coat_charge& c = blazon_coat.charges[i];
+        if (c.group == group() && c.roundel) c.scale = (45 - radius) / 10;
+    }
+    for (int i = 0; i < blazon_coat.paint_count; ++i) {
+        coat_paint& p = blazon_coat.paints[i];
+        if (p.op == PAINT_CHARGE && p.charge.group == group() && p.charge.roundel)
+            p.charge.scale = (45 - radius) / 10;
+    }
+}
+
+// The charges on a canton (70 columns by 60 rows at the dexter chief): one
+// in its middle at its own scale, two side by side (in pale when so blazoned or long and
+// low), three two and one (in pale, in fess or in bend when so blazoned),
+// more in rows; each as large as its cell allows.
+void place_on_canton() {
+    constexpr int CW = 70, CH = 60;
+    int n = count(), g = group();
+    int position = blazon.group_in[g] == 1 ? blazon.group_location[g] : ORDINARY_NONE;
+    if (n == 1) {
+        draw_all(ONE_ON_CANTON_SCALE, {{CANTON_X, CANTON_Y}});
+        return;
+    }
+    blazon.charge_scale = ON_CANTON_SCALE;
+    bool pale = position == ORDINARY_PALE;
+    bool fess = position == ORDINARY_FESS;
+    bool bend = position == ORDINARY_BEND;
+    if (n == 2 && !fess) pale = pale || blazon.group_kind[g] == CATEGORY_BEAST; // long and low
+    if (pale || fess || bend) {
+        for (int k = 1; k <= n; ++k) {
+            int x = pale ? CANTON_X : k * CW / (n + 1);
+            int y = fess ? CANTON_Y : k * CH / (n + 1);
+            draw_at(x, y);
+        }
+        fit_group_to(pale ? CW : CW / n, fess ? CH : CH / n);
+        return;
+    }
+    // Rows: the upper holds the more, as two and one.
+    int rows = n <= 3 ? 2 : (n + 2) / 3, per = (n + rows - 1) / rows;
+    int k = 0;
+    for (int r = 0; r < rows && k < n; ++r) {
+        int in_row = std::min(per - (n <= 3 ? r : 0), n - k);
+        for (int c = 1; c <= in_row; ++c, ++k)
+            draw_at(c * CW / (in_row + 1), (2 * r + 1) * CH / (2 * rows));
+    }
+    fit_group_to(CW / per, CH / rows);
+}
+
 // Whether group g is one cross of a form standing alone voided, of forms
 // that no picture draws together ("a cross patty flory voided"): rather
 // than a small plain cross, it is the ordinary couped with the first form's
@@ -1553,13 +1732,7 @@ void paint_cross_of_a_form(int g) {
         return;
     }
     const char* v = blazon.group_variant[g];
-    blazon.group_kind[g] = CATEGORY_PARTITION;
-    if (coat_group* r = coat_group_at(blazon_coat, g)) {
-        r->kind = GROUP_ORDINARY;
-        r->category = CATEGORY_PARTITION;
-        r->ordinary = ORDINARY_CROSS;
-    }
-    blazon.ordinary_type = ORDINARY_CROSS;
+    make_ordinary_group(g, ORDINARY_CROSS);
     int paints = blazon_coat.paint_count;
     paint_ordinary();
     if (blazon_coat.paint_count > paints) {
@@ -1570,9 +1743,10 @@ void paint_cross_of_a_form(int g) {
 
 } // namespace
 
-// n charges evenly round the bordure, along its middle: on the chief and
-// base edges from corner to corner and on the flanks between, spaced as
-// evenly as the shield's sides allow, left and right alike.
+// n charges evenly round the bordure, along its middle: spaced alike all
+// the way round, from the chief's middle, half a step either side of it,
+// so that they stand alike on either side and no corner is favoured (six
+// are two in chief, one on each flank and two in base).
 void place_round_bordure(int n) {
     if (n <= 0) return;
     constexpr int IN = 10; // the bordure's middle, from the shield's edge
@@ -1586,33 +1760,43 @@ void place_round_bordure(int n) {
         for (int k = 0; k < n; ++k) draw_at(few[k].x, few[k].y);
         return;
     }
-    // top: charges on the chief edge, corners included; flank: on each
-    // flank between the corners; the base takes what is left.
-    int best_top = 2, best_flank = 0;
-    double best = 1e9;
-    for (int top = 2; top <= n / 2; ++top) {
-        int flank = (n - 2 * top) / 2;
-        if (flank < 0) continue;
-        double a = double(across) / (top - 1), d = double(down) / (flank + 1);
-        double misfit = a > d ? a - d : d - a;
-        if (misfit < best) best = misfit, best_top = top, best_flank = flank;
-    }
-    int base = n - best_top - 2 * best_flank;
-    for (int k = 0; k < best_top; ++k) draw_at(IN + k * across / (best_top - 1), IN);
-    for (int k = 1; k <= best_flank; ++k) {
-        int y = IN + k * down / (best_flank + 1);
-        draw_at(IN, y);
-        draw_at(SHIELD.shield_width - IN, y);
-    }
-    for (int k = 0; k < base; ++k) {
-        int x = base == 1   ? SHIELD.width_half
-                : base == 2 ? IN + (k == 0 ? 0 : across)
-                            : IN + k * across / (base - 1);
-        draw_at(x, SHIELD.shield_height - IN);
+    // The distance s along the middle line, clockwise from the chief's
+    // middle, as a point: the half of the chief edge, the sinister flank,
+    // the base, the dexter flank, the other half of the chief edge.
+    const double round = 2.0 * (across + down), step = round / n;
+    auto at = [&](double s) {
+        const double half = across / 2.0;
+        if (s < half) return point{SHIELD.width_half + int(std::lround(s)), IN};
+        s -= half;
+        if (s < down) return point{SHIELD.shield_width - IN, IN + int(std::lround(s))};
+        s -= down;
+        if (s < across) return point{SHIELD.shield_width - IN - int(std::lround(s)), IN + down};
+        s -= across;
+        if (s < down) return point{IN, IN + down - int(std::lround(s))};
+        s -= down;
+        return point{IN + int(std::lround(s)), IN};
+    };
+    for (int k = 0; k < n; ++k) {
+        point p = at(step * (k + 0.5));
+        draw_at(p.x, p.y);
     }
 }
 
 namespace {
+
+// Whether group k is empty: no name, no number, no kind (a tincture read
+// after a charge's detail, "masoned ppr.", "fructed gu.").
+bool empty_group(int k) {
+    return blazon.group_kind[k] == 0 && blazon.charge_count[k] == 0 && !blazon.group_name[k][0];
+}
+
+// The group before g that has something in it: empty groups between the
+// charges and those "between" which they lie are passed over.
+int group_before(int g) {
+    int k = g - 1;
+    while (k > first_group() && empty_group(k)) --k;
+    return k;
+}
 
 // Whether group g's charges are "between" the charges of the group before
 // (a lion between three crosses), not about an ordinary: that group drew
@@ -1620,10 +1804,10 @@ namespace {
 // this one is no shape of its own (pallets between charges in pale).
 bool around_charges(int g) {
     if (named("bars") || named("pallets") || named("fret")) return false;
-    int k = blazon.group_kind[g - 1];
+    int before = group_before(g), k = blazon.group_kind[before];
     bool charge = k == CATEGORY_ROUNDEL || k == CATEGORY_SUB_ORD ||
                   (k >= CATEGORY_BEAST && k <= CATEGORY_BIRD);
-    return charge && coat_charges_of(blazon_coat, g - 1) > 0;
+    return charge && coat_charges_of(blazon_coat, before) > 0;
 }
 
 // How far the charges in the middle draw in towards the centre, and grow
@@ -1634,7 +1818,7 @@ constexpr double AMID_SCALE_MOST = 3.5;
 
 // Draws the charges of the group before in towards the centre, smaller.
 void draw_in_charges_before(double f) {
-    int before = group() - 1;
+    int before = group_before(group());
     const int cx = SHIELD.width_half, cy = SHIELD.height_half;
     auto move = [&](coat_charge& c) {
         c.x = int16_t(cx + std::lround((c.x - cx) * f));
@@ -1650,14 +1834,15 @@ void draw_in_charges_before(double f) {
     }
 }
 
-// The group's charges about the charges of the group before: two on the
-// flanks, three two and one, four in the angles, more in orle; the charges
-// in the middle drawn in and smaller.
+// The group's charges about the charges of the group before (passing over
+// empty groups between): two on the flanks, three two and one, four in
+// the angles, more in orle; the charges in the middle drawn in and
+// smaller.
 void place_round_charges() {
     const int W = SHIELD.shield_width, H = SHIELD.shield_height;
     const int W2 = SHIELD.width_half, W5 = SHIELD.width_fifth, W6 = SHIELD.width_sixth;
     const int H2 = SHIELD.height_half, H5 = SHIELD.height_fifth, H6 = SHIELD.height_sixth;
-    int n = count(), before = group() - 1;
+    int n = count(), before = group_before(group());
     bool alone = blazon.charge_count[before] == 1;
     if (alone && n <= 4) {
         draw_in_charges_before(1 / 1.35);
@@ -1677,6 +1862,10 @@ void place_round_charges() {
         return;
     }
     draw_in_charges_before(n <= 4 ? AMID_FEW : AMID_ORLE);
+    if (n == 2) { // on the flanks, between the charges' rows
+        draw_all(3.0, {{W6 - 4, H2}, {W - W6 + 4, H2}});
+        return;
+    }
     if (n <= 4) {
         const point angles[] = {{W6, H6}, {W - W6, H6}, {W6, H - H6}, {W - W6, H - H6}};
         blazon.charge_scale = 3.0;
@@ -1876,6 +2065,292 @@ bool place_within_lone_charge() {
 
 } // namespace
 
+namespace {
+
+// Charges named before "between two bendlets" ("three torteaux betw. two
+// bendlets", "three lions passant betw. two bendlets"): true when group g
+// is two such bands (bendlets or bends) and the group before is charges in
+// the field.
+bool bendlets_about_charges(int g) {
+    if (g < 1 || g != first_group() + 1 || blazon.group_between[g] != 1) return false;
+    if (blazon.group_kind[g] != CATEGORY_PARTITION || blazon.charge_count[g] != 2) return false;
+    if (!named("bendlet") && !named("bendlets") && !named("bends") && !named("bendletsinister") &&
+        !named("sinister"))
+        return false;
+    int k = blazon.group_kind[g - 1];
+    bool charge = k == CATEGORY_ROUNDEL || k == CATEGORY_SUB_ORD ||
+                  (k >= CATEGORY_BEAST && k <= CATEGORY_BIRD);
+    return charge && blazon.group_in[g - 1] != 1 && coat_charges_of(blazon_coat, g - 1) > 0;
+}
+
+constexpr double BETWEEN_BENDLETS_SCALE = 3.2; // a picture in the gap between the two
+constexpr double BETWEEN_BENDLETS_ROUNDEL = 2.8;
+
+// The charges of the group before moved in bend onto the line between the
+// two bendlets (the field's diagonal), evenly along it, small enough for
+// the gap, turned as the charges on a bend are.
+void charges_between_bendlets() {
+    const int W = SHIELD.shield_width, H = SHIELD.shield_height;
+    int before = group() - 1, n = coat_charges_of(blazon_coat, before);
+    for (int k = 0; k < n; ++k) {
+        int x = (k + 1) * W / (n + 1), y = (k + 1) * H / (n + 1);
+        bool roundel = false;
+        for (int i = 0, seen = 0; i < blazon_coat.charge_count; ++i)
+            if (blazon_coat.charges[i].group == before && seen++ == k)
+                roundel = blazon_coat.charges[i].roundel;
+        move_charge(before, k, x, y, roundel ? BETWEEN_BENDLETS_ROUNDEL : BETWEEN_BENDLETS_SCALE);
+    }
+    auto turn = [&](coat_charge& c) {
+        if (c.group == before) c.bendwise = true;
+    };
+    for (int i = 0; i < blazon_coat.charge_count; ++i) turn(blazon_coat.charges[i]);
+    for (int i = 0; i < blazon_coat.paint_count; ++i)
+        if (blazon_coat.paints[i].op == PAINT_CHARGE) turn(blazon_coat.paints[i].charge);
+}
+
+} // namespace
+
+namespace {
+
+constexpr int BELOW_CHIEF_GAP = 3;        // field kept between the chief and a charge below it
+constexpr double BELOW_CHIEF_LEAST = 0.7; // of its size, the smallest a charge is drawn there
+
+// The current group's charges in the field below a chief, each lowered so
+// that its top clears the chief ("a cross between four crescents, a chief":
+// the crescents in chief were half under it), as far as the ordinary they
+// lie about and the base leave room; a charge with too little room is drawn
+// smaller, its lower edge where the room ends. Charges on the chief, in
+// chief or on an ordinary stay.
+void keep_below_chief() {
+    int g = group();
+    if (!has_chief() || blazon.group_kind[g] == CATEGORY_PARTITION || grammar.semy[g]) return;
+    if (carrier_of(g) != COAT_NO_GROUP || on_the_chief()) return;
+    if (blazon.group_in[g] == 1 && blazon.group_location[g] == ORDINARY_CHIEF) return;
+    const coat_group* before = g > 0 ? coat_group_at(blazon_coat, g - 1) : nullptr;
+    int about = blazon.group_between[g] == 1 && before ? before->ordinary : ORDINARY_NONE;
+    int rows = 0, width = 0;
+    bool picture = group_picture_size(rows, width);
+    const int top_clear = CHIEF_DEPTH + BELOW_CHIEF_GAP, H = SHIELD.shield_height;
+    // Whether a charge's lower edge at y, half as wide as `half`, is clear.
+    auto clear_below = [&](int x, double y, double half) {
+        if (y > H - BELOW_CHIEF_GAP) return false;
+        for (double dx : {-0.7 * half, 0.0, 0.7 * half})
+            if (within_ordinary(about, int(x + dx), int(y), 0)) return false;
+        return true;
+    };
+    // Each charge's room: how far it may move down, and how much smaller
+    // it must be drawn to clear the chief in the room it has.
+    auto half_of = [&](const coat_charge& c) {
+        return c.roundel ? 45 - 10 * c.scale : picture ? rows / c.scale / 2 : 0.0;
+    };
+    auto under_chief = [&](const coat_charge& c) {
+        double half = half_of(c);
+        return c.group == g && !c.semy && c.y >= CHIEF_DEPTH && half > 0 &&
+               c.y - half <= CHIEF_DEPTH; // rows 0..40 are the chief's
+    };
+    double shrink = 1; // the group's charges are drawn alike: the least room decides
+    for (int i = 0; i < blazon_coat.charge_count; ++i) {
+        const coat_charge& c = blazon_coat.charges[i];
+        if (!under_chief(c)) continue;
+        double half = half_of(c), shift = top_clear - (c.y - half);
+        while (shift > 0 && !clear_below(c.x, c.y + shift + half, half)) --shift;
+        double room = c.y + std::max(shift, 0.0) + half - top_clear;
+        shrink = std::min(shrink, std::clamp(room / (2 * half), BELOW_CHIEF_LEAST, 1.0));
+    }
+    if (shrink == 1 && std::none_of(blazon_coat.charges,
+                                    blazon_coat.charges + blazon_coat.charge_count, under_chief))
+        return;
+    auto lower = [&](coat_charge& c) {
+        if (c.group != g) return false;
+        bool moves = under_chief(c);
+        if (c.roundel) {
+            double radius = half_of(c) * shrink;
+            c.scale = (45 - radius) / 10;
+            if (moves) c.y = int16_t(std::lround(top_clear + radius));
+        } else {
+            c.scale /= shrink;
+            if (moves) c.y = int16_t(std::lround(top_clear + rows / c.scale / 2));
+        }
+        return true;
+    };
+    for (int i = 0; i < blazon_coat.charge_count; ++i) lower(blazon_coat.charges[i]);
+    for (int i = 0; i < blazon_coat.paint_count; ++i) {
+        coat_paint& p = blazon_coat.paints[i];
+        if (p.op == PAINT_CHARGE && lower(p.charge)) p.picture_kept = false; // read at its scale
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Charges conjoined in fess, in pale or in bend ("five lozenges conjoined
+// in fess", "mascles conjoined in bend"): point to point along the line
+// through the fess point, as many as there are, each as long along it as
+// its picture's ink (its box less the blank the pictures keep round it),
+// at a scale that fills the line without drawing them too high across it.
+// Those that touch as placed stay as they are.
+constexpr int CONJOINED_INK_MARGIN = 6;         // blank columns and rows a picture keeps
+constexpr int CONJOINED_LENGTH = 240;           // the line they fill, at most
+constexpr int CONJOINED_ACROSS = 90;            // their height across it, at most
+constexpr double CONJOINED_LARGEST_SCALE = 1.2; // never drawn larger than this
+constexpr double CONJOINED_TOUCH = 0.97;        // of a charge's length between centres: touching
+
+void conjoin_in_line(int position) {
+    int g = group(), n = coat_charges_of(blazon_coat, g);
+    if (n < 2 || !grammar.conjoined[g]) return;
+    double dx = 0, dy = 0;
+    const double W = SHIELD.shield_width, H = SHIELD.shield_height;
+    switch (position) {
+    case ORDINARY_FESS: dx = 1; break;
+    case ORDINARY_PALE: dy = 1; break;
+    case ORDINARY_BEND: dx = W / std::hypot(W, H), dy = H / std::hypot(W, H); break;
+    case ORDINARY_BEND_SINISTER: dx = -W / std::hypot(W, H), dy = H / std::hypot(W, H); break;
+    default: return;
+    }
+    int rows = 0, width = 0;
+    if (!group_picture_size(rows, width)) return;
+    // Along a pale a picture's rows lie along the line; along a fess or a
+    // bend (turned bendwise) its width does.
+    double along = (position == ORDINARY_PALE ? rows : width) - CONJOINED_INK_MARGIN;
+    double across = (position == ORDINARY_PALE ? width : rows) - CONJOINED_INK_MARGIN;
+    // Charges that touch already (annulets interlaced in pale) stay.
+    coat_charge first{}, second{};
+    for (int i = 0, seen = 0; i < blazon_coat.charge_count && seen < 2; ++i)
+        if (blazon_coat.charges[i].group == g)
+            (seen++ == 0 ? first : second) = blazon_coat.charges[i];
+    if (std::hypot(second.x - first.x, second.y - first.y) * first.scale <= along) return;
+    double scale = std::max(
+        {n * along / CONJOINED_LENGTH, across / CONJOINED_ACROSS, CONJOINED_LARGEST_SCALE});
+    double step = CONJOINED_TOUCH * along / scale;
+    for (int k = 0; k < n; ++k) {
+        double off = (k - (n - 1) / 2.0) * step;
+        move_charge(g, k, int(std::lround(SHIELD.width_half + off * dx)),
+                    int(std::lround(SHIELD.height_half + off * dy)), scale);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The ordinary that charges "in chief" and "in base" lie about ("a bend
+// between in chief a fox and in base two mullets"): the first group's, when
+// it is a bend, a bend sinister, a cross or a pale; else ORDINARY_NONE.
+int ordinary_about_positions(int g) {
+    int first = first_group();
+    if (g <= first || blazon.group_in[g] != 1) return ORDINARY_NONE;
+    int at = blazon.group_location[g];
+    if ((at != ORDINARY_CHIEF && at != ORDINARY_BASE) || grammar.side[g] != SIDE_NONE)
+        return ORDINARY_NONE;
+    if (blazon.group_on[first] == 1 || has_chief()) return ORDINARY_NONE;
+    // This group or the one in chief before it says "between".
+    bool between =
+        blazon.group_between[g] == 1 ||
+        (g - 1 > first && blazon.group_between[g - 1] == 1 && blazon.group_in[g - 1] == 1);
+    const coat_group* o = coat_group_at(blazon_coat, first);
+    if (!between || !o || o->kind != GROUP_ORDINARY) return ORDINARY_NONE;
+    int t = o->ordinary;
+    bool known = t == ORDINARY_BEND || t == ORDINARY_BEND_SINISTER || t == ORDINARY_CROSS ||
+                 t == ORDINARY_PALE;
+    return known ? t : ORDINARY_NONE;
+}
+
+// Charges in chief and in base about a bend lie in the two open corners
+// (the sinister chief and the dexter base; mirrored for a bend sinister),
+// two or three in bend there; about a cross or a pale, either side of its
+// upright arm, one in the dexter angle. False when the number has no place.
+bool place_in_position_about(int type) {
+    const int W = SHIELD.shield_width, H = SHIELD.shield_height;
+    int g = group(), n = count();
+    bool chief = blazon.group_location[g] == ORDINARY_CHIEF;
+    std::vector<point> at;
+    double scale = 2.0;
+    if (type == ORDINARY_BEND || type == ORDINARY_BEND_SINISTER) {
+        // The open corner's middle and the line along the bend through it.
+        const double cx = chief ? W - 70 : 70, cy = chief ? 60 : H - 60;
+        const double ax = W / std::hypot(W, H), ay = H / std::hypot(W, H);
+        constexpr double STEP = 56; // between two in bend there
+        if (n < 1 || n > 3) return false;
+        scale = n == 1 ? 2.0 : n == 2 ? 2.5 : 3.0;
+        for (int k = 0; k < n; ++k) {
+            double along = (k - (n - 1) / 2.0) * STEP * (n == 3 ? 0.8 : 1.0);
+            at.push_back({int(std::lround(cx + along * ax)), int(std::lround(cy + along * ay))});
+        }
+        if (type == ORDINARY_BEND_SINISTER)
+            for (point& p : at) p.x = W - p.x;
+    } else {
+        // Beside the upright arm, 105..175 across: one in the dexter angle.
+        const int y = chief ? SHIELD.height_fifth : H - SHIELD.height_fifth;
+        const int dexter = SHIELD.width_fifth, sinister = W - SHIELD.width_fifth;
+        if (n == 1)
+            at = {{dexter, y}};
+        else if (n == 2)
+            at = {{dexter, y}, {sinister, y}};
+        else
+            return false;
+    }
+    blazon.charge_scale = scale;
+    for (const point& p : at) draw_at(p.x, p.y);
+    return true;
+}
+
+// How a lone charge stands to the lone charge named before it: held by it
+// ("holding", "in the mouth", "in its beak"), under its feet ("standing
+// on"), or neither.
+enum held_kind { HELD_NONE, HELD_IN_PAWS, HELD_UNDER };
+
+// The words before group g's charge's name that say it is held or stood on.
+held_kind held_by_charge_before(int g) {
+    const char* name = blazon.group_name[g];
+    if (std::strlen(name) < 3) return HELD_NONE;
+    held_kind kind = HELD_NONE;
+    for (int i = 0; i < blazon.word_count && i < MAX_WORDS; ++i) {
+        const char* w = blazon.words[i];
+        if (begins_nocase(w, "holding", true) || begins_nocase(w, "mouth", true) ||
+            begins_nocase(w, "beak", true) || begins_nocase(w, "grasping", true))
+            kind = HELD_IN_PAWS;
+        else if (begins_nocase(w, "standing", true) && i + 1 < blazon.word_count &&
+                 i + 1 < MAX_WORDS && begins_nocase(blazon.words[i + 1], "on", true))
+            kind = HELD_UNDER;
+        else if (kind != HELD_NONE && begins_nocase(w, name, false))
+            return kind;
+    }
+    return HELD_NONE;
+}
+
+constexpr double HELD_SHRINK = 2.5;   // a held charge, smaller than the one holding it by this
+constexpr double HELD_SMALLEST = 4.0; // and no smaller than this
+
+// A lone charge held by the lone charge before it in the middle of the
+// field ("a lion holding a sword", "a dragon's head, in the mouth a hand")
+// is drawn smaller at the dexter side of its upper part, where the paws
+// and the mouth of a charge facing dexter are; one it stands on ("an eagle
+// standing on a billet") smaller below its feet. False where there is no
+// such pair.
+bool place_held_by_lone_charge() {
+    const int W2 = SHIELD.width_half, H2 = SHIELD.height_half;
+    int g = group(), rows = 0;
+    coat_charge holder{};
+    if (g < 1 || count() != 1 || !lone_charge(group_before(g), holder, rows)) return false;
+    if (holder.x != W2 || holder.y != H2 ||
+        blazon.group_kind[group_before(g)] == CATEGORY_PARTITION)
+        return false;
+    held_kind kind = held_by_charge_before(g);
+    if (kind == HELD_NONE) return false;
+    double scale = std::clamp(holder.scale * HELD_SHRINK, HELD_SMALLEST / 1.6, HELD_SMALLEST);
+    if (kind == HELD_UNDER) {
+        // The holder drawn up a little and smaller, the charge below it.
+        move_charge(group_before(g), 0, W2, H2 - rows / 8, holder.scale * 1.2);
+        draw_all(scale, {{W2, std::min(H2 + rows / 2, SHIELD.shield_height - 20)}});
+    } else {
+        draw_all(scale, {{W2 - rows / 4, H2 - rows / 6}});
+    }
+    return true;
+}
+
+} // namespace
+
 void place_group() {
     int g = group();
     blazon.line_style = blazon.group_line[g];
@@ -1903,6 +2378,10 @@ void place_group() {
         paint_on_canton(g);
     } else if (place_on_canton_ordinary()) {
         // On the ordinary on the canton.
+    } else if (place_several_on_ordinary()) {
+        // Diminutives across the ordinary they lie on.
+    } else if (charges_on_canton(g)) {
+        place_on_canton();
     } else if (int under = canton_ordinary_before(g);
                under != ORDINARY_NONE &&
                (blazon.group_between[g] == 1 || blazon.group_in[g] == 1)) {
@@ -1916,6 +2395,8 @@ void place_group() {
             blazon.ordinary_type = crosses->ordinary;
             place_between();
         }
+    } else if (int kind = on_its_own_kind(g); kind == ORDINARY_CHEVRON) {
+        paint_chevron_on_chevron(g);
     } else if (int kind = on_its_own_kind(g); kind != ORDINARY_NONE) {
         double shrink = cross_couped(g) ? COUPED_SHRINK : crossing_shrink(carrier_of(g));
         paint_crossing(g, kind, ON_ITS_KIND_BREADTH, shrink, 0, false);
@@ -1941,10 +2422,13 @@ void place_group() {
     } else if (charges_of_the_cross(g)) {
         place_as_cross();
     } else if (blazon.group_kind[g] == CATEGORY_PARTITION || blazon.group_in[g] == 1) {
+        if (bendlets_about_charges(g)) charges_between_bendlets();
         if (blazon.group_in[g] == 1) {
             if (blazon.group_between[g] == 1) shrink_lone_charge_amid();
             blazon.ordinary_type = blazon.group_location[g];
-            place_on_ordinary();
+            int about = ordinary_about_positions(g);
+            if (about == ORDINARY_NONE || !place_in_position_about(about)) place_on_ordinary();
+            conjoin_in_line(blazon.group_location[g]);
         } else {
             // The ordinary by its name, looked up as the field parser does
             // (in word 0, which the grammar has finished with).
@@ -1960,9 +2444,10 @@ void place_group() {
         }
     } else if (about_charge_on_mount(g)) {
         place_about_charge_on_mount();
-    } else if (blazon.group_between[g] == 1 && g == first_group() + 1 && around_charges(g)) {
+    } else if (blazon.group_between[g] == 1 && group_before(g) == first_group() && count() > 0 &&
+               around_charges(g)) {
         place_round_charges();
-    } else if (blazon.group_between[g] == 1 && g == first_group() + 1) {
+    } else if (blazon.group_between[g] == 1 && group_before(g) == first_group()) {
         place_between();
     } else if (g >= 2 && blazon.group_between[g] == 1 && grammar.on_each[g - 1] &&
                blazon.group_in[g - 2] == 1) {
@@ -1973,6 +2458,16 @@ void place_group() {
     } else if (int carrier = carrier_named_between(g, cursor); carrier != ORDINARY_NONE) {
         blazon.ordinary_type = int16_t(carrier);
         place_on_ordinary();
+    } else if (g >= 1 && count() == 1 && coat_charges_of(blazon_coat, g - 1) == 1 &&
+               !earlier_on(1) && !earlier_on(2) &&
+               (ordinary_about_positions(g - 1) == ORDINARY_CROSS ||
+                ordinary_about_positions(g - 1) == ORDINARY_PALE)) {
+        // "a cross between in chief a lion and a dexter hand": the second
+        // in the sinister angle, the first having the dexter.
+        const int y = blazon.group_location[g - 1] == ORDINARY_CHIEF
+                          ? SHIELD.height_fifth
+                          : SHIELD.shield_height - SHIELD.height_fifth;
+        draw_all(2.0, {{SHIELD.shield_width - SHIELD.width_fifth, y}});
     } else if (earlier_on(1) || earlier_on(2) || earlier_on(3) ||
                (g >= 1 && blazon.group_in[g - 1] == 1)) {
         place_on_ordinary();
@@ -1986,7 +2481,8 @@ void place_group() {
         int pairing = blazon.group_pairing[g], part = blazon.field_partition;
         switch (count()) {
         case 1:
-            if (!pair_with_like(W3, W - W3, H2) && !place_within_lone_charge())
+            if (!pair_with_like(W3, W - W3, H2) && !place_within_lone_charge() &&
+                !place_held_by_lone_charge())
                 draw_all(1.0, {{W2, H2}});
             break;
         case 2: {
@@ -2033,5 +2529,6 @@ void place_group() {
             break;
         }
     }
+    keep_below_chief();
     blazon.word_cursor = cursor;
 }

@@ -5,10 +5,12 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 
 #include "vector/lines.h"
 #include "vector/ordinaries.h"
+#include "vector/several.h"
 
 namespace vec {
 
@@ -142,6 +144,7 @@ struct drawn_ordinary {
     int paint = 0; // its turn in the painting list
     int group = COAT_NO_GROUP;
     bool plain = false; // a bend drawn narrower (ordinary_plain)
+    int count = 0;      // bendlets: how many
 };
 
 // Ordinaries that lie along the shield's edge: charges keep clear of them
@@ -177,6 +180,17 @@ point bend_normal(bool sinister) {
     return {-t.y, t.x};
 }
 
+// The spaces n parallel bands leave the field: beyond the first and the
+// last and between each two, `d` clear of each band's centre line (band i
+// through centre(i), the bands in order along `normal`).
+template <typename F>
+void bands_across(int n, F centre, point normal, double d, std::vector<convex_space>& spaces) {
+    spaces = {{short_of(normal, centre(0), d)}};
+    for (int i = 0; i + 1 < n; ++i)
+        spaces.push_back({beyond(normal, centre(i), d), short_of(normal, centre(i + 1), d)});
+    spaces.push_back({beyond(normal, centre(n - 1), d)});
+}
+
 // The spaces an ordinary leaves the field, as the half-planes each adds to
 // the shield's; false for an ordinary whose spaces are not known here.
 bool spaces_beside(const drawn_ordinary& o, std::vector<convex_space>& spaces, double& inset) {
@@ -197,6 +211,55 @@ bool spaces_beside(const drawn_ordinary& o, std::vector<convex_space>& spaces, d
         point n = bend_normal(o.type == ORDINARY_BEND_SINISTER);
         double d = clearance(o, (o.plain ? BEND_PLAIN_HALF : BEND_HALF) * W);
         spaces = {{short_of(n, FESS_POINT, d)}, {beyond(n, FESS_POINT, d)}};
+        return true;
+    }
+    case ORDINARY_BENDLET:
+    case SHAPE_BENDLETS_SINISTER: {
+        // As ordinary_shape draws them: their centres evenly across
+        // BENDLETS_SPAN of the width (BENDLETS_PAIR_SPAN for two), each a
+        // quarter of BENDLETS_SPAN's share across; the field beyond the
+        // outer ones and the strips between. A bendlet's line is fitted
+        // to its breadth: it reaches past its edge by half of it at most.
+        int n = std::clamp(o.count > 0 ? o.count : 2, 1, 8);
+        point nrm = bend_normal(o.type == SHAPE_BENDLETS_SINISTER);
+        double span = (n == 2 ? BENDLETS_PAIR_SPAN : BENDLETS_SPAN) * W, step = span / n;
+        double half = BENDLETS_SPAN * W / n / 4;
+        double d = half * (o.line == LINE_PLAIN ? 1 : 1.5) + LAYOUT_ORDINARY_MARGIN;
+        bands_across(
+            n, [&](int i) { return FESS_POINT + nrm * ((i + 0.5) * step - span / 2); }, nrm, d,
+            spaces);
+        return true;
+    }
+    case ORDINARY_BARS:
+    case SHAPE_PALLETS: {
+        // As ordinary_shape draws them: across 0.7 of the height (the
+        // width) about the middle, each a quarter of its share across.
+        bool bars = o.type == ORDINARY_BARS;
+        int n = std::clamp(o.count > 0 ? o.count : 2, 1, 8);
+        double span = 0.7 * (bars ? H : W), step = span / n;
+        double d = step / 4 + edge_gap(o);
+        point along = bars ? down : across;
+        bands_across(
+            n, [&](int i) { return FESS_POINT + along * ((i + 0.5) * step - span / 2); }, along, d,
+            spaces);
+        return true;
+    }
+    case ORDINARY_CHEVRONNELS: {
+        // As ordinary_shape draws them: apexes down the middle line, a
+        // step of half the width over their number apart across the arms;
+        // the field above the highest (its two chief corners) and below
+        // the lowest.
+        int n = std::clamp(o.count > 0 ? o.count : 2, 1, 6);
+        double step = 0.5 * W / n, dy = step / std::cos(PI / 4);
+        double d = step / 4 + edge_gap(o);
+        point apex{W / 2, CHEVRON_APEX_Y + 0.1 * H};
+        point high = apex + point{0, (0.5 - n / 2.0) * dy};
+        point low = apex + point{0, ((n - 0.5) - n / 2.0) * dy};
+        point dexter_up{-1, -1}, sinister_up{1, -1};
+        double split = LAYOUT_ORDINARY_MARGIN / 2;
+        spaces = {{beyond(dexter_up, high, d), short_of(across, FESS_POINT, split)},
+                  {beyond(sinister_up, high, d), beyond(across, FESS_POINT, split)},
+                  {short_of(dexter_up, low, d), short_of(sinister_up, low, d)}};
         return true;
     }
     case ORDINARY_CROSS: {
@@ -253,7 +316,7 @@ bool spaces_beside(const drawn_ordinary& o, std::vector<convex_space>& spaces, d
 // it: a group's charges go all to the one where they are largest, so that
 // their arrangement stays whole.
 std::vector<convex_space> canton_sides(const drawn_ordinary& o) {
-    point corner{W / 3, W / 3};
+    point corner{CANTON_ACROSS * W, CANTON_DOWN * H};
     return {{beyond(point{1, 0}, corner, edge_gap(o))}, {beyond(point{0, 1}, corner, edge_gap(o))}};
 }
 
@@ -278,8 +341,9 @@ bool space_on(const drawn_ordinary& o, convex_space& space, double& turn) {
     case ORDINARY_CHIEF: strip(down, {0, W / 6}, W / 6); return true;
     case ORDINARY_BASE: strip(down, {0, H - 0.15 * W}, 0.15 * W); return true;
     case ORDINARY_CANTON: {
-        double keep = W / 3 * LAYOUT_ON_MARGIN;
-        space = {short_of(across, {W / 3, 0}, keep), short_of(down, {0, W / 3}, keep)};
+        double keep = CANTON_ACROSS * W * LAYOUT_ON_MARGIN;
+        space = {short_of(across, {CANTON_ACROSS * W, 0}, keep),
+                 short_of(down, {0, CANTON_DOWN * H}, keep)};
         return true;
     }
     default: return false;
@@ -320,7 +384,20 @@ struct group_charges {
     double aspect = 1;                        // the drawing's width over its height
     std::vector<point> drawn;                 // the drawing's outline, upright (drawing_outline)
     std::vector<std::vector<point>> outlines; // each charge's, as drawn: turned, mirrored
+    bool conjoined = false; // "conjoined in fess" ...: neighbours touch along their line
 };
+
+// Whether group g's charges are conjoined in a line ("five lozenges
+// conjoined in fess", "mascles conjoined in bend"): in such a position, the
+// blazon saying so.
+bool conjoined_in_line(const coat& c, int g) {
+    if (g < 0 || g >= c.group_count || !c.groups[g].in) return false;
+    int at = c.groups[g].location;
+    if (at != ORDINARY_FESS && at != ORDINARY_PALE && at != ORDINARY_BEND &&
+        at != ORDINARY_BEND_SINISTER)
+        return false;
+    return std::strstr(c.shown_words, "conjoined in") != nullptr;
+}
 
 // The charge's outline as the renderer draws it: turned bendwise (its top
 // towards dexter chief), then mirrored.
@@ -499,6 +576,13 @@ double lay_out(const coat& c, const group_charges& gc, const std::vector<convex_
             if (d > 0 && (apart == 0 || d < apart)) apart = d;
         }
     double unit_length = apart > 0 ? LAYOUT_SPACING * apart : 1;
+    // Conjoined: neighbours as far apart as a charge reaches along their line.
+    if (gc.conjoined && apart > 0 && at.size() > 1 && !gc.outlines.empty()) {
+        point along = unit(at[1] - at[0]);
+        const std::vector<point>& o = gc.outlines[0];
+        double length = reach_of(o, along) + reach_of(o, along * -1.0);
+        if (length > 0) unit_length = apart / length;
+    }
     std::map<size_t, std::vector<point>> offsets;
     std::map<size_t, reach_table> shapes;
     std::map<size_t, double> largest;
@@ -526,7 +610,7 @@ double lay_out(const coat& c, const group_charges& gc, const std::vector<convex_
         std::vector<point>& u = offsets[s];
         // Spread the charges of a space apart into the room left them, so
         // that a row fills its band and a 2 and 1 its field.
-        if (members.size() > 1) {
+        if (members.size() > 1 && !gc.conjoined) {
             double lo = 1, hi = LAYOUT_SPREAD_MAX;
             auto spread = [&](double f) {
                 std::vector<point> wider;
@@ -755,6 +839,73 @@ std::vector<point> space_corners(const convex_space& space) {
     return poly.size() >= 3 && std::fabs(area_of(poly)) > 1e-6 ? poly : std::vector<point>{};
 }
 
+// Charges on a bordure: evenly round its middle line, from the chief's
+// middle half a step either side of it, as the screen spaces them, each as
+// large as the bordure's breadth and its neighbours allow.
+void lay_round_bordure(const group_charges& gc, shield_shape shape,
+                       std::vector<charge_place>& out) {
+    constexpr double BREADTH = W / 8; // the bordure's, as ordinary_shape draws it
+    std::vector<point> ring = space_corners(shield_space(shape, BREADTH / 2));
+    size_t n = gc.paints.size();
+    if (ring.size() < 3 || n == 0) return;
+    // Clockwise on the page (y down), from the middle of the chief edge.
+    point middle = centroid(ring);
+    std::sort(ring.begin(), ring.end(), [&](point a, point b) {
+        return std::atan2(a.y - middle.y, a.x - middle.x) <
+               std::atan2(b.y - middle.y, b.x - middle.x);
+    });
+    size_t top = 0;
+    for (size_t i = 0; i < ring.size(); ++i) {
+        point a = ring[i], b = ring[(i + 1) % ring.size()];
+        if ((a.x - W / 2) * (b.x - W / 2) <= 0 && a.y < middle.y && b.x > a.x) top = i;
+    }
+    point a0 = ring[top], b0 = ring[(top + 1) % ring.size()];
+    double t0 = b0.x != a0.x ? (W / 2 - a0.x) / (b0.x - a0.x) : 0;
+    std::vector<point> path = {a0 + (b0 - a0) * t0};
+    for (size_t k = 1; k <= ring.size(); ++k) path.push_back(ring[(top + k) % ring.size()]);
+    path.push_back(path.front());
+    double round = 0;
+    for (size_t k = 0; k + 1 < path.size(); ++k) round += length(path[k + 1] - path[k]);
+    double step = round / double(n);
+    double side =
+        std::min(LAYOUT_FILL * (BREADTH - 2 * LAYOUT_ON_MARGIN * BREADTH), LAYOUT_SPACING * step);
+    for (size_t j = 0; j < n; ++j) {
+        double s = step * (double(j) + 0.5);
+        point at = path.back();
+        for (size_t k = 0; k + 1 < path.size(); ++k) {
+            double seg = length(path[k + 1] - path[k]);
+            if (s <= seg) {
+                at = path[k] + (path[k + 1] - path[k]) * (seg > 0 ? s / seg : 0);
+                break;
+            }
+            s -= seg;
+        }
+        charge_place& p = out[size_t(gc.paints[j])];
+        p.laid = true;
+        p.centre = at;
+        p.side = side;
+        p.aspect = gc.aspect;
+        p.outline = placed(gc.outlines[j], at, side);
+    }
+}
+
+// The vector shape that bands across the whole field are drawn as (bars,
+// pallets, several bends or chevrons), for the spaces they leave; none for
+// bands in a part of the field or of another kind.
+int several_shape(const coat_paint& p) {
+    if (p.op == PAINT_BARS || p.op == PAINT_PALLETS) {
+        if (p.arg != PLACE_FIELD) return ORDINARY_NONE;
+        return p.op == PAINT_BARS ? ORDINARY_BARS : SHAPE_PALLETS;
+    }
+    shape_request r;
+    if (!several_request(p, r) || r.on_canton || r.on_ordinary != ORDINARY_NONE)
+        return ORDINARY_NONE;
+    bool bands = r.type == ORDINARY_BENDLET || r.type == SHAPE_BENDLETS_SINISTER ||
+                 r.type == ORDINARY_BARS || r.type == SHAPE_PALLETS ||
+                 r.type == ORDINARY_CHEVRONNELS;
+    return bands ? r.type : ORDINARY_NONE;
+}
+
 std::vector<charge_place> charge_layout(const coat& c, shield_shape shape,
                                         const charge_table* charges) {
     int paints = std::clamp<int>(c.paint_count, 0, COAT_MAX_PAINTS);
@@ -769,15 +920,26 @@ std::vector<charge_place> charge_layout(const coat& c, shield_shape shape,
         const coat_paint& p = c.paints[i];
         switch (p.op) {
         case PAINT_ORDINARY:
-            ordinaries.push_back({p.ordinary, p.line, 0, i, p.group, ordinary_plain(c, i)});
+            ordinaries.push_back(
+                {p.ordinary, p.line, 0, i, p.group, ordinary_plain(c, i), p.count});
             break;
         case PAINT_COTISES:
             if (!ordinaries.empty()) ordinaries.back().cotises = p.cotise_count;
             break;
         case PAINT_BARS:
         case PAINT_PALLETS:
-        case PAINT_FRET:
-        case PAINT_SEVERAL: unknown_from = std::min(unknown_from, i); break;
+        case PAINT_SEVERAL: {
+            // Bands across the whole field whose spaces are known: as an
+            // ordinary of that shape and number.
+            int type = several_shape(p);
+            if (type == ORDINARY_NONE) {
+                unknown_from = std::min(unknown_from, i);
+                break;
+            }
+            ordinaries.push_back({type, p.group_line, 0, i, p.group, false, p.count});
+            break;
+        }
+        case PAINT_FRET: unknown_from = std::min(unknown_from, i); break;
         case PAINT_CHARGE: {
             int g = p.charge.group;
             if (g < 0 || g >= COAT_MAX_GROUPS) break;
@@ -841,6 +1003,9 @@ std::vector<charge_place> charge_layout(const coat& c, shield_shape shape,
     for (int g = 1; g < COAT_MAX_GROUPS && g < c.group_count; ++g) {
         if (!c.groups[g].between || groups[g].paints.empty()) continue;
         int lone = g - 1;
+        // Past an empty group (a detail's tincture, "fructed gu.").
+        while (lone >= 1 && groups[lone].paints.empty() && c.groups[lone].kind == GROUP_NOTHING)
+            --lone;
         if (lone >= 1 && c.groups[lone].ordinary == ORDINARY_MOUNT && !c.groups[lone].on) --lone;
         if (groups[lone].paints.size() != 1 || c.groups[lone].kind != GROUP_CHARGE) continue;
         bool flanks = true;
@@ -890,6 +1055,8 @@ std::vector<charge_place> charge_layout(const coat& c, shield_shape shape,
         return kept;
     };
     std::vector<bool> laid_with_before(COAT_MAX_GROUPS, false);
+    // Groups laid round a bordure: the field's charges lie within it, clear of them.
+    std::vector<bool> on_bordure(COAT_MAX_GROUPS, false);
     for (int g = 0; g < COAT_MAX_GROUPS; ++g) {
         if (groups[g].paints.empty() || groups[g].semy || laid_with_before[size_t(g)]) continue;
         if (g < c.group_count && c.groups[g].wearer != COAT_NO_GROUP)
@@ -917,6 +1084,7 @@ std::vector<charge_place> charge_layout(const coat& c, shield_shape shape,
             return true;
         };
         group_charges on = groups[g];
+        on.conjoined = conjoined_in_line(c, g);
         if (int next = g + 1; next < COAT_MAX_GROUPS && next < c.group_count &&
                               c.groups[next].between && !groups[next].paints.empty() &&
                               !groups[next].semy &&
@@ -935,6 +1103,11 @@ std::vector<charge_place> charge_layout(const coat& c, shield_shape shape,
             convex_space band;
             double turn = 0;
             if (!o) continue;
+            if (o->type == ORDINARY_BORDURE) {
+                lay_round_bordure(gc, shape, out);
+                on_bordure[size_t(g)] = true;
+                continue;
+            }
             if (!space_on(*o, band, turn)) {
                 lay_on_arms(c, gc, *o, shape, out);
                 continue;
@@ -952,8 +1125,14 @@ std::vector<charge_place> charge_layout(const coat& c, shield_shape shape,
         std::vector<convex_space> spaces = {{}};
         std::vector<convex_space> sides = {{}}; // the canton's choices
         bool known = true;
+        // The ordinary named after the charges that lie between it ("three
+        // torteaux between two bendlets") is painted after them.
+        auto named_after = [&](const drawn_ordinary& o) {
+            return o.group == g + 1 && g + 1 < c.group_count && c.groups[g + 1].between;
+        };
         for (const drawn_ordinary& o : ordinaries) {
-            if (!(o.paint < first || lies_at_edge(o.type)) || passed_over(o.type)) continue;
+            if (!(o.paint < first || lies_at_edge(o.type) || named_after(o)) || passed_over(o.type))
+                continue;
             if (o.type == ORDINARY_CANTON) sides = canton_sides(o);
             std::vector<convex_space> beside;
             if (!spaces_beside(o, beside, inset)) {
@@ -994,12 +1173,14 @@ std::vector<charge_place> charge_layout(const coat& c, shield_shape shape,
     // Two groups laid over one another (a charge between charges) keep
     // their screen places, both of them.
     // (A lone charge in the middle strip and those about it on the flanks
-    // lie in spaces apart: they never meet.)
+    // lie in spaces apart: they never meet; nor do the charges on a
+    // bordure and those within it.)
     std::vector<bool> clash(COAT_MAX_GROUPS, false);
     for (int a = 0; a < COAT_MAX_GROUPS; ++a)
         for (int b = a + 1; b < COAT_MAX_GROUPS; ++b)
-            for (int i :
-                 strip[size_t(a)] + strip[size_t(b)] == 3 ? std::vector<int>{} : groups[a].paints)
+            for (int i : on_bordure[size_t(a)] != on_bordure[size_t(b)] ? std::vector<int>{}
+                         : strip[size_t(a)] + strip[size_t(b)] == 3     ? std::vector<int>{}
+                                                                        : groups[a].paints)
                 for (int j : groups[b].paints) {
                     const charge_place &p = out[size_t(i)], &q = out[size_t(j)];
                     if (p.laid && q.laid && squares_meet(p, q)) clash[a] = clash[b] = true;

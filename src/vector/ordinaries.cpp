@@ -456,7 +456,7 @@ path body(const shape_request& r, box b, const line_spec& full_line, double grow
         return arms(c, list, line);
     }
     case ORDINARY_CHEVRON:
-        return chevron_at(b, {c.x, b.y + CHEVRON_APEX * H}, 0.125 * W + grow, line);
+        return chevron_at(b, {c.x, b.y + CHEVRON_APEX * H}, 0.125 * W * r.breadth + grow, line);
     case ORDINARY_CHIEF: {
         double d = W / 3 + grow;
         path p;
@@ -484,8 +484,8 @@ path body(const shape_request& r, box b, const line_spec& full_line, double grow
         return ring(r.shield, b, W / 8 - grow, W / 8 + W / 16 + grow, fitted(line, W / 16), true);
     case ORDINARY_CANTON:
     case SHAPE_QUARTER: {
-        double w = r.type == ORDINARY_CANTON ? W / 3 : W / 2;
-        double h = r.type == ORDINARY_CANTON ? W / 3 : H / 2;
+        double w = r.type == ORDINARY_CANTON ? CANTON_ACROSS * W : W / 2;
+        double h = r.type == ORDINARY_CANTON ? CANTON_DOWN * H : H / 2;
         path p;
         move_to(p, {b.x - 1, b.y - 1});
         line_to(p, {b.x + w + grow, b.y - 1});
@@ -577,11 +577,12 @@ path body(const shape_request& r, box b, const line_spec& full_line, double grow
         point t = r.type == ORDINARY_BENDLET ? unit(b.at(1, 1) - b.at(0, 0))
                                              : unit(b.at(0, 1) - b.at(1, 0));
         point nrm = left_normal(t);
-        double span = 0.6 * W, step = span / n;
+        double span = (n == 2 ? BENDLETS_PAIR_SPAN : BENDLETS_SPAN) * W, step = span / n;
+        double half = BENDLETS_SPAN * W / n / 4;
         return bands(n, [&](int i) {
             point a, z;
             axis_across(b, c + nrm * ((i + 0.5) * step - span / 2), t, 0.2 * W, a, z);
-            return band(a, z, step / 4 + grow, fitted(line, step / 2));
+            return band(a, z, half + grow, fitted(line, 2 * half));
         });
     }
     case ORDINARY_CHEVRONNELS: {
@@ -681,12 +682,11 @@ std::vector<point> clipped_by(const std::vector<point>& poly, point n, double li
     return out;
 }
 
-// A bend, bend sinister, fess or pale on the canton (the box's first third
-// across, square): a plain band along its diagonal or its middle, cut by
-// the canton's edges.
+// A bend, bend sinister, fess or pale on the canton: a plain band along its
+// diagonal or its middle, cut by the canton's edges.
 path band_on_canton(const shape_request& r, box b, double grow) {
-    double side = b.w / 3, half = 0.15 * b.w / 4 + grow;
-    point tl{b.x, b.y}, tr{b.x + side, b.y}, br{b.x + side, b.y + side}, bl{b.x, b.y + side};
+    double w = CANTON_ACROSS * b.w, h = CANTON_DOWN * b.h, half = 0.15 * b.w / 4 + grow;
+    point tl{b.x, b.y}, tr{b.x + w, b.y}, br{b.x + w, b.y + h}, bl{b.x, b.y + h};
     point from = tl, to = br;
     if (r.type == ORDINARY_BEND_SINISTER) from = tr, to = bl;
     if (r.type == ORDINARY_FESS) from = (tl + bl) * 0.5, to = (tr + br) * 0.5;
@@ -703,7 +703,47 @@ path band_on_canton(const shape_request& r, box b, double grow) {
     return p;
 }
 
+// Bands on a pale, a chief or a fess: their centres spread evenly along
+// its length, each at its own slope (a bend's along the field's diagonal),
+// cut by the ordinary's edges. The ordinary's box as body() draws it.
+std::vector<piece> bands_on_ordinary(const shape_request& r, box b) {
+    const double W = b.w;
+    const point c = b.centre();
+    double x0 = b.x, y0 = b.y, x1 = b.right(), y1 = b.bottom();
+    switch (r.on_ordinary) {
+    case ORDINARY_PALE: x0 = c.x - 0.15 * W, x1 = c.x + 0.15 * W; break;
+    case ORDINARY_CHIEF: y1 = b.y + W / 3; break;
+    case ORDINARY_FESS: y0 = c.y - 0.15 * W, y1 = c.y + 0.15 * W; break;
+    default: return {};
+    }
+    point t = r.type == ORDINARY_BEND            ? unit(b.at(1, 1) - b.at(0, 0))
+              : r.type == ORDINARY_BEND_SINISTER ? unit(b.at(0, 1) - b.at(1, 0))
+              : r.type == ORDINARY_PALE          ? point{0, 1}
+                                                 : point{1, 0};
+    point n = left_normal(t);
+    double half = r.band_half * W;
+    bool upright = y1 - y0 > x1 - x0;
+    int count = std::clamp(r.count, 1, 8);
+    std::vector<piece> out;
+    for (int k = 1; k <= count; ++k) {
+        point at = upright ? point{(x0 + x1) / 2, y0 + (y1 - y0) * k / (count + 1)}
+                           : point{x0 + (x1 - x0) * k / (count + 1), (y0 + y1) / 2};
+        double mid = n.x * at.x + n.y * at.y;
+        std::vector<point> poly =
+            clipped_by({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, n, mid + half);
+        poly = clipped_by(poly, n * -1.0, -(mid - half));
+        if (poly.size() < 3) continue;
+        path p;
+        move_to(p, poly[0]);
+        for (size_t i = 1; i < poly.size(); ++i) line_to(p, poly[i]);
+        close_path(p);
+        out.push_back({p, PIECE_BODY, {}});
+    }
+    return out;
+}
+
 std::vector<piece> ordinary_shape(const shape_request& r, box b) {
+    if (r.on_ordinary != ORDINARY_NONE) return bands_on_ordinary(r, b);
     if (r.on_canton) {
         path band = band_on_canton(r, b, 0);
         if (band.segs.empty()) return {};

@@ -49,20 +49,36 @@ struct shape_request {
     int variant = 0;
     shield_shape shield = SHIELD_HEATER; // the bordure and orle follow the shield's outline
     bool plain = false; // a bend neither charged nor cotised: drawn a fifth of the width across
-    // A cross or saltire: its breadth, of the usual one (a cross on a
-    // cross is narrower), and the share of the way to the edges its arms
-    // reach (below 1 when couped).
+    // A cross, saltire or chevron: its breadth, of the usual one (a cross
+    // on a cross is narrower), and the share of the way to the edges its
+    // arms reach (below 1 when couped; a cross's and a saltire's).
     double breadth = 1;
     double reach = 1;
     // A bend, bend sinister, fess or pale drawn on the canton: within the
     // canton's square, a quarter of its breadth on the field.
     bool on_canton = false;
+    // Bands of `type` (a bend, bend sinister, fess or pale), `count` of
+    // them, lying on this ordinary (a pale, a chief, a fess: "on a pale
+    // three bendlets"), cut by its edges; ORDINARY_NONE across the field.
+    int on_ordinary = ORDINARY_NONE;
+    double band_half = 0; // their half breadth, of the shield's width
 };
 
 // The half breadths of a bend, of the width: charged or cotised, and plain
 // (a plain bend between charges leaves them room).
 constexpr double BEND_HALF = 0.15;
 constexpr double BEND_PLAIN_HALF = 0.1;
+// The canton, of the width and of the height: as the screen draws it (70
+// of 280 columns, 60 of 240 rows), a quarter each way.
+constexpr double CANTON_ACROSS = 0.25;
+constexpr double CANTON_DOWN = 0.25;
+
+// Bendlets spread across this share of the width, each half a bend's
+// breadth across.
+constexpr double BENDLETS_SPAN = 0.6;
+// Two bendlets stand further apart, with room between them for the charges
+// that so often lie there.
+constexpr double BENDLETS_PAIR_SPAN = 0.8;
 
 // A region in one tincture: the ordinary's own (PIECE_BODY) or its
 // fimbriation (PIECE_EDGE), which comes first and lies under the body.
