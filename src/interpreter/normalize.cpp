@@ -320,6 +320,26 @@ const rewrite VOCABULARY_REWRITES[VOCABULARY_REWRITE_COUNT] = {
     {"ryestalks", "grainears", 0},   // stalks of rye: ears of grain
     {" the fasces", " a fasces", 0}, // the one bundle, as the book names it
 
+    // The fifth round: phrases of the book read as the words they mean.
+    {" at full speed", " courant", 0}, // a beast running
+    {" in full speed", " courant", 0},
+    {" over the whole ", " over all ", 0},
+    {" en arriere", " arriere", 0}, // volant en arriere: flying away
+    {" counter embattled", " counterembattled", 0},
+    {" counter compony", " countercompony", 0},
+    {" counter trippant", " counterpassant", 0}, // two stags passing each other
+    // Numbered foils printed with a blank for the hyphen ("3 foils").
+    {" 3 foils", " trefoils", 0},
+    {" 3 foil ", " trefoil ", 0},
+    {" 4 foils", " quatrefoils", 0},
+    {" 4 foil ", " quatrefoil ", 0},
+    {" 5 foils", " cinquefoils", 0},
+    {" 5 foil ", " cinquefoil ", 0},
+    {" five foils", " cinquefoils", 0},
+    {" five foil ", " cinquefoil ", 0},
+    {" 6 foils", " sexfoils", 0},
+    {" 6 foil ", " sexfoil ", 0},
+
     // Words the book glues together or writes apart.
     {" demilion", " demi lion", 0},       // "demi-lions", its hyphen gone
     {" six pointed ", " sixpointed ", 0}, // as "six-pointed" reads
