@@ -339,6 +339,12 @@ const rewrite VOCABULARY_REWRITES[VOCABULARY_REWRITE_COUNT] = {
     {" five foil ", " cinquefoil ", 0},
     {" 6 foils", " sexfoils", 0},
     {" 6 foil ", " sexfoil ", 0},
+    // The shepherd's crook borne; a crook alone is the head of a crosier
+    // or a pilgrim's staff, a part of that charge.
+    {" shepherd's crook", " sheepcrook", 0},
+    {" shepherds' crook", " sheepcrook", 0},
+    // The frets of a field fretty are its pieces, not charges of their own.
+    {" joints of the frets", " joints of the fretty", 0},
 
     // Words the book glues together or writes apart.
     {" demilion", " demi lion", 0},       // "demi-lions", its hyphen gone

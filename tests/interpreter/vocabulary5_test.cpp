@@ -5,24 +5,9 @@
 
 #include "fixture.h"
 #include "groups_said.h"
+#include "pictures_drawn.h"
 
 namespace {
-
-// The picture files the charges are drawn from, blank-separated, each once.
-std::string pictures() {
-    std::string out;
-    for (int i = 0; i < blazon_coat.paint_count; ++i) {
-        const coat_paint& p = blazon_coat.paints[i];
-        if (p.op != PAINT_CHARGE || !p.path[0]) continue;
-        std::string path = p.stand_by ? "stand-by" : p.path;
-        size_t slash = path.find_last_of("\\/");
-        if (slash != std::string::npos) path = path.substr(slash + 1);
-        if ((' ' + out + ' ').find(' ' + path + ' ') != std::string::npos) continue;
-        if (!out.empty()) out += ' ';
-        out += path;
-    }
-    return out;
-}
 
 // A blazon as the book writes it and the same blazon in the words the
 // program read before: both must draw alike, every word understood.
@@ -78,7 +63,67 @@ TEST_F(CorpusWords, DetailsAreReadAndDrawNothing) {
          "Arg. a lion ramp. double tailed gu."},
         {"Arg. a bend betw. six bees volant en arriere sa.",
          "Arg. a bend betw. six bees volant sa."},
-        {"Arg. on a chev. az. two daggers chevronwise arg.", "Arg. on a chev. az. two daggers arg."},
+        {"Arg. on a chev. az. two daggers chevronwise arg.",
+         "Arg. on a chev. az. two daggers arg."},
+    };
+    for (const same_row& r : rows) expect_drawn_as(r);
+}
+
+TEST_F(CorpusWords, CorpusChargesAreDrawnByPicturesOfTheirOwn) {
+    const read_row rows[] = {
+        // A fret borne as a charge (on a canton, a chief) is the fret's picture;
+        // the field's fret stays the ordinary.
+        {"Gu. a lion ramp. arg. on a canton sa. a fret or.",
+         "lion.1 1 Argent; canton 1 Sable; fret 1 Or", "lion.1 fret.blz"},
+        {"Arg. on a cross betw. four frets gu. a castle or.",
+         "cross 1 Gules; frets 4 Gules between; castle 1 Or", "fret.blz castle.blz"},
+        {"Arg. a fret gu.", "fret 1 Gules", ""},
+        {"Sa. a fess or betw. three asses pass. arg.", "fess 1 Or; asses.2 3 Argent between",
+         "asse.blz"},
+        {"Sa. an ass arg.", "ass 1 Argent", "as.blz"},
+        {"Arg. a chev. betw. three flies sa.", "chevron 1 Sable; flies 3 Sable between",
+         "flie.blz"},
+        {"Az. three tridents or", "tridents 3 Or", "trident.blz"},
+        {"Sa. two shepherd's crooks in saltire or betw. three garbs of the second.",
+         "sheepcrooks 2 Or in 6; garbs 3 Or between", "sheepcro.blz garb.blz"},
+    };
+    for (const read_row& r : rows) {
+        interpret(r.blazon);
+        EXPECT_EQ(noted_words(false), "") << r.blazon;
+        EXPECT_EQ(groups_said(), r.groups) << r.blazon;
+        EXPECT_EQ(pictures(), r.pictures) << r.blazon;
+    }
+}
+
+// Words that name a part of another charge are no charges of their own: a
+// crook alone is the head of a crosier or a pilgrim's staff, and the frets
+// of a field fretty are its pieces. The charge they belong to is still
+// drawn ("joints" stays a word not understood).
+TEST_F(CorpusWords, PartsOfACoatAreNoChargesOfTheirOwn) {
+    const read_row rows[] = {
+        {"Az. three pilgrim's crook staves or.", "staves 3 Or", "stave.blz"},
+        {"Or three pilgrim's staves and crooks gu.", "staves 3 Gules", "stave.blz"},
+        {"Arg. fretty gu. on the joints of the frets nine fleurs-de-lis or.", "fleurdelis 9 Or",
+         "fleurdel.blz"},
+    };
+    for (const read_row& r : rows) {
+        interpret(r.blazon);
+        EXPECT_EQ(groups_said(), r.groups) << r.blazon;
+        EXPECT_EQ(pictures(), r.pictures) << r.blazon;
+    }
+}
+
+// Crowns and cups by their kinds, arms by their length: the picture of the
+// charge, every word read.
+TEST_F(CorpusWords, KindsOfACharge) {
+    const same_row rows[] = {
+        {"Arg. an eagle displ. or in chief a naval crown",
+         "Arg. an eagle displ. or in chief a crown"},
+        {"Arg. three celestial crowns gu.", "Arg. three crowns gu."},
+        {"Az. three holy lambs or.", "Az. three lambs or."},
+        {"Erm. three crossbows unbent gu.", "Erm. three crossbows gu."},
+        {"Arg. three cups uncovered sa.", "Arg. three cups sa."},
+        {"Gu. a cubit arm erect arg.", "Gu. a arm erect arg."},
     };
     for (const same_row& r : rows) expect_drawn_as(r);
 }

@@ -338,10 +338,62 @@ def fasces():
     L.append('fill ' + rect(34, 4, 50, 24))
     write('fasces', ['The fasces: a bundle of rods bound with straps, an axe-head at the top to dexter.'], L)
 
+# The fret: a saltire couped interlaced with a mascle, each band passing
+# over and under the other in turn; the thin cuts are the bands' edges
+# where one lies over the other.
+def fret():
+    R, r = 45, 30  # the mascle's outer and inner half-diagonals
+    b = 6.5        # the saltire band's half-width
+    w = b * math.sqrt(2)  # the band's half-width across x - y (or x + y)
+    e, d = 3 + b / math.sqrt(2), 3 - b / math.sqrt(2)
+    L = ['fill ' + poly([(3 + e - 3, d), (100 - d, 100 - e), (100 - e, 100 - d), (d, e)]),
+         'fill ' + poly([(100 - e, d), (100 - d, e), (e, 100 - d), (d, 100 - e)]),
+         'evenodd ' + poly([(50, 50 - R), (50 + R, 50), (50, 50 + R), (50 - R, 50)])[:-2] + ' Z ' +
+         poly([(50, 50 - r), (50 + r, 50), (50, 50 + r), (50 - r, 50)])]
+    def cut_along(diff_sign, offset, lo, hi):
+        # A cut along the line x - y = offset (diff_sign 1) or y - x = offset
+        # (diff_sign -1), between x + y = lo and x + y = hi, a little past both.
+        lo, hi = lo - 2, hi + 2
+        if diff_sign > 0:
+            a = ((lo + offset) / 2, (lo - offset) / 2); c = ((hi + offset) / 2, (hi - offset) / 2)
+        else:
+            a = ((lo - offset) / 2, (lo + offset) / 2); c = ((hi - offset) / 2, (hi + offset) / 2)
+        L.append('cutstroke 2.4 M%s %s L%s %s' % (f(a[0]), f(a[1]), f(c[0]), f(c[1])))
+    # The dexter band over the mascle at its upper and lower sides.
+    for off in (w, -w):
+        cut_along(1, off, 100 - R, 100 - r)
+        cut_along(1, off, 100 + r, 100 + R)
+    # The mascle over the sinister band at its right and left sides.
+    for off in (R, r):
+        cut_along(1, off, 100 - w, 100 + w)
+        cut_along(-1, off, 100 - w, 100 + w)
+    # The dexter band over the sinister one in the middle.
+    for off in (w, -w):
+        cut_along(1, off, 100 - w, 100 + w)
+    write('fret', ['A fret: a saltire couped interlaced with a mascle.'], L)
+
+# The trident: a staff erect, its head of three prongs, each barbed, on a
+# crossbar.
+def trident():
+    L = ['fill ' + rect(46, 30, 54, 100),
+         'fill ' + rect(18, 30, 82, 38)]
+    for x in (22, 50, 78):
+        L.append('fill ' + rect(x - 4, 8, x + 4, 34))
+        L.append('fill ' + poly([(x - 9, 12), (x, 0), (x + 9, 12), (x + 4, 12), (x + 4, 16), (x - 4, 16), (x - 4, 12)]))
+    write('trident', ['A trident: a staff erect, its head of three barbed prongs.'], L)
+
+# The shepherd's crook: a staff erect, its head a hook curled over to
+# dexter.
+def crook():
+    L = ['fill M56 100 L56 26 C56 10 46 4 36 4 C24 4 16 12 16 24 C16 34 22 40 30 40 '
+         'L30 32 C26 32 24 28 24 24 C24 16 30 12 36 12 C44 12 48 18 48 26 L48 100 Z']
+    write('crook', ["A shepherd's crook: a staff erect, its hook curled over to dexter."], L)
+
 if __name__ == '__main__':
     fountain(); fetterlock(); hank(); gillyflower(); calvary(); club()
     peacock(); pomegranate(); woolpack(); staple(); whelk()
     bomb(); pillar(); shuttle(); barnacle(); hedgehog(); shinbone()
     knife(); candlestick(); saddle(); maiden_head()
     sceptre(); fleam(); battering_ram(); chisel(); purse(); sphere(); harrow()
-    dovecot(); columbine(); fasces()
+    dovecot(); columbine(); fasces(); fret()
+    trident(); crook()
