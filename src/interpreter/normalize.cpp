@@ -345,6 +345,7 @@ const rewrite VOCABULARY_REWRITES[VOCABULARY_REWRITE_COUNT] = {
     {" shepherds' crook", " sheepcrook", 0},
     // The frets of a field fretty are its pieces, not charges of their own.
     {" joints of the frets", " joints of the fretty", 0},
+    {"like the field", nullptr, 1}, // of the field, as "as the field"
 
     // Words the book glues together or writes apart.
     {" demilion", " demi lion", 0},       // "demi-lions", its hyphen gone

@@ -48,6 +48,11 @@ TEST_F(CorpusWords, PhrasesOfTheBookReadAsTheWordsTheyMean) {
         {"Per chev. az. and gu. two harts counter trippant or",
          "Per chev. az. and gu. two harts counterpassant or"},
         {"Az. two bars counter embattled erm.", "Az. two bars counterembattled erm."},
+        // "like the field" names the field's tincture, as "as the field" does.
+        {"Gu. on a cross arg. five mullets of the first a chief as the second charged with three "
+         "escallops like the field.",
+         "Gu. on a cross arg. five mullets of the first a chief as the second charged with three "
+         "escallops gu."},
     };
     for (const same_row& r : rows) expect_drawn_as(r);
 }
@@ -65,6 +70,11 @@ TEST_F(CorpusWords, DetailsAreReadAndDrawNothing) {
          "Arg. a bend betw. six bees volant sa."},
         {"Arg. on a chev. az. two daggers chevronwise arg.",
          "Arg. on a chev. az. two daggers arg."},
+        {"Gu. a lamb pass. arg. bearing a banner or", "Gu. a lamb pass. arg. carrying a banner or"},
+        {"Gu. three annulets or stoned az.", "Gu. three annulets or gemmed az."},
+        {"Arg. a castle in perspective gu.", "Arg. a castle gu."},
+        {"Sa. three lions ramp. arg. the whole within a bordure or",
+         "Sa. three lions ramp. arg. all within a bordure or"},
     };
     for (const same_row& r : rows) expect_drawn_as(r);
 }
