@@ -346,6 +346,21 @@ const rewrite VOCABULARY_REWRITES[VOCABULARY_REWRITE_COUNT] = {
     // The frets of a field fretty are its pieces, not charges of their own.
     {" joints of the frets", " joints of the fretty", 0},
     {"like the field", nullptr, 1}, // of the field, as "as the field"
+    // Other names of the book for charges drawn by a picture of the same thing.
+    {" shoveler", " duck", 0},                    // as the shoveller
+    {" increscents", " crescents increscent", 0}, // crescents, horns to dexter
+    {"gemring", "ring", 0},                       // "gem-rings"
+    {" gem ring", " ring", 0},
+    {"gadflies", "flies", 0}, // the gadfly, the gad-bee: the fly
+    {"gadfly", "fly", 0},
+    {"gadbees", "flies", 0},
+    {"gadbee", "fly", 0},
+    {"fermail", "buckle", 0},     // the fermail is the buckle
+    {"reapinghook", "sickle", 0}, // "reaping-hooks"
+    {"reaping hook", "sickle", 0},
+    {" primrose", " quatrefoil", 0}, // the primrose is drawn as the quatrefoil
+    {" rests ", " clarions ", 0},    // the rest (the organ rest) is the clarion
+    {" a rest ", " a clarion ", 0},
 
     // Words the book glues together or writes apart.
     {" demilion", " demi lion", 0},       // "demi-lions", its hyphen gone

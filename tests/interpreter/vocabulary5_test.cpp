@@ -48,6 +48,18 @@ TEST_F(CorpusWords, PhrasesOfTheBookReadAsTheWordsTheyMean) {
         {"Per chev. az. and gu. two harts counter trippant or",
          "Per chev. az. and gu. two harts counterpassant or"},
         {"Az. two bars counter embattled erm.", "Az. two bars counterembattled erm."},
+        // Other names for charges drawn by a picture of the same thing.
+        {"Gu. on a bend arg. three shovelers sa.", "Gu. on a bend arg. three ducks sa."},
+        {"Erm. three increscents gu.", "Erm. three crescents increscent gu."},
+        {"Per chev. gu. and or three gem-rings counterchanged.",
+         "Per chev. gu. and or three rings counterchanged."},
+        {"Arg. a bend betw. three gadflies volant sa.", "Arg. a bend betw. three flies volant sa."},
+        {"Sa. a cross betw. four gadbees or.", "Sa. a cross betw. four flies or."},
+        {"Az. three fermails or.", "Az. three buckles or."},
+        {"Gu. three reaping-hooks arg.", "Gu. three sickles arg."},
+        {"Arg. on a fess az. three primroses of the field.",
+         "Arg. on a fess az. three quatrefoils of the field."},
+        {"Gu. a chev. arg. betw. three rests or.", "Gu. a chev. arg. betw. three clarions or."},
         // "like the field" names the field's tincture, as "as the field" does.
         {"Gu. on a cross arg. five mullets of the first a chief as the second charged with three "
          "escallops like the field.",
@@ -94,6 +106,10 @@ TEST_F(CorpusWords, CorpusChargesAreDrawnByPicturesOfTheirOwn) {
         {"Arg. a chev. betw. three flies sa.", "chevron 1 Sable; flies 3 Sable between",
          "flie.blz"},
         {"Az. three tridents or", "tridents 3 Or", "trident.blz"},
+        {"Erm. on a bend sa. three whale's heads erased or.", "bend 1 Sable; whales.hd 3 Or",
+         "whale.hd"},
+        {"Paly arg. and gu. a bordure az. on a canton of the second a spur or.",
+         "bordure 1 Azure; canton 1 Gules; spur 1 Or", "spur.blz"},
         {"Sa. two shepherd's crooks in saltire or betw. three garbs of the second.",
          "sheepcrooks 2 Or in 6; garbs 3 Or between", "sheepcro.blz garb.blz"},
     };

@@ -389,6 +389,42 @@ def crook():
          'L30 32 C26 32 24 28 24 24 C24 16 30 12 36 12 C44 12 48 18 48 26 L48 100 Z']
     write('crook', ["A shepherd's crook: a staff erect, its hook curled over to dexter."], L)
 
+# The spur: the heel band, a hoop open to sinister, its neck to dexter
+# ending in the rowel, a mullet of six points pierced; the strap's buckle
+# holes at the hoop's ends.
+def spur():
+    L = ['fill M96 30 C60 24 44 38 44 50 C44 62 60 76 96 70 L96 62 C66 66 54 58 54 50 '
+         'C54 42 66 34 96 38 Z',
+         'fill ' + rect(22, 47, 46, 53)]
+    pts = []
+    for k in range(12):
+        a = math.pi * k / 6
+        rr = 20 if k % 2 == 0 else 8
+        pts.append((18 + rr * math.cos(a), 50 + rr * math.sin(a)))
+    L.append('evenodd ' + poly(pts)[:-2] + ' Z ' + circle(18, 50, 3.5))
+    L.append('cut ' + circle(92, 34, 2.2))
+    L.append('cut ' + circle(92, 66, 2.2))
+    write('spur', ['A spur: the heel band open to sinister, the neck to dexter, the rowel pierced.'], L)
+
+# The whale's head erased: the great blunt head of the sea beast facing
+# dexter, its long mouth and small eye, the neck torn off in jags.
+def whale_head():
+    L = ['fill M10 26 C22 14 52 12 76 18 L86 22 L79 30 L90 36 L81 43 L92 50 L81 57 L90 64 '
+         'L79 70 L84 76 C62 84 40 84 24 78 C14 74 8 68 9 60 C5 50 4 36 10 26 Z',
+         'cut M8 56 C24 56 44 54 64 50 C46 58 28 64 12 68 Z',
+         'cut ' + circle(56, 36, 3.6)]
+    write('whale-head', ["A whale's head erased: the blunt head, its long mouth, the neck torn off."], L)
+
+# The whale naiant: the great blunt head to dexter, the long body
+# narrowing to the tail's flukes, a fin beneath, the mouth and eye marked.
+def whale():
+    L = ['fill M4 40 C4 26 20 22 40 24 C60 26 74 34 84 42 L92 34 C96 30 100 30 100 34 '
+         'L94 46 L100 58 C100 62 96 62 92 58 L84 50 C74 58 58 66 38 66 C18 66 4 58 4 40 Z',
+         'fill M34 64 L44 76 L50 64 Z',
+         'cutstroke 2.4 M5 50 C16 52 28 52 36 50',
+         'cut ' + circle(30, 40, 3)]
+    write('whale', ['A whale naiant: the blunt head to dexter, the body narrowing to the flukes.'], L)
+
 if __name__ == '__main__':
     fountain(); fetterlock(); hank(); gillyflower(); calvary(); club()
     peacock(); pomegranate(); woolpack(); staple(); whelk()
@@ -396,4 +432,4 @@ if __name__ == '__main__':
     knife(); candlestick(); saddle(); maiden_head()
     sceptre(); fleam(); battering_ram(); chisel(); purse(); sphere(); harrow()
     dovecot(); columbine(); fasces(); fret()
-    trident(); crook()
+    trident(); crook(); spur(); whale_head(); whale()
