@@ -361,6 +361,7 @@ const rewrite VOCABULARY_REWRITES[VOCABULARY_REWRITE_COUNT] = {
     {" primrose", " quatrefoil", 0}, // the primrose is drawn as the quatrefoil
     {" rests ", " clarions ", 0},    // the rest (the organ rest) is the clarion
     {" a rest ", " a clarion ", 0},
+    {" lucy's", " fish's", 0}, // the pike's head, as the lucy is the fish
 
     // Words the book glues together or writes apart.
     {" demilion", " demi lion", 0},       // "demi-lions", its hyphen gone

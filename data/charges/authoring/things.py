@@ -425,6 +425,16 @@ def whale():
          'cut ' + circle(30, 40, 3)]
     write('whale', ['A whale naiant: the blunt head to dexter, the body narrowing to the flukes.'], L)
 
+# The coronel: the head of a tilting lance, a socket ending in a little
+# crown of three blunt points, upright.
+def coronel():
+    L = ['fill ' + rect(38, 44, 62, 100),
+         'fill M20 46 L80 46 L82 34 L90 10 L74 26 L64 4 L54 26 L50 2 L46 26 L36 4 L26 26 '
+         'L10 10 L18 34 Z',
+         'cutstroke 2.4 M38 56 L62 56',
+         'cutstroke 2.4 M38 88 L62 88']
+    write('coronel', ['A coronel: the head of a tilting lance, its socket and crown of blunt points.'], L)
+
 if __name__ == '__main__':
     fountain(); fetterlock(); hank(); gillyflower(); calvary(); club()
     peacock(); pomegranate(); woolpack(); staple(); whelk()
@@ -432,4 +442,4 @@ if __name__ == '__main__':
     knife(); candlestick(); saddle(); maiden_head()
     sceptre(); fleam(); battering_ram(); chisel(); purse(); sphere(); harrow()
     dovecot(); columbine(); fasces(); fret()
-    trident(); crook(); spur(); whale_head(); whale()
+    trident(); crook(); spur(); whale_head(); whale(); coronel()
