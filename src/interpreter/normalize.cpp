@@ -361,7 +361,13 @@ const rewrite VOCABULARY_REWRITES[VOCABULARY_REWRITE_COUNT] = {
     {" primrose", " quatrefoil", 0}, // the primrose is drawn as the quatrefoil
     {" rests ", " clarions ", 0},    // the rest (the organ rest) is the clarion
     {" a rest ", " a clarion ", 0},
-    {" lucy's", " fish's", 0}, // the pike's head, as the lucy is the fish
+    {" lucy's", " fish's", 0},          // the pike's head, as the lucy is the fish
+    {"frasier", "cinquefoil", 0},       // the fraise: the cinquefoil, as the book also names it
+    {" slip of oak", " oak branch", 0}, // a slip is a sprig: the branch
+    {" oak slip", " oak branch", 0},
+    {" three masted", nullptr, 0}, // "a three masted ship" is the ship
+    {" two masted", nullptr, 0},
+    {" entoyre of ", " charged with ", 0}, // a bordure entoyre: charged with things
 
     // Words the book glues together or writes apart.
     {" demilion", " demi lion", 0},       // "demi-lions", its hyphen gone

@@ -60,6 +60,11 @@ TEST_F(CorpusWords, PhrasesOfTheBookReadAsTheWordsTheyMean) {
         {"Arg. on a fess az. three primroses of the field.",
          "Arg. on a fess az. three quatrefoils of the field."},
         {"Gu. a chev. arg. betw. three rests or.", "Gu. a chev. arg. betw. three clarions or."},
+        {"Az. three frasiers arg.", "Az. three cinquefoils arg."},
+        {"Az. three boar's heads erased within a bordure or entoyre of crescents gu.",
+         "Az. three boar's heads erased within a bordure or charged with crescents gu."},
+        {"Arg. a three masted ship under sail ppr.", "Arg. a ship under sail ppr."},
+        {"Az. an eagle rising wings overt or", "Az. an eagle rising wings expanded or"},
         // "like the field" names the field's tincture, as "as the field" does.
         {"Gu. on a cross arg. five mullets of the first a chief as the second charged with three "
          "escallops like the field.",
