@@ -368,6 +368,11 @@ const rewrite VOCABULARY_REWRITES[VOCABULARY_REWRITE_COUNT] = {
     {" three masted", nullptr, 0}, // "a three masted ship" is the ship
     {" two masted", nullptr, 0},
     {" entoyre of ", " charged with ", 0}, // a bordure entoyre: charged with things
+    {" fleur delis", " fleurdelis", 0},    // "fleurs delis", the hyphens printed as a blank
+    // The moor's (blackamoor's) head is the man's head, sable when proper.
+    {" moor's heads proper", " man's heads sable", 0},
+    {" moor's head proper", " man's head sable", 0},
+    {" moor's head", " man's head", 0},
 
     // Words the book glues together or writes apart.
     {" demilion", " demi lion", 0},       // "demi-lions", its hyphen gone
