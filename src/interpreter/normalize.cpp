@@ -373,6 +373,8 @@ const rewrite VOCABULARY_REWRITES[VOCABULARY_REWRITE_COUNT] = {
     {" moor's heads proper", " man's heads sable", 0},
     {" moor's head proper", " man's head sable", 0},
     {" moor's head", " man's head", 0},
+    {"steelcap", "helmet", 0}, // the steel cap is the morion: the helmet
+    {"steel cap", "helmet", 0},
 
     // Words the book glues together or writes apart.
     {" demilion", " demi lion", 0},       // "demi-lions", its hyphen gone

@@ -64,6 +64,12 @@ TEST_F(CorpusWords, PhrasesOfTheBookReadAsTheWordsTheyMean) {
         {"Arg. a fess indented az. in chief three fleurs delis gu.",
          "Arg. a fess indented az. in chief three fleurs-de-lis gu."},
         {"Az. three cotton hanks or.", "Az. three hanks or."},
+        {"Arg. a chev. betw. three steel caps sa.", "Arg. a chev. betw. three helmets sa."},
+        {"Per pale or and arg. an eagle displ. perched on a ragged staff sa.",
+         "Per pale or and arg. an eagle displ. perched on a staff sa."},
+        {"Az. a pelican in piety or the nest vert.", "Az. a pelican in piety or."},
+        {"Sa. a chev. betw. three legs couped at the knee arg.",
+         "Sa. a chev. betw. three legs arg."},
         {"Arg. on a fess betw. three bay leaves vert a rose or.",
          "Arg. on a fess betw. three leaves vert a rose or."},
         // A moor's head is the man's head, and black when proper.
