@@ -375,6 +375,10 @@ const rewrite VOCABULARY_REWRITES[VOCABULARY_REWRITE_COUNT] = {
     {" moor's head", " man's head", 0},
     {"steelcap", "helmet", 0}, // the steel cap is the morion: the helmet
     {"steel cap", "helmet", 0},
+    {" flames of fire", " flames", 0}, // the flame's picture
+    {" flame of fire", " flame", 0},
+    {"woodmen", "men", 0},  // the wild men: the man's figure, as the woodman
+    {" men ", " mans ", 0}, // several men: the man's figure, as "men's" reads
 
     // Words the book glues together or writes apart.
     {" demilion", " demi lion", 0},       // "demi-lions", its hyphen gone
