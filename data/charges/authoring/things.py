@@ -435,6 +435,32 @@ def coronel():
          'cutstroke 2.4 M38 88 L62 88']
     write('coronel', ['A coronel: the head of a tilting lance, its socket and crown of blunt points.'], L)
 
+# The fleece: a ram's skin hanging by a band round its middle from a ring,
+# the head and the legs hanging down, the wool scalloped along its edges.
+def fleece():
+    body = []
+    n = 14
+    for i in range(n + 1):  # the woolly back, scalloped
+        x = 18 + 64 * i / n
+        body.append((x, 34 - (2.5 if i % 2 else 0)))
+    for i in range(n + 1):  # the belly, scalloped
+        x = 82 - 64 * i / n
+        body.append((x, 62 + (2.5 if i % 2 else 0)))
+    L = ['fill ' + poly(body),
+         # the head hanging at dexter, its muzzle downward, a curled horn
+         'fill M22 36 C12 40 8 52 8 64 C8 76 12 84 18 86 C24 84 26 74 26 62 Z',
+         'evenodd ' + circle(20, 44, 8)[:-2] + ' Z ' + circle(20, 44, 4),
+         # the legs hanging
+         'fill ' + rect(30, 60, 36, 90), 'fill ' + rect(40, 60, 46, 86),
+         'fill ' + rect(62, 60, 68, 86), 'fill ' + rect(72, 60, 78, 90),
+         # the tail at sinister, the band and the ring it hangs by
+         'fill M82 40 C90 44 92 56 88 66 L84 64 C86 56 84 48 80 44 Z',
+         'fill ' + rect(46, 14, 54, 36),
+         'evenodd ' + circle(50, 10, 8)[:-2] + ' Z ' + circle(50, 10, 4.5)]
+    L.append('cutstroke 2 M46 36 L46 62')
+    L.append('cutstroke 2 M54 36 L54 62')
+    write('fleece', ['A fleece: a ram\'s skin hanging by a band from a ring, head and legs hanging.'], L)
+
 if __name__ == '__main__':
     fountain(); fetterlock(); hank(); gillyflower(); calvary(); club()
     peacock(); pomegranate(); woolpack(); staple(); whelk()
@@ -442,4 +468,4 @@ if __name__ == '__main__':
     knife(); candlestick(); saddle(); maiden_head()
     sceptre(); fleam(); battering_ram(); chisel(); purse(); sphere(); harrow()
     dovecot(); columbine(); fasces(); fret()
-    trident(); crook(); spur(); whale_head(); whale(); coronel()
+    trident(); crook(); spur(); whale_head(); whale(); coronel(); fleece()
