@@ -130,6 +130,7 @@ TEST_F(CorpusWords, CorpusChargesAreDrawnByPicturesOfTheirOwn) {
         {"Arg. a chev. betw. three flies sa.", "chevron 1 Sable; flies 3 Sable between",
          "flie.blz"},
         {"Az. three tridents or", "tridents 3 Or", "trident.blz"},
+        {"Or three boots sa.", "boots 3 Sable", "boot.blz"},
         {"Arg. two bars az. on a chief of the last a golden fleece or.",
          "bars 2 Azure; chief 1 Azure; fleece 1 Or", "fleece.blz"},
         {"Gu. three demi woodmen in fess betw. nine crosses crosslet or.",
