@@ -377,11 +377,15 @@ const rewrite VOCABULARY_REWRITES[VOCABULARY_REWRITE_COUNT] = {
     {"steel cap", "helmet", 0},
     {" flames of fire", " flames", 0}, // the flame's picture
     {" flame of fire", " flame", 0},
-    {"woodmen", "men", 0},            // the wild men: the man's figure, as the woodman
-    {" men ", " mans ", 0},           // several men: the man's figure, as "men's" reads
-    {" whelk shell", " whelk", 0},    // the whelk is the shell
-    {" cock bird", " bird", 0},       // a cock pheasant, as "pheasant" reads: the bird
-    {" golden fleece", " fleece", 0}, // the fleece, of its own tincture as blazoned
+    {"woodmen", "men", 0},                // the wild men: the man's figure, as the woodman
+    {" men ", " mans ", 0},               // several men: the man's figure, as "men's" reads
+    {" whelk shell", " whelk", 0},        // the whelk is the shell
+    {" cock bird", " bird", 0},           // a cock pheasant, as "pheasant" reads: the bird
+    {" golden fleece", " fleece", 0},     // the fleece, of its own tincture as blazoned
+    {"passionnails", "passion nails", 0}, // "passion-nails"
+    {" turretted", " towered", 0},
+    {" turreted", " towered", 0},
+    {" turret", " tower", 0}, // the small tower: the tower
 
     // Words the book glues together or writes apart.
     {" demilion", " demi lion", 0},       // "demi-lions", its hyphen gone
