@@ -385,7 +385,10 @@ const rewrite VOCABULARY_REWRITES[VOCABULARY_REWRITE_COUNT] = {
     {"passionnails", "passion nails", 0}, // "passion-nails"
     {" turretted", " towered", 0},
     {" turreted", " towered", 0},
-    {" turret", " tower", 0}, // the small tower: the tower
+    {" turret", " tower", 0},                      // the small tower: the tower
+    {" demihorse", " demi horse", 0},              // "demi-horse", as " demilion"
+    {"gosfalcon", "falcon", 0},                    // the goshawk, as "hawk" reads
+    {" ostrich's feather", " ostrich feather", 0}, // the feather alone
 
     // Words the book glues together or writes apart.
     {" demilion", " demi lion", 0},       // "demi-lions", its hyphen gone
