@@ -137,6 +137,7 @@ TEST_F(CorpusWords, CorpusChargesAreDrawnByPicturesOfTheirOwn) {
         {"Sa. a fess or betw. three asses pass. arg.", "fess 1 Or; asses.2 3 Argent between",
          "asse.blz"},
         {"Sa. an ass arg.", "ass 1 Argent", "as.blz"},
+        {"Arg. an ass's head erased sa.", "asss.hd 1 Sable", "ass.hd"},
         {"Arg. a chev. betw. three flies sa.", "chevron 1 Sable; flies 3 Sable between",
          "flie.blz"},
         {"Az. three tridents or", "tridents 3 Or", "trident.blz"},
