@@ -320,6 +320,76 @@ const rewrite VOCABULARY_REWRITES[VOCABULARY_REWRITE_COUNT] = {
     {"ryestalks", "grainears", 0},   // stalks of rye: ears of grain
     {" the fasces", " a fasces", 0}, // the one bundle, as the book names it
 
+    // The fifth round: phrases of the book read as the words they mean.
+    {" at full speed", " courant", 0}, // a beast running
+    {" in full speed", " courant", 0},
+    {" over the whole ", " over all ", 0},
+    {" en arriere", " arriere", 0}, // volant en arriere: flying away
+    {" counter embattled", " counterembattled", 0},
+    {" counter compony", " countercompony", 0},
+    {" counter trippant", " counterpassant", 0}, // two stags passing each other
+    // Numbered foils printed with a blank for the hyphen ("3 foils").
+    {" 3 foils", " trefoils", 0},
+    {" 3 foil ", " trefoil ", 0},
+    {" 4 foils", " quatrefoils", 0},
+    {" 4 foil ", " quatrefoil ", 0},
+    {" 5 foils", " cinquefoils", 0},
+    {" 5 foil ", " cinquefoil ", 0},
+    {" five foils", " cinquefoils", 0},
+    {" five foil ", " cinquefoil ", 0},
+    {" 6 foils", " sexfoils", 0},
+    {" 6 foil ", " sexfoil ", 0},
+    // The shepherd's crook borne; a crook alone is the head of a crosier
+    // or a pilgrim's staff, a part of that charge.
+    {" shepherd's crook", " sheepcrook", 0},
+    {" shepherds' crook", " sheepcrook", 0},
+    // The frets of a field fretty are its pieces, not charges of their own.
+    {" joints of the frets", " joints of the fretty", 0},
+    {"like the field", nullptr, 1}, // of the field, as "as the field"
+    // Other names of the book for charges drawn by a picture of the same thing.
+    {" shoveler", " duck", 0},                    // as the shoveller
+    {" increscents", " crescents increscent", 0}, // crescents, horns to dexter
+    {"gemring", "ring", 0},                       // "gem-rings"
+    {" gem ring", " ring", 0},
+    {"gadflies", "flies", 0}, // the gadfly, the gad-bee: the fly
+    {"gadfly", "fly", 0},
+    {"gadbees", "flies", 0},
+    {"gadbee", "fly", 0},
+    {"fermail", "buckle", 0},     // the fermail is the buckle
+    {"reapinghook", "sickle", 0}, // "reaping-hooks"
+    {"reaping hook", "sickle", 0},
+    {" primrose", " quatrefoil", 0}, // the primrose is drawn as the quatrefoil
+    {" rests ", " clarions ", 0},    // the rest (the organ rest) is the clarion
+    {" a rest ", " a clarion ", 0},
+    {" lucy's", " fish's", 0},          // the pike's head, as the lucy is the fish
+    {"frasier", "cinquefoil", 0},       // the fraise: the cinquefoil, as the book also names it
+    {" slip of oak", " oak branch", 0}, // a slip is a sprig: the branch
+    {" oak slip", " oak branch", 0},
+    {" three masted", nullptr, 0}, // "a three masted ship" is the ship
+    {" two masted", nullptr, 0},
+    {" entoyre of ", " charged with ", 0}, // a bordure entoyre: charged with things
+    {" fleur delis", " fleurdelis", 0},    // "fleurs delis", the hyphens printed as a blank
+    // The moor's (blackamoor's) head is the man's head, sable when proper.
+    {" moor's heads proper", " man's heads sable", 0},
+    {" moor's head proper", " man's head sable", 0},
+    {" moor's head", " man's head", 0},
+    {"steelcap", "helmet", 0}, // the steel cap is the morion: the helmet
+    {"steel cap", "helmet", 0},
+    {" flames of fire", " flames", 0}, // the flame's picture
+    {" flame of fire", " flame", 0},
+    {"woodmen", "men", 0},                // the wild men: the man's figure, as the woodman
+    {" men ", " mans ", 0},               // several men: the man's figure, as "men's" reads
+    {" whelk shell", " whelk", 0},        // the whelk is the shell
+    {" cock bird", " bird", 0},           // a cock pheasant, as "pheasant" reads: the bird
+    {" golden fleece", " fleece", 0},     // the fleece, of its own tincture as blazoned
+    {"passionnails", "passion nails", 0}, // "passion-nails"
+    {" turretted", " towered", 0},
+    {" turreted", " towered", 0},
+    {" turret", " tower", 0},                      // the small tower: the tower
+    {" demihorse", " demi horse", 0},              // "demi-horse", as " demilion"
+    {"gosfalcon", "falcon", 0},                    // the goshawk, as "hawk" reads
+    {" ostrich's feather", " ostrich feather", 0}, // the feather alone
+
     // Words the book glues together or writes apart.
     {" demilion", " demi lion", 0},       // "demi-lions", its hyphen gone
     {" six pointed ", " sixpointed ", 0}, // as "six-pointed" reads

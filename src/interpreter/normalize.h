@@ -23,7 +23,7 @@ extern const rewrite REWRITES[REWRITE_COUNT];
 // The armorials' names for pieces the program draws under another name, and
 // their phrases the grammar reads in another form: run after the rewrites
 // above, so nothing those make is changed unless it holds one of these.
-constexpr int VOCABULARY_REWRITE_COUNT = 188;
+constexpr int VOCABULARY_REWRITE_COUNT = 250;
 extern const rewrite VOCABULARY_REWRITES[VOCABULARY_REWRITE_COUNT];
 
 // The name a tincture slot (1 to 3) inserts: the plain tincture mention in

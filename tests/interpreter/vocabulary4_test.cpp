@@ -5,31 +5,9 @@
 
 #include "fixture.h"
 #include "groups_said.h"
+#include "pictures_drawn.h"
 
 namespace {
-
-// The picture files the charges are drawn from, blank-separated, each once.
-std::string pictures() {
-    std::string out;
-    for (int i = 0; i < blazon_coat.paint_count; ++i) {
-        const coat_paint& p = blazon_coat.paints[i];
-        if (p.op != PAINT_CHARGE || !p.path[0]) continue;
-        std::string path = p.stand_by ? "stand-by" : p.path;
-        size_t slash = path.find_last_of("\\/");
-        if (slash != std::string::npos) path = path.substr(slash + 1);
-        if ((' ' + out + ' ').find(' ' + path + ' ') != std::string::npos) continue;
-        if (!out.empty()) out += ' ';
-        out += path;
-    }
-    return out;
-}
-
-// A blazon of the corpus, the groups it gives and the pictures drawn.
-struct read_row {
-    const char* blazon;
-    const char* groups;
-    const char* pictures;
-};
 
 // The pipeline's fixture with the check of a row: nothing left not
 // understood, the groups as said, and the pictures named.

@@ -155,7 +155,7 @@ TEST_F(Pipeline, AnUnknownWordNeverChangesHowTheUnderstoodWordsDraw) {
     };
     const row rows[] = {
         {"Gules a fess dancettv or", "Gules a fess or", "dancettv"},
-        {"Argent a bend masculy gules", "Argent a bend gules", "masculy"},
+        {"Argent a bend mascuiy gules", "Argent a bend gules", "mascuiy"},
         {"Azure a chevron xyzzy or between three mullets argent",
          "Azure a chevron or between three mullets argent", "xyzzy"},
     };

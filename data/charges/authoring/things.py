@@ -338,10 +338,134 @@ def fasces():
     L.append('fill ' + rect(34, 4, 50, 24))
     write('fasces', ['The fasces: a bundle of rods bound with straps, an axe-head at the top to dexter.'], L)
 
+# The fret: a saltire couped interlaced with a mascle, each band passing
+# over and under the other in turn; the thin cuts are the bands' edges
+# where one lies over the other.
+def fret():
+    R, r = 45, 30  # the mascle's outer and inner half-diagonals
+    b = 6.5        # the saltire band's half-width
+    w = b * math.sqrt(2)  # the band's half-width across x - y (or x + y)
+    e, d = 3 + b / math.sqrt(2), 3 - b / math.sqrt(2)
+    L = ['fill ' + poly([(3 + e - 3, d), (100 - d, 100 - e), (100 - e, 100 - d), (d, e)]),
+         'fill ' + poly([(100 - e, d), (100 - d, e), (e, 100 - d), (d, 100 - e)]),
+         'evenodd ' + poly([(50, 50 - R), (50 + R, 50), (50, 50 + R), (50 - R, 50)])[:-2] + ' Z ' +
+         poly([(50, 50 - r), (50 + r, 50), (50, 50 + r), (50 - r, 50)])]
+    def cut_along(diff_sign, offset, lo, hi):
+        # A cut along the line x - y = offset (diff_sign 1) or y - x = offset
+        # (diff_sign -1), between x + y = lo and x + y = hi, a little past both.
+        lo, hi = lo - 2, hi + 2
+        if diff_sign > 0:
+            a = ((lo + offset) / 2, (lo - offset) / 2); c = ((hi + offset) / 2, (hi - offset) / 2)
+        else:
+            a = ((lo - offset) / 2, (lo + offset) / 2); c = ((hi - offset) / 2, (hi + offset) / 2)
+        L.append('cutstroke 2.4 M%s %s L%s %s' % (f(a[0]), f(a[1]), f(c[0]), f(c[1])))
+    # The dexter band over the mascle at its upper and lower sides.
+    for off in (w, -w):
+        cut_along(1, off, 100 - R, 100 - r)
+        cut_along(1, off, 100 + r, 100 + R)
+    # The mascle over the sinister band at its right and left sides.
+    for off in (R, r):
+        cut_along(1, off, 100 - w, 100 + w)
+        cut_along(-1, off, 100 - w, 100 + w)
+    # The dexter band over the sinister one in the middle.
+    for off in (w, -w):
+        cut_along(1, off, 100 - w, 100 + w)
+    write('fret', ['A fret: a saltire couped interlaced with a mascle.'], L)
+
+# The trident: a staff erect, its head of three prongs, each barbed, on a
+# crossbar.
+def trident():
+    L = ['fill ' + rect(46, 30, 54, 100),
+         'fill ' + rect(18, 30, 82, 38)]
+    for x in (22, 50, 78):
+        L.append('fill ' + rect(x - 4, 8, x + 4, 34))
+        L.append('fill ' + poly([(x - 9, 12), (x, 0), (x + 9, 12), (x + 4, 12), (x + 4, 16), (x - 4, 16), (x - 4, 12)]))
+    write('trident', ['A trident: a staff erect, its head of three barbed prongs.'], L)
+
+# The shepherd's crook: a staff erect, its head a hook curled over to
+# dexter.
+def crook():
+    L = ['fill M56 100 L56 26 C56 10 46 4 36 4 C24 4 16 12 16 24 C16 34 22 40 30 40 '
+         'L30 32 C26 32 24 28 24 24 C24 16 30 12 36 12 C44 12 48 18 48 26 L48 100 Z']
+    write('crook', ["A shepherd's crook: a staff erect, its hook curled over to dexter."], L)
+
+# The spur: the heel band, a hoop open to sinister, its neck to dexter
+# ending in the rowel, a mullet of six points pierced; the strap's buckle
+# holes at the hoop's ends.
+def spur():
+    L = ['fill M96 30 C60 24 44 38 44 50 C44 62 60 76 96 70 L96 62 C66 66 54 58 54 50 '
+         'C54 42 66 34 96 38 Z',
+         'fill ' + rect(22, 47, 46, 53)]
+    pts = []
+    for k in range(12):
+        a = math.pi * k / 6
+        rr = 20 if k % 2 == 0 else 8
+        pts.append((18 + rr * math.cos(a), 50 + rr * math.sin(a)))
+    L.append('evenodd ' + poly(pts)[:-2] + ' Z ' + circle(18, 50, 3.5))
+    L.append('cut ' + circle(92, 34, 2.2))
+    L.append('cut ' + circle(92, 66, 2.2))
+    write('spur', ['A spur: the heel band open to sinister, the neck to dexter, the rowel pierced.'], L)
+
+# The whale's head erased: the great blunt head of the sea beast facing
+# dexter, its long mouth and small eye, the neck torn off in jags.
+def whale_head():
+    L = ['fill M10 26 C22 14 52 12 76 18 L86 22 L79 30 L90 36 L81 43 L92 50 L81 57 L90 64 '
+         'L79 70 L84 76 C62 84 40 84 24 78 C14 74 8 68 9 60 C5 50 4 36 10 26 Z',
+         'cut M8 56 C24 56 44 54 64 50 C46 58 28 64 12 68 Z',
+         'cut ' + circle(56, 36, 3.6)]
+    write('whale-head', ["A whale's head erased: the blunt head, its long mouth, the neck torn off."], L)
+
+# The whale naiant: the great blunt head to dexter, the long body
+# narrowing to the tail's flukes, a fin beneath, the mouth and eye marked.
+def whale():
+    L = ['fill M4 40 C4 26 20 22 40 24 C60 26 74 34 84 42 L92 34 C96 30 100 30 100 34 '
+         'L94 46 L100 58 C100 62 96 62 92 58 L84 50 C74 58 58 66 38 66 C18 66 4 58 4 40 Z',
+         'fill M34 64 L44 76 L50 64 Z',
+         'cutstroke 2.4 M5 50 C16 52 28 52 36 50',
+         'cut ' + circle(30, 40, 3)]
+    write('whale', ['A whale naiant: the blunt head to dexter, the body narrowing to the flukes.'], L)
+
+# The coronel: the head of a tilting lance, a socket ending in a little
+# crown of three blunt points, upright.
+def coronel():
+    L = ['fill ' + rect(38, 44, 62, 100),
+         'fill M20 46 L80 46 L82 34 L90 10 L74 26 L64 4 L54 26 L50 2 L46 26 L36 4 L26 26 '
+         'L10 10 L18 34 Z',
+         'cutstroke 2.4 M38 56 L62 56',
+         'cutstroke 2.4 M38 88 L62 88']
+    write('coronel', ['A coronel: the head of a tilting lance, its socket and crown of blunt points.'], L)
+
+# The fleece: a ram's skin hanging by a band round its middle from a ring,
+# the head and the legs hanging down, the wool scalloped along its edges.
+def fleece():
+    body = []
+    n = 14
+    for i in range(n + 1):  # the woolly back, scalloped
+        x = 18 + 64 * i / n
+        body.append((x, 34 - (2.5 if i % 2 else 0)))
+    for i in range(n + 1):  # the belly, scalloped
+        x = 82 - 64 * i / n
+        body.append((x, 62 + (2.5 if i % 2 else 0)))
+    L = ['fill ' + poly(body),
+         # the head hanging at dexter, its muzzle downward, a curled horn
+         'fill M22 36 C12 40 8 52 8 64 C8 76 12 84 18 86 C24 84 26 74 26 62 Z',
+         'evenodd ' + circle(20, 44, 8)[:-2] + ' Z ' + circle(20, 44, 4),
+         # the legs hanging
+         'fill ' + rect(30, 60, 36, 90), 'fill ' + rect(40, 60, 46, 86),
+         'fill ' + rect(62, 60, 68, 86), 'fill ' + rect(72, 60, 78, 90),
+         # the tail at sinister, the band and the ring it hangs by
+         'fill M82 40 C90 44 92 56 88 66 L84 64 C86 56 84 48 80 44 Z',
+         'fill ' + rect(46, 14, 54, 36),
+         'evenodd ' + circle(50, 10, 8)[:-2] + ' Z ' + circle(50, 10, 4.5)]
+    L.append('cutstroke 2 M46 36 L46 62')
+    L.append('cutstroke 2 M54 36 L54 62')
+    write('fleece', ['A fleece: a ram\'s skin hanging by a band from a ring, head and legs hanging.'], L)
+
 if __name__ == '__main__':
     fountain(); fetterlock(); hank(); gillyflower(); calvary(); club()
     peacock(); pomegranate(); woolpack(); staple(); whelk()
     bomb(); pillar(); shuttle(); barnacle(); hedgehog(); shinbone()
     knife(); candlestick(); saddle(); maiden_head()
     sceptre(); fleam(); battering_ram(); chisel(); purse(); sphere(); harrow()
-    dovecot(); columbine(); fasces()
+    dovecot(); columbine(); fasces(); fret()
+    trident(); crook(); spur(); whale_head(); whale(); coronel(); fleece()
