@@ -210,3 +210,48 @@ void mark_illegible(char* text, size_t size) {
         p += std::strlen(mark) - 1;
     }
 }
+
+namespace {
+
+bool opens_aside(char c) {
+    return c == '(' || c == '[';
+}
+bool closes_aside(char c) {
+    return c == ')' || c == ']';
+}
+
+// Copies the aside of n characters at p to out, cut to fit with "...)".
+void copy_aside(const char* p, size_t n, char (&out)[ASIDE_SIZE]) {
+    constexpr size_t ROOM = ASIDE_SIZE - 1;
+    if (n <= ROOM) {
+        std::memcpy(out, p, n);
+        out[n] = 0;
+        return;
+    }
+    constexpr char CUT[] = "...)";
+    size_t keep = ROOM - (sizeof CUT - 1);
+    std::memcpy(out, p, keep);
+    std::memcpy(out + keep, CUT, sizeof CUT);
+}
+
+} // namespace
+
+int cut_asides(char* text, char (*asides)[ASIDE_SIZE], int max) {
+    int count = 0;
+    for (char* p = text; *p; ++p) {
+        if (!opens_aside(*p)) continue;
+        size_t n = 0;
+        int depth = 0;
+        do {
+            if (opens_aside(p[n])) ++depth;
+            if (closes_aside(p[n])) --depth;
+            ++n;
+        } while (p[n] && depth > 0);
+        if (count < max && asides) copy_aside(p, n, asides[count]);
+        ++count;
+        // A blank in its place keeps the words either side apart.
+        *p = ' ';
+        std::memmove(p + 1, p + n, std::strlen(p + n) + 1);
+    }
+    return count;
+}

@@ -66,3 +66,13 @@ void mark_illegible(char* text, size_t size);
 void spell_out_ellipsis(char* text, size_t size);
 // Whether the n characters at p are full stops only, four or more.
 bool is_illegible_run(const char* p, size_t n);
+
+// An aside: words a printed source puts in brackets ("four roses (or
+// cinquefoils) gu.", "(another, of eight)", "(probably meant for …)") are
+// its editor's remarks and alternatives, not the blazon. cut_asides removes
+// each bracketed span (round or square, nested ones within it, an unclosed
+// one to the end of the text) and leaves a blank in its place; it copies the
+// first `max` of them, brackets included and cut to fit with "...)" when
+// longer than ASIDE_SIZE - 1, to asides[]. Returns the number cut.
+constexpr int ASIDE_SIZE = 20;
+int cut_asides(char* text, char (*asides)[ASIDE_SIZE], int max);

@@ -126,3 +126,35 @@ TEST(TextReplace, AllEndsWhenTheReplacementHoldsThePattern) {
 }
 
 } // namespace
+
+// Bracketed asides are cut from the text and kept, whole or cut to fit; the
+// words either side stay apart; an unclosed one runs to the end; more than
+// the room are cut but not kept.
+TEST(TextAsides, CutAndKeptBounded) {
+    struct row {
+        const char* text;
+        const char* left;
+        int count;
+        const char* first;
+    } rows[] = {
+        {"four roses (or cinquefoils) gules", "four roses   gules", 1, "(or cinquefoils)"},
+        {"a fess(another a bend)or", "a fess or", 1, "(another a bend)"},
+        {"three bars [sic] (probably meant for barry) or", "three bars     or", 2, "[sic]"},
+        {"a lion (with (two) tails) or", "a lion   or", 1, "(with (two) tails)"},
+        {"a tower (triple-towered", "a tower  ", 1, "(triple-towered"},
+        {"a lion (probably meant for a leopard) or", "a lion   or", 1, "(probably meant...)"},
+        {"a bend argent) or", "a bend argent) or", 0, ""},
+    };
+    for (const row& r : rows) {
+        buffer b(r.text);
+        char asides[2][ASIDE_SIZE] = {};
+        EXPECT_EQ(cut_asides(b.bytes, asides, 2), r.count) << r.text;
+        EXPECT_EQ(b.str(), r.left) << r.text;
+        EXPECT_STREQ(asides[0], r.first) << r.text;
+    }
+    buffer many("a (1) b (2) c (3) d");
+    char one[1][ASIDE_SIZE] = {};
+    EXPECT_EQ(cut_asides(many.bytes, one, 1), 3);
+    EXPECT_EQ(many.str(), "a   b   c   d");
+    EXPECT_STREQ(one[0], "(1)");
+}
