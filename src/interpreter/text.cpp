@@ -19,9 +19,24 @@ bool matches_at(const char* pattern, size_t n, const char* p, bool nocase) {
     return true;
 }
 
+// The next place at or after p where the pattern's first character stands
+// (in either case when nocase), or null. The normalization searches the
+// line for some hundreds of patterns, most of them absent: the library's
+// scan for one or two characters finds that soonest.
+const char* next_first(const char* p, char first, bool nocase) {
+    char other = first;
+    if (nocase && first >= 'a' && first <= 'z') other = char(first - 'a' + 'A');
+    if (nocase && first >= 'A' && first <= 'Z') other = char(first - 'A' + 'a');
+    if (other == first) return std::strchr(p, first);
+    const char both[3] = {first, other, 0};
+    return std::strpbrk(p, both);
+}
+
 const char* find_in(const char* pattern, const char* text, bool nocase) {
     size_t n = std::strlen(pattern);
-    for (const char* p = text; *p != '\0'; ++p)
+    if (n == 0) return *text ? text : nullptr;
+    for (const char* p = next_first(text, pattern[0], nocase); p;
+         p = next_first(p + 1, pattern[0], nocase))
         if (matches_at(pattern, n, p, nocase)) return p;
     return nullptr;
 }
