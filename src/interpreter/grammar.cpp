@@ -36,6 +36,7 @@ constexpr int MAX_MULLET_POINTS = 9;               // a mullet of more points is
 constexpr const char* JESSANT_PICTURE = "leoplis"; // a leopard's face jessant-de-lys
 constexpr int LABEL_POINTS = 3;                    // a label's points when the blazon names none
 constexpr int MAX_LABEL_POINTS = 9;                // more are drawn as nine
+constexpr double CROSSED_SCALE = 1.5;              // two long charges crossed in saltire
 
 int& cur() {
     return grammar.cursor;
@@ -89,6 +90,21 @@ bool run_over() {
     return cur() >= count() || grammar.ended;
 }
 
+// "A crosier and a sword in saltire": two single charges of different kinds
+// in one arrangement, the position named after the second. Both are drawn
+// crossed, as two of a kind in saltire are; alone, the second would stand
+// over the first at the fess point.
+void cross_two_in_saltire() {
+    const int e = g(), d = g() - 1;
+    if (d < 0 || blazon.charge_count[e] != 1 || blazon.charge_count[d] != 1) return;
+    if (!blazon.group_in[e] || blazon.group_location[e] != ORDINARY_SALTIRE) return;
+    if (!is_charge_category(blazon.group_kind[e]) || !is_charge_category(blazon.group_kind[d]))
+        return;
+    if (blazon.group_in[d] || blazon.group_on[d] || blazon.group_between[d] || grammar.semy[d])
+        return;
+    cross_in_saltire(d, e, CROSSED_SCALE);
+}
+
 // Draws the group, opens the next one and steps back one word.
 void finish_group() {
     record_group(g());
@@ -96,6 +112,7 @@ void finish_group() {
     blazon.word_cursor = int16_t(cur());
     place_group();
     face_pair(g());
+    cross_two_in_saltire();
     if (blazon.group_on_breast[g()] > 0) lay_on_breast(g(), blazon.group_on_breast[g()] - 1);
     blazon.ordinary_variant = VARIANT_PLAIN;
     grammar.divided = 0;
@@ -509,6 +526,14 @@ void ordinary_word() {
     }
     if (at >= 0 && (is(at - 1, "and") || position_opens_charges(cur())) && has_kind()) {
         close_by_look_ahead(cur());
+        return;
+    }
+    // "Two keys in saltire wards in chief": a position after a part of the
+    // charges already in a position says which way that part points; the
+    // charges keep their arrangement.
+    if (at >= 0 && blazon.group_in[g()] && C(at - 1) == CATEGORY_UNDEFINED &&
+        !position_opens_charges(cur())) {
+        ++cur();
         return;
     }
     bool dexter = at >= 0 && is(cur() - 1, "dexter");

@@ -215,6 +215,13 @@ void move_group(int g, int x, int y, double scale);
 // lies on the ordinary before that is charged with it.
 void mark_of_difference(int g);
 
+// The one charge of group `first` and the one of group `second` crossed in
+// saltire about the fess point ("a crosier and a sword in saltire"), both
+// turned bendwise, the second mirrored to lie the other way; their
+// painting's entries follow. False (nothing moved) unless each group holds
+// one charge.
+bool cross_in_saltire(int first, int second, double scale);
+
 // Empties the ten groups (no tincture, no line, no pairing, no points, no
 // flags) and clears charge_bendwise.
 void clear_groups();

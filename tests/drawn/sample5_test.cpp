@@ -1,0 +1,46 @@
+// Faults a fifth sample of real blazons showed in how they draw: a charge
+// over all lost on charges of its own tincture, two different charges in
+// saltire drawn one over the other, and the arrangement of charges undone by
+// a word about one of their parts.
+// Judged from the pixels and the charges drawn.
+#include "drawn.h"
+
+namespace {
+
+TEST_F(Drawn, TwoDifferentChargesInSaltireAreCrossed) {
+    const struct {
+        const char* blazon;
+        int first, second; // charge indices of the pair crossed
+    } rows[] = {
+        {"Az. a crosier and a sword in saltire arg. on a chief of the last a thistle vert.", 0, 1},
+        {"Gu. a sword and a key in saltire or.", 0, 1},
+        // A part of the keys pointing in chief leaves them crossed.
+        {"Gu. two keys in saltire wards in chief addorsed arg. over all a sword in pale point "
+         "upwards.",
+         0, 1},
+    };
+    for (const auto& r : rows) {
+        ASSERT_TRUE(draw(r.blazon)) << r.blazon;
+        ASSERT_GT(blazon_coat.charge_count, r.second) << r.blazon;
+        const coat_charge& a = blazon_coat.charges[r.first];
+        const coat_charge& b = blazon_coat.charges[r.second];
+        EXPECT_TRUE(a.bendwise && b.bendwise) << r.blazon;
+        EXPECT_NE(a.mirrored, b.mirrored) << r.blazon;
+        EXPECT_EQ(a.x, 140) << r.blazon;
+        EXPECT_EQ(b.x, 140) << r.blazon;
+        EXPECT_EQ(a.y, b.y) << r.blazon;
+        EXPECT_TRUE(no_stand_by()) << r.blazon;
+    }
+}
+
+TEST_F(Drawn, AChargeOverAllOfTheTinctureBeneathIsOutlined) {
+    // The lamb lies mostly on the keys, both Or: only its sable outline
+    // tells it from them. Without it no sable is drawn at all.
+    ASSERT_TRUE(draw("Az. two keys in saltire over all a lamb couchant all or."));
+    EXPECT_EQ(blazon_coat.charge_count, 3);
+    EXPECT_GT(pixels(SABLE, 90, 70, 190, 170), 40);
+    ASSERT_TRUE(draw("Az. two keys in saltire or."));
+    EXPECT_EQ(pixels(SABLE, 0, 0, 280, 240), 0);
+}
+
+} // namespace
