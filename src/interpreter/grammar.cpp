@@ -105,11 +105,43 @@ void cross_two_in_saltire() {
     cross_in_saltire(d, e, CROSSED_SCALE);
 }
 
+// The charges of a group named in quarters of the field ("in the first
+// and fourth quarters a dove"): as many as named in each quarter, at its
+// middle, in a small row or two where there are several. Places them and
+// marks the group placed. False when the group names no quarter.
+bool place_in_quarters() {
+    const int16_t mask = blazon.group_quarters[g()];
+    if (mask == 0) return false;
+    // The middles of the four quarters; the lower two stand in from the
+    // sides, where the shield narrows.
+    constexpr int MIDDLES[4][2] = {{70, 60}, {210, 60}, {76, 165}, {204, 165}};
+    constexpr int STEP = 44; // between charges of one quarter
+    const int n = blazon.charge_count[g()] < 1 ? 1 : blazon.charge_count[g()];
+    blazon.picture_loaded = 0;
+    blazon.charge_scale = n == 1 ? 2.0 : n == 2 ? 3.0 : 3.5;
+    for (int q = 0; q < 4; ++q) {
+        if (!(mask & (1 << q))) continue;
+        // Rows of two above one ("two and one"), three and more in rows of three.
+        const int per_row = n <= 3 ? 2 : 3, rows = (n + per_row - 1) / per_row;
+        for (int k = 0; k < n && k < MAX_PER_ROW; ++k) {
+            const int row = k / per_row;
+            const int in_row = row == rows - 1 ? n - row * per_row : per_row;
+            const int col = k % per_row;
+            blazon.charge_x = int16_t(MIDDLES[q][0] + (2 * col - (in_row - 1)) * STEP / 2);
+            blazon.charge_y = int16_t(MIDDLES[q][1] + (2 * row - (rows - 1)) * STEP / 2);
+            place_charge();
+        }
+    }
+    grammar.rows[g()] = 1;
+    return true;
+}
+
 // Draws the group, opens the next one and steps back one word.
 void finish_group() {
     record_group(g());
     if (coat_group* r = coat_group_at(blazon_coat, g())) r->finished = true;
     blazon.word_cursor = int16_t(cur());
+    place_in_quarters();
     place_group();
     face_pair(g());
     cross_two_in_saltire();
@@ -1142,12 +1174,63 @@ bool the_single_charge(int c) {
     return true;
 }
 
+// Whether the field is quarterly: of four pieces gyronny, as normalization
+// reads "quarterly", or divided per cross ("quarterly per fess indented").
+bool field_quarterly() {
+    const coat_field& f = blazon_coat.field;
+    if (f.kind == FIELD_DIVIDED) return f.division == ORDINARY_CROSS;
+    return f.kind == FIELD_PIECES && f.division == ORDINARY_GYRONNY && f.piece_count == 4;
+}
+
+// "In the first quarter", "in the second and third quarters", "in the first,
+// second and fourth quarters", and on a quarterly field "in canton" (which
+// normalization makes of "in the first quarter"): the charges that follow
+// lie in those quarters, as many in each. The group before is complete
+// first. True when read.
+bool quarters_rule() {
+    const int c = cur();
+    if (!is(c, "in")) return false;
+    int16_t mask = 0;
+    int k = c + 1;
+    if (C(k) == CATEGORY_PARTITION && V(k) == ORDINARY_CANTON && field_quarterly() &&
+        position_opens_charges(k)) {
+        mask = 1;
+        ++k;
+    } else {
+        if (!is(k, "the")) return false;
+        constexpr const char* ORDINALS[] = {"first", "second", "third", "fourth"};
+        for (++k;; ++k) {
+            int q = -1;
+            for (int i = 0; i < 4; ++i)
+                if (is(k, ORDINALS[i])) q = i;
+            if (q >= 0)
+                mask = int16_t(mask | (1 << q));
+            else if (!is(k, "and") || mask == 0)
+                break;
+        }
+        if (mask == 0 || !(is(k, "quarter") || is(k, "quarters"))) return false;
+        ++k;
+    }
+    if (has_kind() && has_tincture()) {
+        finish_group();
+        cur() = c;
+        return true;
+    }
+    if (has_kind()) {
+        close_by_look_ahead(c);
+        return true;
+    }
+    blazon.group_quarters[g()] = mask;
+    cur() = k;
+    return true;
+}
+
 // One rule application for the word at cur.
 void apply_rules() {
     if (semy_rule() || semy_and_fretty() || on_breast_rule() || difference_rule() ||
         pair_of_two_tinctures())
         return;
-    if (semy_ended_by_next_charge(cur())) return;
+    if (semy_ended_by_next_charge(cur()) || quarters_rule()) return;
     const int c = cur();
     // A divided charge, read before the words' kinds: lozengy and fusily are
     // field pieces to the dictionary, and pieces of a charge here.

@@ -142,6 +142,9 @@ struct blazon_model {
     int16_t group_between[MAX_GROUPS] = {};  // 1: "between" came before the charges
     // The group + 1 of the beast whose breast the charges lie on, else 0.
     int16_t group_on_breast[MAX_GROUPS] = {};
+    // The quarters of a quarterly field the charges are named in ("in the
+    // first and fourth quarters"): bit k for quarter k + 1, 0 when none.
+    int16_t group_quarters[MAX_GROUPS] = {};
     int16_t group_edge_tincture[MAX_GROUPS] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     // The pattern the group is drawn in (PATTERN_*: "a bordure compony argent
     // and azure") and the pattern's second tincture.

@@ -43,4 +43,33 @@ TEST_F(Drawn, AChargeOverAllOfTheTinctureBeneathIsOutlined) {
     EXPECT_EQ(pixels(SABLE, 0, 0, 280, 240), 0);
 }
 
+TEST_F(Drawn, ChargesInNamedQuartersLieInEachQuarter) {
+    // The quarters' middles: dexter chief, sinister chief, dexter base,
+    // sinister base.
+    const struct {
+        const char* blazon;
+        int quarters; // bit k: a charge in quarter k + 1
+    } rows[] = {
+        {"Quarterly gu. and az. in the first and fourth quarters a dove arg.", 0b1001},
+        {"Quarterly or and gu. in the second and third quarters a mullet az.", 0b0110},
+        {"Quarterly arg. and az. in the first quarter a lion pass. gu.", 0b0001},
+        {"Quarterly or and gu. in the second quarter a lion pass. arg.", 0b0010},
+        {"Quarterly per fess indented arg. and gu. in the first quarter a martlet sa.", 0b0001},
+        {"Quarterly or and gu. in the first and fourth quarters three mullets az.", 0b1001},
+    };
+    for (const auto& r : rows) {
+        ASSERT_TRUE(draw(r.blazon)) << r.blazon;
+        int seen = 0;
+        for (int i = 0; i < blazon_coat.charge_count; ++i) {
+            const coat_charge& c = blazon_coat.charges[i];
+            seen |= 1 << ((c.x < 140 ? 0 : 1) + (c.y < 120 ? 0 : 2));
+            // Well inside its quarter, clear of the lines between them.
+            EXPECT_GT(std::abs(c.x - 140), 20) << r.blazon;
+            EXPECT_GT(std::abs(c.y - 120), 20) << r.blazon;
+        }
+        EXPECT_EQ(seen, r.quarters) << r.blazon;
+        EXPECT_TRUE(no_stand_by()) << r.blazon;
+    }
+}
+
 } // namespace
