@@ -11,6 +11,7 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -1491,9 +1492,53 @@ void apply_rules() {
     }
 }
 
+// "On a bend gules within a bordure or three mullets argent": the bordure
+// named between the ordinary that charges lie on and those charges is a
+// group of its own, and the charges still lie on the ordinary. Its words
+// are moved after the rest of the blazon, where "within a bordure" is
+// usually named, so that the charges follow the ordinary they lie on.
+void bordure_after_charges() {
+    const int n = count();
+    for (int i = 1; i + 3 < n; ++i) {
+        if (!is(i, "within") || !(is(i + 1, "a") || is(i + 1, "an"))) continue;
+        if (C(i + 2) != CATEGORY_PARTITION || V(i + 2) != ORDINARY_BORDURE) continue;
+        // The ordinary before: "on a ..." with no charge opened since.
+        int on = i - 1;
+        while (on >= 0 && !is(on, "on") && C(on) != CATEGORY_NUMBER && !is_charge_category(C(on)))
+            --on;
+        if (on < 0 || !is(on, "on")) continue;
+        bool ordinary = false;
+        for (int k = on + 1; k < i; ++k) ordinary = ordinary || C(k) == CATEGORY_PARTITION;
+        if (!ordinary) continue;
+        // The bordure's words end where its charges-to-be open, after its tincture.
+        int end = -1;
+        bool tinctured = false;
+        for (int k = i + 3; k < n && end < 0; ++k) {
+            if (C(k) == CATEGORY_COLOR || is(k, "of")) tinctured = true;
+            if (is(k, "charged")) end = n; // the charges are the bordure's own
+            if (C(k) == CATEGORY_NUMBER || is(k, "a") || is(k, "an") || is(k, "on"))
+                end = tinctured ? k : n;
+        }
+        if (end < 0 || end >= n) return;
+        // A rotation by three reversals: the words are arrays, which swap
+        // but do not move.
+        auto move = [&](auto& table) {
+            std::reverse(table + i, table + end);
+            std::reverse(table + end, table + n);
+            std::reverse(table + i, table + n);
+        };
+        move(blazon.words);
+        move(blazon.word_category);
+        move(blazon.word_value);
+        move(blazon.word_value2);
+        return;
+    }
+}
+
 } // namespace
 
 void parse_charges() {
+    bordure_after_charges();
     blazon.group_index = 0;
     blazon.ordinary_variant = VARIANT_PLAIN;
     clear_groups();
