@@ -137,6 +137,69 @@ bool place_in_quarters() {
     return true;
 }
 
+// Whether group e has anything drawn: a charge, bars, an ordinary.
+bool group_drawn(int e) {
+    for (int i = 0; i < blazon_coat.charge_count && i < COAT_MAX_CHARGES; ++i)
+        if (blazon_coat.charges[i].group == e) return true;
+    for (int i = 0; i < blazon_coat.paint_count && i < COAT_MAX_PAINTS; ++i)
+        if (blazon_coat.paints[i].group == e && blazon_coat.paints[i].op != PAINT_FIELD_ROWS)
+            return true;
+    return false;
+}
+
+// Charges between a chevron or a fess in numbers the placement has no
+// places for ("a chevron between four fleurs-de-lis", "a fess between five
+// mullets"): rather than none, they are drawn in rows in the spaces above
+// and below it, the greater share in chief (beside the chevron's point,
+// divided between its two sides).
+void place_between_in_rows() {
+    const int e = g(), n = blazon.charge_count[e];
+    if (e == 0 || !blazon.group_between[e] || n < 2 || n > MAX_PER_ROW) return;
+    // Bars, frets and the like are drawn by their own drawers.
+    if (!is_charge_category(blazon.group_kind[e]) || blazon.group_kind[e] == CATEGORY_SUB_ORD ||
+        grammar.semy[e] || group_drawn(e))
+        return;
+    const coat_group* under = coat_group_at(blazon_coat, e - 1);
+    if (!under || (under->ordinary != ORDINARY_CHEVRON && under->ordinary != ORDINARY_FESS)) return;
+    const bool chevron = under->ordinary == ORDINARY_CHEVRON;
+    // A chevron's chief charges are shared alike between its sides.
+    const int first_base = chevron ? (n <= 5 ? n / 2 : n / 3) : n / 2;
+    const int chief = chevron ? (n - first_base) / 2 * 2 : n - first_base, base = n - chief;
+    constexpr int CHIEF_Y = 42, BASE_Y = 198;
+    blazon.picture_loaded = 0;
+    blazon.charge_scale = n <= 4 ? 2.5 : n <= 6 ? 3.0 : 3.5;
+    auto row = [](int k, int y, int left, int right) {
+        for (int i = 0; i < k; ++i) {
+            blazon.charge_x = int16_t(left + (right - left) * (2 * i + 1) / (2 * k));
+            blazon.charge_y = int16_t(y);
+            place_charge();
+        }
+    };
+    if (chevron) {
+        // Either side of the chevron's point, dexter first; more than three
+        // a side in two rows, the lower one outward, where the arm falls.
+        constexpr int UPPER_Y = 30, LOWER_Y = 80, MOST_IN_ROW = 3;
+        const int W = SHIELD.shield_width;
+        auto side = [&](int k, bool dexter) {
+            auto span = [&](int from, int to, int y, int m) {
+                dexter ? row(m, y, from, to) : row(m, y, W - to, W - from);
+            };
+            if (k <= MOST_IN_ROW) {
+                span(0, 120, CHIEF_Y, k);
+            } else {
+                span(0, 120, UPPER_Y, (k + 1) / 2);
+                span(0, 80, LOWER_Y, k / 2);
+            }
+        };
+        side((chief + 1) / 2, true);
+        side(chief / 2, false);
+        row(base, BASE_Y, 60, W - 60);
+    } else {
+        row(chief, CHIEF_Y, 0, SHIELD.shield_width);
+        row(base, BASE_Y, 30, SHIELD.shield_width - 30);
+    }
+}
+
 // Draws the group, opens the next one and steps back one word.
 void finish_group() {
     record_group(g());
@@ -144,6 +207,7 @@ void finish_group() {
     blazon.word_cursor = int16_t(cur());
     place_in_quarters();
     place_group();
+    place_between_in_rows();
     face_pair(g());
     cross_two_in_saltire();
     if (blazon.group_on_breast[g()] > 0) lay_on_breast(g(), blazon.group_on_breast[g()] - 1);

@@ -97,4 +97,33 @@ TEST_F(Drawn, ChargesOnAnOrdinaryWithinABordureLieOnTheOrdinary) {
     }
 }
 
+TEST_F(Drawn, ChargesBetweenAChevronOrAFessInAnyNumberAreDrawn) {
+    const struct {
+        const char* blazon;
+        int charges, in_chief; // drawn, and of them above the fess point
+    } rows[] = {
+        {"Az. a chev. betw. four fleurs-de-lis and over all a pile or.", 4, 2},
+        {"Arg. a chev. gu. betw. six mullets sa.", 6, 4},
+        {"Arg. a chevron gu. betw. ten crosses crosslet sa.", 10, 6},
+        {"Arg. a fess gu. betw. five mullets sa.", 5, 3},
+        {"Arg. a fess gu. betw. seven martlets sa.", 7, 4},
+    };
+    for (const auto& r : rows) {
+        ASSERT_TRUE(draw(r.blazon)) << r.blazon;
+        int charges = 0, in_chief = 0;
+        for (int i = 0; i < blazon_coat.charge_count; ++i) {
+            const coat_charge& c = blazon_coat.charges[i];
+            if (c.group != 1) continue;
+            ++charges;
+            in_chief += c.y < 120;
+        }
+        EXPECT_EQ(charges, r.charges) << r.blazon;
+        EXPECT_EQ(in_chief, r.in_chief) << r.blazon;
+        EXPECT_TRUE(no_stand_by()) << r.blazon;
+    }
+    // The chevron's charges in chief are shared alike by its two sides.
+    ASSERT_TRUE(draw("Arg. a chevron gu. betw. ten crosses crosslet sa."));
+    EXPECT_EQ(pixels(SABLE, 0, 0, 140, 100), pixels(SABLE, 140, 0, 280, 100));
+}
+
 } // namespace
