@@ -310,7 +310,9 @@ void redraw_picture() {
 }
 
 int load_picture(const char* path) {
-    if (ega.now.picture_kept) {
+    // Only a scaled or turned picture is kept in the buffer: one drawn at
+    // its own size is read from its file again each time.
+    if (ega.now.picture_kept && transformed()) {
         redraw_picture();
         return 0;
     }

@@ -12,6 +12,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -200,6 +201,8 @@ void place_between_in_rows() {
     }
 }
 
+void conjoin_touching();
+
 // Draws the group, opens the next one and steps back one word.
 void finish_group() {
     record_group(g());
@@ -208,6 +211,7 @@ void finish_group() {
     place_in_quarters();
     place_group();
     place_between_in_rows();
+    conjoin_touching();
     face_pair(g());
     cross_two_in_saltire();
     if (blazon.group_on_breast[g()] > 0) lay_on_breast(g(), blazon.group_on_breast[g()] - 1);
@@ -554,6 +558,111 @@ bool another_word() {
     return true;
 }
 
+// The charges an ordinary may be made of, conjoined along it: "a fess of
+// four fusils", "a bend fusily gules" (one tincture: of fusils, not a
+// pattern of two).
+struct conjoined_piece {
+    const char* plural; // "a fess of four fusils"
+    const char* pieces; // "a bend fusily"
+    const char* name;   // the charge's picture
+    int width, height;  // the picture's, in shield pixels at scale 1
+};
+constexpr conjoined_piece CONJOINED_PIECES[] = {
+    {"fusils", "fusily", "fusil", 66, 106},
+    {"lozenges", "lozengy", "lozenge", 105, 108},
+    {"mascles", "masculy", "mascle", 105, 108},
+};
+constexpr int CONJOINED_ALONG_FESS = 5; // "a fess fusily": fusils across the shield
+constexpr int CONJOINED_ALONG_PALE = 4;
+
+// The group, an ordinary `type` just named, becomes `n` charges of `name`
+// conjoined in its place, read as "five fusils conjoined in fess" is.
+void ordinary_of_charges(int type, int n, const char* name) {
+    set_group_name(g(), name);
+    blazon.group_kind[g()] = CATEGORY_THING;
+    blazon.charge_count[g()] = int16_t(n);
+    blazon.group_in[g()] = 1;
+    blazon.group_location[g()] = int16_t(type);
+    grammar.conjoined[g()] = 1;
+    grammar.last_charge_class = CATEGORY_THING;
+}
+
+// Fusils, lozenges or mascles conjoined in fess, in pale or in bend, drawn
+// so large that each meets the next: side by side across a fess, point to
+// point down a pale or (turned bendwise) along a bend.
+void conjoin_touching() {
+    const int e = g();
+    const int type = blazon.group_location[e];
+    if (!grammar.conjoined[e] || !blazon.group_in[e]) return;
+    if (type != ORDINARY_FESS && type != ORDINARY_PALE && type != ORDINARY_BEND) return;
+    const conjoined_piece* piece = nullptr;
+    for (const conjoined_piece& p : CONJOINED_PIECES)
+        if (std::strcmp(blazon.group_name[e], p.name) == 0 ||
+            std::strcmp(blazon.group_name[e], p.plural) == 0)
+            piece = &p;
+    if (!piece) return;
+    const coat_charge* first = nullptr;
+    double apart = 0;
+    for (int i = 0; i < blazon_coat.charge_count && i < COAT_MAX_CHARGES; ++i) {
+        const coat_charge& c = blazon_coat.charges[i];
+        if (c.group != e) continue;
+        if (!first) {
+            first = &c;
+        } else {
+            apart = std::hypot(c.x - first->x, c.y - first->y);
+            break;
+        }
+    }
+    if (apart <= 0) return;
+    double scale = (type == ORDINARY_FESS ? piece->width : piece->height) / apart;
+    scale = std::clamp(scale, 1.0, 3.5);
+    for (int i = 0; i < blazon_coat.charge_count && i < COAT_MAX_CHARGES; ++i)
+        if (blazon_coat.charges[i].group == e) blazon_coat.charges[i].scale = scale;
+    for (int i = 0; i < blazon_coat.paint_count && i < COAT_MAX_PAINTS; ++i)
+        if (blazon_coat.paints[i].op == PAINT_CHARGE && blazon_coat.paints[i].charge.group == e)
+            blazon_coat.paints[i].charge.scale = scale;
+}
+
+bool conjoined_along(int type) {
+    return type == ORDINARY_FESS || type == ORDINARY_BEND || type == ORDINARY_PALE ||
+           type == ORDINARY_CHEVRON;
+}
+
+// "A fess of four fusils", "a bend of five lozenges": the ordinary named at
+// w is its charges conjoined. True when read; the run goes on after them.
+bool ordinary_of_named_charges(int w) {
+    const int type = V(w);
+    if (!conjoined_along(type) || !is(w + 1, "of") || C(w + 2) != CATEGORY_NUMBER) return false;
+    for (const conjoined_piece& p : CONJOINED_PIECES)
+        if (is(w + 3, p.plural)) {
+            ordinary_of_charges(type, V(w + 2), p.name);
+            cur() = w + 4;
+            return true;
+        }
+    return false;
+}
+
+// "A bend fusily gules", "a fess lozengy argent": an ordinary of pieces of
+// one tincture is its charges conjoined along it; of two ("a bend lozengy
+// or and gules", "... of the first and second") it is drawn in the pattern.
+// True when read.
+bool ordinary_of_pieces(int w) {
+    const int type = grammar.last_charge_class;
+    if (blazon.group_kind[g()] != CATEGORY_PARTITION || has_tincture() || !conjoined_along(type))
+        return false;
+    if (is(w + 1, "of") || (C(w + 1) == CATEGORY_COLOR && is(w + 2, "and"))) return false;
+    // A word the dictionary lacks is named not understood, and draws nothing.
+    if (C(w) == CATEGORY_UNKNOWN) return false;
+    for (const conjoined_piece& p : CONJOINED_PIECES)
+        if (is(w, p.pieces)) {
+            ordinary_of_charges(
+                type, type == ORDINARY_PALE ? CONJOINED_ALONG_PALE : CONJOINED_ALONG_FESS, p.name);
+            cur() = w + 1;
+            return true;
+        }
+    return false;
+}
+
 // Rule 10: an ordinary word.
 void ordinary_word() {
     if (ordinary_quarterly(cur())) return;
@@ -662,6 +771,7 @@ void ordinary_word() {
         close_by_look_ahead(cur());
         return;
     }
+    if (ordinary_of_named_charges(cur())) return;
     // The ordinary itself.
     int v = V(cur());
     bool couped_or_several = is(cur() + 1, "couped") || blazon.charge_count[g()] > 1;
@@ -1299,7 +1409,7 @@ void apply_rules() {
     const int c = cur();
     // A divided charge, read before the words' kinds: lozengy and fusily are
     // field pieces to the dictionary, and pieces of a charge here.
-    if (divided_charge(c) || pieces_of_charge(c)) return;
+    if (ordinary_of_pieces(c) || divided_charge(c) || pieces_of_charge(c)) return;
     if (crescent_by_its_horns(c)) return;
     // Rule 0: a word the dictionary does not hold makes the group a thing,
     // drawn as the stand-by and named as not understood. A group that is

@@ -126,4 +126,39 @@ TEST_F(Drawn, ChargesBetweenAChevronOrAFessInAnyNumberAreDrawn) {
     EXPECT_EQ(pixels(SABLE, 0, 0, 140, 100), pixels(SABLE, 140, 0, 280, 100));
 }
 
+TEST_F(Drawn, AnOrdinaryOfFusilsIsItsFusilsConjoined) {
+    const struct {
+        const char* blazon;
+        int count;
+        bool bendwise; // along a bend
+    } rows[] = {
+        {"Arg. a fess of four fusils gu.", 4, false},
+        {"Arg. a fess of five lozenges gu.", 5, false},
+        {"Arg. a bend of five fusils gu.", 5, true},
+        {"Arg. a fess fusily gu.", 5, false},
+        {"Arg. a bend lozengy sa.", 5, true},
+        {"Arg. a pale fusily gu.", 4, false},
+    };
+    for (const auto& r : rows) {
+        ASSERT_TRUE(draw(r.blazon)) << r.blazon;
+        // Charges, not an ordinary beneath them.
+        EXPECT_EQ(blazon_coat.charge_count, r.count) << r.blazon;
+        for (int i = 0; i < blazon_coat.paint_count; ++i)
+            EXPECT_NE(blazon_coat.paints[i].op, PAINT_ORDINARY) << r.blazon;
+        for (int i = 0; i < blazon_coat.charge_count; ++i)
+            EXPECT_EQ(blazon_coat.charges[i].bendwise, r.bendwise) << r.blazon;
+        EXPECT_TRUE(no_stand_by()) << r.blazon;
+    }
+    // Across a fess they meet: the line through their middles crosses one
+    // run of gules, the fusils' sides touching.
+    ASSERT_TRUE(draw("Arg. a fess of four fusils gu."));
+    EXPECT_EQ(runs(GULES, 0, 120, 279, 120), 1);
+    // Drawn at their own size, each of them is drawn, not the first alone.
+    ASSERT_TRUE(draw("Argent three fusils conjoined in fess gules"));
+    EXPECT_EQ(runs(GULES, 0, 120, 279, 120), 3);
+    // Of two tinctures it is the ordinary in the pattern.
+    ASSERT_TRUE(draw("Arg. a bend lozengy or and gu."));
+    EXPECT_EQ(blazon_coat.charge_count, 0);
+}
+
 } // namespace
