@@ -3,7 +3,14 @@
 // saltire drawn one over the other, and the arrangement of charges undone by
 // a word about one of their parts.
 // Judged from the pixels and the charges drawn.
+#include <string>
+
+#include "charged_pipeline.h"
 #include "drawn.h"
+#include "shield_colour.h"
+#include "vector/png.h"
+#include "vector/render.h"
+#include "vector/tinctures.h"
 
 namespace {
 
@@ -159,6 +166,52 @@ TEST_F(Drawn, AnOrdinaryOfFusilsIsItsFusilsConjoined) {
     // Of two tinctures it is the ordinary in the pattern.
     ASSERT_TRUE(draw("Arg. a bend lozengy or and gu."));
     EXPECT_EQ(blazon_coat.charge_count, 0);
+}
+
+TEST_F(Drawn, AFrettyFieldWithALineOrSharingTheNextTinctureIsDrawn) {
+    // (40, 114) lies on a band of the lattice, away from any single fret.
+    const struct {
+        const char* blazon;
+        int fret;
+    } rows[] = {
+        {"Gu. fretty engr. arg. a chief or.", ARGENT},
+        {"Arg. fretty engr. and a chief az.", AZURE},
+        {"Erm. fretty and a bordure indented gu.", GULES},
+    };
+    for (const auto& r : rows) {
+        ASSERT_TRUE(draw(r.blazon)) << r.blazon;
+        EXPECT_EQ(blazon_coat.field.fretty, r.fret == ARGENT  ? TINCTURE_ARGENT
+                                            : r.fret == AZURE ? TINCTURE_AZURE
+                                                              : TINCTURE_GULES)
+            << r.blazon;
+        EXPECT_EQ(shield_colour(40, 114), r.fret) << r.blazon;
+    }
+}
+
+class Sample5Svg : public ChargedPipeline {
+  protected:
+    static constexpr int WIDTH = 280; // pixels across the rendered shield
+    bool render(const char* blazon_text, rgba_image& im, std::string& error) {
+        interpret(blazon_text);
+        return svg_render(vec::coat_svg(blazon_coat, vec::SHIELD_HEATER, &charges), WIDTH, im,
+                          error);
+    }
+};
+
+TEST_F(Sample5Svg, AFrettyFieldIsTheLatticeNotOneFret) {
+    rgba_image im;
+    std::string error;
+    ASSERT_TRUE(render("Sa. fretty or.", im, error)) << error;
+    // Screen pixel (x, y) is (x / 280, y / 240) of the shield's units.
+    auto at = [&](double x, double y) {
+        return colour_at(im, x * vec::SHIELD_WIDTH / 280, y * vec::SHIELD_HEIGHT / 240);
+    };
+    const std::string fret = vec::heraldic_colour(TINCTURE_OR);
+    const std::string field = vec::heraldic_colour(TINCTURE_SABLE);
+    EXPECT_EQ(at(40, 114), fret);   // a band no single fret has
+    EXPECT_EQ(at(140, 120), fret);  // the crossing at the fess point
+    EXPECT_EQ(at(140, 80), field);  // inside a mesh
+    EXPECT_EQ(at(100, 200), field); // inside another
 }
 
 } // namespace
