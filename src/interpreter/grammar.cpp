@@ -203,6 +203,27 @@ void place_between_in_rows() {
 
 void conjoin_touching();
 
+// "A falcon perched on a hand", "an eagle standing on a billet", "a falcon
+// preying on a cock": the charge that bears the beast or bird is drawn in
+// the lower part of the field, the beast or bird above it, both smaller than
+// either alone. Each group must hold one charge.
+void stack_on_bearer() {
+    const int lower = g(), upper = blazon.group_bearing[lower] - 1;
+    if (upper < 0 || upper >= lower) return;
+    int n_upper = 0, n_lower = 0;
+    double upper_scale = 1, lower_scale = 1;
+    for (int i = 0; i < blazon_coat.charge_count && i < COAT_MAX_CHARGES; ++i) {
+        const coat_charge& c = blazon_coat.charges[i];
+        if (c.group == upper) ++n_upper, upper_scale = c.scale;
+        if (c.group == lower) ++n_lower, lower_scale = c.scale;
+    }
+    if (n_upper != 1 || n_lower != 1) return;
+    constexpr double UPPER_SCALE = 1.6, LOWER_SCALE = 2.2;
+    constexpr int UPPER_Y = 100, LOWER_Y = 175;
+    move_group(upper, SHIELD.width_half, UPPER_Y, std::max(upper_scale, UPPER_SCALE));
+    move_group(lower, SHIELD.width_half, LOWER_Y, std::max(lower_scale, LOWER_SCALE));
+}
+
 // Draws the group, opens the next one and steps back one word.
 void finish_group() {
     record_group(g());
@@ -212,6 +233,7 @@ void finish_group() {
     place_group();
     place_between_in_rows();
     conjoin_touching();
+    stack_on_bearer();
     face_pair(g());
     cross_two_in_saltire();
     if (blazon.group_on_breast[g()] > 0) lay_on_breast(g(), blazon.group_on_breast[g()] - 1);
@@ -1400,12 +1422,57 @@ bool quarters_rule() {
     return true;
 }
 
+// "A mullet pierced of six points", "a mullet pierced with six points":
+// the points named after the mullet's variant; the name becomes "mullet6"
+// and the variant stays. True when read.
+bool mullet_points_after_variant(int c) {
+    if (!(is(c, "of") || is(c, "with")) || C(c + 1) != CATEGORY_NUMBER) return false;
+    if (std::strncmp(W(c + 2), "point", 5) != 0) return false;
+    if (std::strncmp(blazon.group_name[g()], "mullet", 6) != 0) return false;
+    const int points = std::clamp(V(c + 1), 0, MAX_MULLET_POINTS);
+    char name[GROUP_NAME_SIZE];
+    std::snprintf(name, sizeof name, "mullet%d", points);
+    set_group_name(g(), name);
+    cur() = c + 3;
+    if (cur() >= count()) finish_group(), grammar.ended = 1;
+    return true;
+}
+
+// "Perched on", "standing upon", "preying on" after a beast or bird: it is
+// complete (taking the tincture that follows when it names none), and the
+// charge named next bears it. True when read.
+bool standing_on_rule(int c) {
+    constexpr const char* STANDING[] = {"perched", "standing", "preying", "sitting", "resting"};
+    bool standing = false;
+    for (const char* word : STANDING) standing = standing || is(c, word);
+    if (!standing || !(is(c + 1, "on") || is(c + 1, "upon"))) return false;
+    if (!(is(c + 2, "a") || is(c + 2, "an"))) return false;
+    // The beast or bird: the group still open, or the one its tincture
+    // completed ("a falcon sable preying on").
+    const bool open = has_kind();
+    const int upper = open ? g() : g() - 1;
+    if (upper < 0 || (!open && (has_tincture() || blazon.charge_count[g()] != 0))) return false;
+    const int kind = blazon.group_kind[upper];
+    if (kind < CATEGORY_BEAST || kind > CATEGORY_BIRD || blazon.charge_count[upper] != 1)
+        return false;
+    if (g() + 1 >= MAX_GROUPS) return false;
+    if (open && has_tincture())
+        finish_group();
+    else if (open)
+        close_by_look_ahead(c);
+    blazon.group_bearing[g()] = int16_t(upper + 1);
+    cur() = c + 2;
+    return true;
+}
+
 // One rule application for the word at cur.
 void apply_rules() {
     if (semy_rule() || semy_and_fretty() || on_breast_rule() || difference_rule() ||
         pair_of_two_tinctures())
         return;
-    if (semy_ended_by_next_charge(cur()) || quarters_rule()) return;
+    if (semy_ended_by_next_charge(cur()) || quarters_rule() || mullet_points_after_variant(cur()) ||
+        standing_on_rule(cur()))
+        return;
     const int c = cur();
     // A divided charge, read before the words' kinds: lozengy and fusily are
     // field pieces to the dictionary, and pieces of a charge here.

@@ -314,6 +314,7 @@ void clear_groups() {
         blazon.group_between[g] = 0;
         blazon.group_on_breast[g] = 0;
         blazon.group_quarters[g] = 0;
+        blazon.group_bearing[g] = 0;
         blazon.group_pattern[g] = PATTERN_NONE;
         blazon.group_pattern_tincture[g] = TINCTURE_NONE;
     }

@@ -145,6 +145,9 @@ struct blazon_model {
     // The quarters of a quarterly field the charges are named in ("in the
     // first and fourth quarters"): bit k for quarter k + 1, 0 when none.
     int16_t group_quarters[MAX_GROUPS] = {};
+    // The group + 1 of the beast or bird that stands on (is perched on,
+    // preys on) this group's charge, drawn above it; else 0.
+    int16_t group_bearing[MAX_GROUPS] = {};
     int16_t group_edge_tincture[MAX_GROUPS] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     // The pattern the group is drawn in (PATTERN_*: "a bordure compony argent
     // and azure") and the pattern's second tincture.

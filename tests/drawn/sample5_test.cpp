@@ -188,6 +188,42 @@ TEST_F(Drawn, AFrettyFieldWithALineOrSharingTheNextTinctureIsDrawn) {
     }
 }
 
+TEST_F(Drawn, AMulletPiercedOfSixPointsHasSix) {
+    for (const char* blazon :
+         {"Az. a mullet pierced of six points or.", "Az. three mullets pierced of six points or.",
+          "Az. a pierced mullet of six points or."}) {
+        ASSERT_TRUE(draw(blazon)) << blazon;
+        ASSERT_GT(picture.trace_count, 0) << blazon;
+        for (int i = 0; i < picture.trace_count; ++i)
+            EXPECT_NE(std::string(picture.trace[i].path).find("mullet6"), std::string::npos)
+                << blazon << ": " << picture.trace[i].path;
+        EXPECT_TRUE(no_stand_by()) << blazon;
+    }
+}
+
+TEST_F(Drawn, ABirdStandingOnAChargeIsDrawnAboveIt) {
+    const struct {
+        const char* blazon;
+        int bird, bearer; // their tinctures
+    } rows[] = {
+        {"Arg. a falcon perched on a hand gu.", GULES, GULES},
+        {"Az. a falcon sa. preying on a cock or.", SABLE, OR},
+        {"Arg. an eagle displ. sa. standing on a staff raguly fesswise in base vert.", SABLE, VERT},
+    };
+    for (const auto& r : rows) {
+        ASSERT_TRUE(draw(r.blazon)) << r.blazon;
+        ASSERT_EQ(blazon_coat.charge_count, 2) << r.blazon;
+        const coat_charge& bird = blazon_coat.charges[0];
+        const coat_charge& bearer = blazon_coat.charges[1];
+        EXPECT_LT(bird.y, 120) << r.blazon;
+        EXPECT_GT(bearer.y, 150) << r.blazon;
+        EXPECT_EQ(bird.x, bearer.x) << r.blazon;
+        // Each in its own tincture, the bird mostly above the bearer.
+        EXPECT_GT(pixels(r.bird, 60, 40, 220, 130), 300) << r.blazon;
+        EXPECT_GT(pixels(r.bearer, 60, 150, 220, 235), 100) << r.blazon;
+    }
+}
+
 class Sample5Svg : public ChargedPipeline {
   protected:
     static constexpr int WIDTH = 280; // pixels across the rendered shield
