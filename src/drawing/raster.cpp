@@ -274,6 +274,23 @@ void paint_patterned(int x1, int y, int x2) {
 // Each pixel is repainted as a run of its own, x to x + 1, which for a plain
 // tincture also touches x + 1 until the next pixel paints over it. Painting a
 // stretch of like records as one run gives the same pixels with fewer calls.
+// Whether any pixel from `from` up to `to` was counterchanged this turn.
+bool swapped_in_turn(int32_t from, int32_t to) {
+    if (!raster.swapped_this_turn) return false;
+    for (int32_t p = std::max<int32_t>(from, 0); p < to && size_t(p) < raster.swapped.size(); ++p)
+        if (raster.swapped[size_t(p)]) return true;
+    return false;
+}
+
+void mark_swapped(int32_t from, int32_t to) {
+    if (raster.swapped.size() != raster.colour_buffer.size())
+        raster.swapped.assign(raster.colour_buffer.size(), 0);
+    int32_t a = std::max<int32_t>(from, 0);
+    int32_t b = std::min<int32_t>(to, int32_t(std::min<size_t>(raster.swapped.size(), INT32_MAX)));
+    if (a < b) std::fill(raster.swapped.begin() + a, raster.swapped.begin() + b, uint8_t(1));
+    raster.swapped_this_turn = true;
+}
+
 void paint_counterchanged(int x1, int y, int x2) {
     int a = ega.first_tincture;
     int b = ega.second_tincture;
@@ -285,10 +302,16 @@ void paint_counterchanged(int x1, int y, int x2) {
         int32_t end_pos = pos + 1;
         while (end < x2 && recorded(end_pos) == byte) ++end, ++end_pos;
         bool swaps = byte == uint8_t(a) || byte == uint8_t(b);
-        if (swaps) {
+        // A stretch swapped already this turn (its record is the swapped
+        // tincture, so the whole stretch is) keeps it: painted again as it
+        // is, since the stretch before touched its first pixel.
+        if (swaps && swapped_in_turn(pos, pos + 1)) {
+            paint_pattern_span(x, y, end, byte);
+        } else if (swaps) {
             int other = byte == uint8_t(a) ? b : a;
             paint_pattern_span(x, y, end, other);
             record_run(pos, end_pos, other);
+            mark_swapped(pos, end_pos);
         }
         x = end;
         pos = end_pos;
@@ -297,6 +320,12 @@ void paint_counterchanged(int x1, int y, int x2) {
 }
 
 } // namespace
+
+void end_counterchanging_turn() {
+    if (!raster.swapped_this_turn) return;
+    raster.swapped_this_turn = false;
+    std::fill(raster.swapped.begin(), raster.swapped.end(), uint8_t(0));
+}
 
 bool paints_plain(int tincture) {
     return plain(tincture) || !known(tincture);

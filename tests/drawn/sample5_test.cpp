@@ -224,6 +224,24 @@ TEST_F(Drawn, ABirdStandingOnAChargeIsDrawnAboveIt) {
     }
 }
 
+TEST_F(Drawn, ABordureCounterchangedHasItsCornersCounterchanged) {
+    const struct {
+        const char* blazon;
+        int x, y, colour; // a corner of the bordure
+    } rows[] = {
+        {"Per pale arg. and gu. a bordure counterchanged.", 4, 4, GULES},
+        {"Per pale arg. and gu. a bordure counterchanged.", 275, 4, ARGENT},
+        {"Per pale arg. and gu. a bordure counterchanged.", 4, 235, GULES},
+        {"Per pale arg. and gu. a bordure counterchanged.", 275, 235, ARGENT},
+        {"Per fess arg. and gu. a bordure counterchanged.", 4, 4, GULES},
+        {"Per fess arg. and gu. a bordure counterchanged.", 275, 235, ARGENT},
+    };
+    for (const auto& r : rows) {
+        ASSERT_TRUE(draw(r.blazon)) << r.blazon;
+        EXPECT_EQ(shield_colour(r.x, r.y), r.colour) << r.blazon << " at " << r.x << "," << r.y;
+    }
+}
+
 class Sample5Svg : public ChargedPipeline {
   protected:
     static constexpr int WIDTH = 280; // pixels across the rendered shield
