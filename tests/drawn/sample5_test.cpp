@@ -242,6 +242,34 @@ TEST_F(Drawn, ABordureCounterchangedHasItsCornersCounterchanged) {
     }
 }
 
+TEST_F(Drawn, RemarksInBracketsAreNoPartOfTheArms) {
+    const struct {
+        const char* blazon;
+        const char* without;
+    } rows[] = {
+        {"Arg. a saltire engr. betw. four roses (or cinquefoils) gu.",
+         "Arg. a saltire engr. betw. four roses gu."},
+        {"Gu. three bars (another a fess) or.", "Gu. three bars or."},
+        {"Az. a mullet (sometimes pierced) arg. on a chief or.",
+         "Az. a mullet arg. on a chief or."},
+        // A mark of difference in brackets is the mark all the same.
+        {"Sa. a wolf salient and in the dexter chief a crescent (for diff.) arg.",
+         "Sa. a wolf salient and in the dexter chief a crescent for diff. arg."},
+    };
+    for (const auto& r : rows) {
+        ASSERT_TRUE(draw(r.without)) << r.without;
+        std::vector<int> plain;
+        for (int y = 0; y < 240; ++y)
+            for (int x = 0; x < 280; ++x) plain.push_back(shield_colour(x, y));
+        ASSERT_TRUE(draw(r.blazon)) << r.blazon;
+        int differ = 0;
+        for (int y = 0; y < 240; ++y)
+            for (int x = 0; x < 280; ++x)
+                differ += plain[size_t(y * 280 + x)] != shield_colour(x, y);
+        EXPECT_EQ(differ, 0) << r.blazon;
+    }
+}
+
 class Sample5Svg : public ChargedPipeline {
   protected:
     static constexpr int WIDTH = 280; // pixels across the rendered shield
