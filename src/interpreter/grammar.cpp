@@ -1751,12 +1751,23 @@ void bordure_after_charges() {
         bool ordinary = false;
         for (int k = on + 1; k < i; ++k) ordinary = ordinary || C(k) == CATEGORY_PARTITION;
         if (!ordinary) continue;
-        // The bordure's words end where its charges-to-be open, after its tincture.
+        // The bordure's words end where the ordinary's charges open, after
+        // its tincture; "charged with eight bezants" are the bordure's own,
+        // and go with it (their tincture, when named, after them).
         int end = -1;
         bool tinctured = false;
         for (int k = i + 3; k < n && end < 0; ++k) {
             if (C(k) == CATEGORY_COLOR || is(k, "of")) tinctured = true;
-            if (is(k, "charged")) end = n; // the charges are the bordure's own
+            if (is(k, "charged") && is(k + 1, "with")) {
+                k += 2; // the number or article of the bordure's charges
+                tinctured = false;
+                while (k + 1 < n && !is_charge_category(C(k + 1)) && C(k + 1) != CATEGORY_ROUNDEL)
+                    ++k;
+                ++k; // their charge word
+                if (C(k + 1) == CATEGORY_COLOR) ++k;
+                tinctured = true;
+                continue;
+            }
             if (C(k) == CATEGORY_NUMBER || is(k, "a") || is(k, "an") || is(k, "on"))
                 end = tinctured ? k : n;
         }

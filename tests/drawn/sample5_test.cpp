@@ -88,17 +88,24 @@ TEST_F(Drawn, ChargesOnAnOrdinaryWithinABordureLieOnTheOrdinary) {
         {"Az. on a bend or within a bordure arg. three bitterns sa. membered gu.", ARGENT},
         {"Arg. on a plain bend gu. within a bordure engr. of the second a lion pass. of the first.",
          GULES},
+        // The bordure's own charges stay on it, the others go on the bend.
+        {"Arg. on a bend sa. within a bordure engr. gu. charged with eight bezants three owls arg.",
+         GULES},
     };
     for (const auto& r : rows) {
         ASSERT_TRUE(draw(r.blazon)) << r.blazon;
         int on_bend = 0;
         for (int i = 0; i < blazon_coat.charge_count; ++i) {
             const coat_charge& c = blazon_coat.charges[i];
+            if (c.roundel) continue; // the bordure's bezants
             // The bend runs from dexter chief to sinister base: y near 0.86 x.
             on_bend += c.bendwise && std::abs(c.y - c.x * 240 / 280) < 20;
         }
+        int roundels = 0;
+        for (int i = 0; i < blazon_coat.charge_count; ++i)
+            roundels += blazon_coat.charges[i].roundel;
         EXPECT_GE(on_bend, 1) << r.blazon;
-        EXPECT_EQ(on_bend, blazon_coat.charge_count) << r.blazon;
+        EXPECT_EQ(on_bend + roundels, blazon_coat.charge_count) << r.blazon;
         // The bordure is drawn all the same, down the dexter side.
         EXPECT_GT(share(r.bordure, 0, 100, 6, 140), 0.5) << r.blazon;
     }
