@@ -971,7 +971,9 @@ const semy_form* semy_form_at(int i) {
     if (has_kind() || blazon.charge_count[g()] != 0) return nullptr;
     for (const semy_form& f : SEMY_FORMS)
         if (is(i, f.word)) {
-            if (is(i, "flory") && C(i + 1) != CATEGORY_COLOR) return nullptr;
+            // Right after the field, "flory and a lion" strews the field too.
+            bool after_field = g() == 0 && i == blazon.word_cursor && is(i + 1, "and");
+            if (is(i, "flory") && C(i + 1) != CATEGORY_COLOR && !after_field) return nullptr;
             return &f;
         }
     return nullptr;

@@ -277,6 +277,15 @@ TEST_F(Drawn, RemarksInBracketsAreNoPartOfTheArms) {
     }
 }
 
+TEST_F(Drawn, FloryAndAChargeStrewsTheFieldWithFleursDeLis) {
+    ASSERT_TRUE(draw("Az. flory and a lion ramp. or, over all a bend compony arg. and gu."));
+    ASSERT_GE(blazon_coat.group_count, 1);
+    EXPECT_TRUE(blazon_coat.groups[0].semy);
+    // Fleurs in the dexter base corner, clear of the lion and the bend.
+    EXPECT_GT(pixels(OR, 0, 150, 60, 239), 20);
+    EXPECT_TRUE(no_stand_by());
+}
+
 class Sample5Svg : public ChargedPipeline {
   protected:
     static constexpr int WIDTH = 280; // pixels across the rendered shield
