@@ -198,11 +198,46 @@ int lattice_piece(int pattern, const fret_measures& fret, int x, int y) {
     return r < whole ? 1 : 0;
 }
 
+// Which tincture a lozengy, fusily or masculy ordinary shows at the point,
+// its lozenges laid along its band rather than upright on the shield: as
+// tall across the band as the band is broad, their points on its edges and
+// on its middle line, the band's middle in the ground's lozenges. Where two
+// bands meet (a cross, a saltire, a chevron's arms) the point takes the
+// band it lies deeper in, as compony does.
+int band_lattice_piece(int pattern, const band_axis* axes, int n, double x, double y) {
+    int a = 0;
+    double t[2] = {0, 0}, s[2] = {0, 0};
+    for (int i = 0; i < n; ++i) {
+        t[i] = (x - axes[i].ox) * axes[i].ux + (y - axes[i].oy) * axes[i].uy;
+        s[i] = (x - axes[i].ox) * -axes[i].uy + (y - axes[i].oy) * axes[i].ux;
+    }
+    if (n == 2 && axes[0].one_way)
+        a = x < axes[0].ox ? 0 : 1;
+    else if (n == 2)
+        a = std::abs(s[1]) / axes[1].half < std::abs(s[0]) / axes[0].half ? 1 : 0;
+    const band_axis& b = axes[a];
+    bool fusils = pattern == PATTERN_FUSILY;
+    double across = 2 * b.half;
+    double along = across * (fusils ? double(FUSILY_WIDTH) / FUSILY_HEIGHT
+                                    : double(LOZENGY_WIDTH) / LOZENGY_HEIGHT);
+    // The cell's coordinates from a ground lozenge's middle on the axis.
+    double u = std::abs(t[a] / along - std::floor(t[a] / along + 0.5)) * 2;
+    double v = std::abs(s[a] / across) * 2;
+    // Inside the ground lozenge when u + v < 1; the second's lozenges lie
+    // between them, their points on the band's edges.
+    double r = u + v;
+    // Mascles: the rings of the lozenges on the middle line, of the second.
+    if (pattern == PATTERN_MASCULY) return r < 1 && r > 0.5 ? 1 : 0;
+    return r < 1 ? 0 : 1;
+}
+
 // What picking the turn's pattern pixel by pixel needs, worked out once a
 // run: the pattern, and the bands of a compony ordinary.
 struct pattern_reader {
     int pattern = PATTERN_NONE, ordinary = ORDINARY_NONE, width = 0, height = 0;
     bool counter = false, compony = false, bordure = false;
+    bool lattice_on_band = false; // lozenges laid along the ordinary's band
+    int op = PAINT_FIELD_ROWS;    // the drawer whose turn it is
     band_axis axes[2] = {};
     int bands = 0;
     fret_measures fret;
@@ -213,18 +248,23 @@ struct pattern_reader {
 const pattern_reader& reader_of(int pattern) {
     static pattern_reader r;
     int ordinary = ega.now.ordinary;
-    if (r.pattern == pattern && r.ordinary == ordinary && r.width == geometry.shield_width &&
-        r.height == geometry.shield_height)
+    if (r.pattern == pattern && r.ordinary == ordinary && r.op == ega.now.op &&
+        r.width == geometry.shield_width && r.height == geometry.shield_height)
         return r;
     r = pattern_reader{};
     r.pattern = pattern;
     r.ordinary = ordinary;
+    r.op = ega.now.op;
     r.width = geometry.shield_width;
     r.height = geometry.shield_height;
     r.counter = pattern == PATTERN_COUNTER_COMPONY;
     r.compony = pattern == PATTERN_COMPONY || r.counter;
     r.bordure = r.compony && ordinary == ORDINARY_BORDURE;
-    if (r.compony && !r.bordure) r.bands = band_axes(ordinary, r.axes);
+    r.lattice_on_band =
+        (pattern == PATTERN_LOZENGY || pattern == PATTERN_FUSILY || pattern == PATTERN_MASCULY) &&
+        ega.now.op == PAINT_ORDINARY;
+    if ((r.compony && !r.bordure) || r.lattice_on_band) r.bands = band_axes(ordinary, r.axes);
+    if (r.bands == 0) r.lattice_on_band = false;
     if (pattern == PATTERN_FRETTY) r.fret = fret_of_shield();
     return r;
 }
@@ -243,6 +283,8 @@ int pattern_tincture_at(const pattern_reader& r, int x, int y) {
         piece = bordure_piece(x, y, r.counter);
     else if (r.compony)
         piece = r.bands ? band_piece(r.axes, r.bands, x + 0.5, y + 0.5, r.counter) : 0;
+    else if (r.lattice_on_band)
+        piece = band_lattice_piece(r.pattern, r.axes, r.bands, x + 0.5, y + 0.5);
     else
         piece = lattice_piece(r.pattern, r.fret, x, y);
     return piece % 2 != 0 ? ega.now.pattern_tincture : ega.pattern_ground;

@@ -286,6 +286,34 @@ TEST_F(Drawn, FloryAndAChargeStrewsTheFieldWithFleursDeLis) {
     EXPECT_TRUE(no_stand_by());
 }
 
+TEST_F(Drawn, AnOrdinaryLozengyHasItsLozengesAlongItsBand) {
+    // Lozenges laid along the band mirror about its middle line; upright on
+    // the shield they do not, on a bend.
+    const struct {
+        const char* blazon;
+        double ux, uy; // the band's direction from the fess point
+    } rows[] = {
+        {"Arg. a bend lozengy or and gu.", 280, 240},
+        {"Arg. a bend sinister fusily or and az.", -280, 240},
+        {"Arg. a fess lozengy or and gu.", 1, 0},
+    };
+    for (const auto& r : rows) {
+        ASSERT_TRUE(draw(r.blazon)) << r.blazon;
+        double n = std::hypot(r.ux, r.uy), ux = r.ux / n, uy = r.uy / n;
+        int pairs = 0, alike = 0;
+        for (double t = -100; t <= 100; t += 3)
+            for (double d = 4; d <= 18; d += 7) {
+                auto at = [&](double side) {
+                    return shield_colour(int(std::lround(140 + t * ux - side * d * uy)),
+                                         int(std::lround(120 + t * uy + side * d * ux)));
+                };
+                ++pairs;
+                alike += at(1) == at(-1);
+            }
+        EXPECT_GT(double(alike) / pairs, 0.9) << r.blazon;
+    }
+}
+
 class Sample5Svg : public ChargedPipeline {
   protected:
     static constexpr int WIDTH = 280; // pixels across the rendered shield
