@@ -119,19 +119,36 @@ int band_axes(int ordinary, band_axis axes[2]) {
 // counted along the band from its middle: squares as long as the band is
 // broad, or half as long in two rows. Where two bands cross, the crossing
 // is one piece; a chevron's arms are counted from the apex.
-int band_piece(const band_axis* axes, int n, double x, double y, bool counter) {
+// A point in the frame of the bands: along (t) and across (s) each, and the
+// band it belongs to (a chevron's arm by its side, else the band it lies
+// deeper in); `crossing` when it lies in both of two crossing bands.
+struct band_point {
     double t[2] = {0, 0}, s[2] = {0, 0};
+    int band = 0;
+    bool crossing = false;
+};
+
+band_point band_point_at(const band_axis* axes, int n, double x, double y) {
+    band_point p;
     for (int i = 0; i < n; ++i) {
-        t[i] = (x - axes[i].ox) * axes[i].ux + (y - axes[i].oy) * axes[i].uy;
-        s[i] = (x - axes[i].ox) * -axes[i].uy + (y - axes[i].oy) * axes[i].ux;
+        p.t[i] = (x - axes[i].ox) * axes[i].ux + (y - axes[i].oy) * axes[i].uy;
+        p.s[i] = (x - axes[i].ox) * -axes[i].uy + (y - axes[i].oy) * axes[i].ux;
     }
-    int a = 0;
     if (n == 2 && axes[0].one_way) {
-        a = x < axes[0].ox ? 0 : 1;
+        p.band = x < axes[0].ox ? 0 : 1;
     } else if (n == 2) {
-        if (std::abs(s[0]) <= axes[0].half && std::abs(s[1]) <= axes[1].half) return 0;
-        a = std::abs(s[1]) / axes[1].half < std::abs(s[0]) / axes[0].half ? 1 : 0;
+        p.crossing = std::abs(p.s[0]) <= axes[0].half && std::abs(p.s[1]) <= axes[1].half;
+        p.band = std::abs(p.s[1]) / axes[1].half < std::abs(p.s[0]) / axes[0].half ? 1 : 0;
     }
+    return p;
+}
+
+int band_piece(const band_axis* axes, int n, double x, double y, bool counter) {
+    const band_point p = band_point_at(axes, n, x, y);
+    if (p.crossing) return 0;
+    const int a = p.band;
+    const double* t = p.t;
+    const double* s = p.s;
     const band_axis& b = axes[a];
     double along = b.one_way ? std::max(t[a], 0.0) : t[a];
     // Below the line the second row; a chevron's arms turn it the same way.
@@ -205,16 +222,10 @@ int lattice_piece(int pattern, const fret_measures& fret, int x, int y) {
 // bands meet (a cross, a saltire, a chevron's arms) the point takes the
 // band it lies deeper in, as compony does.
 int band_lattice_piece(int pattern, const band_axis* axes, int n, double x, double y) {
-    int a = 0;
-    double t[2] = {0, 0}, s[2] = {0, 0};
-    for (int i = 0; i < n; ++i) {
-        t[i] = (x - axes[i].ox) * axes[i].ux + (y - axes[i].oy) * axes[i].uy;
-        s[i] = (x - axes[i].ox) * -axes[i].uy + (y - axes[i].oy) * axes[i].ux;
-    }
-    if (n == 2 && axes[0].one_way)
-        a = x < axes[0].ox ? 0 : 1;
-    else if (n == 2)
-        a = std::abs(s[1]) / axes[1].half < std::abs(s[0]) / axes[0].half ? 1 : 0;
+    const band_point p = band_point_at(axes, n, x, y);
+    const int a = p.band;
+    const double* t = p.t;
+    const double* s = p.s;
     const band_axis& b = axes[a];
     bool fusils = pattern == PATTERN_FUSILY;
     double across = 2 * b.half;
