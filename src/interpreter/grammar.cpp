@@ -1561,6 +1561,14 @@ void apply_rules() {
                     break;
                 }
             row_arrangement();
+            // "Four fleurs-de-lis two and two gules": the tincture after the
+            // rows completes the group, so that a number after it opens the
+            // next ("... gules, two fleurs-de-lis of the first").
+            if (C(cur()) == CATEGORY_COLOR && is_charge_category(blazon.group_kind[g()])) {
+                ++cur();
+                complete_group_here();
+                return;
+            }
             ++cur();
         } else if (as_many) {
             // As many as the nearest earlier group of several, else as the

@@ -314,6 +314,20 @@ TEST_F(Drawn, AnOrdinaryLozengyHasItsLozengesAlongItsBand) {
     }
 }
 
+TEST_F(Drawn, ANumberAfterRowsAndTheirTinctureOpensTheNextGroup) {
+    for (const char* blazon :
+         {"Arg. on a fess betw. four fleurs-de-lis two and two gu. two fleurs-de-lis of the first.",
+          "Or on a fess betw. four fleurs-de-lis two and two gu. two fleurs-de-lis of the "
+          "field."}) {
+        ASSERT_TRUE(draw(blazon)) << blazon;
+        EXPECT_EQ(blazon_coat.charge_count, 6) << blazon;
+        EXPECT_TRUE(no_stand_by()) << blazon;
+        // The last two on the fess.
+        for (int i = 4; i < blazon_coat.charge_count; ++i)
+            EXPECT_EQ(blazon_coat.charges[i].y, 120) << blazon;
+    }
+}
+
 class Sample5Svg : public ChargedPipeline {
   protected:
     static constexpr int WIDTH = 280; // pixels across the rendered shield
