@@ -203,6 +203,20 @@ int lattice_piece(int pattern, const fret_measures& fret, int x, int y) {
                    ? 1
                    : 0;
     }
+    // Stripes across the shield, as the field of their name has them; on a
+    // charge, across the square its picture stands in.
+    int w = geometry.shield_width, h = geometry.shield_height;
+    if (ega.now.op == PAINT_CHARGE && ega.now.charge.scale > 0) {
+        constexpr double PICTURE_SIZE = 160; // a picture's height at scale 1
+        const int half = std::max(1, int(PICTURE_SIZE / 2 / ega.now.charge.scale));
+        x -= ega.now.charge.x - half, y -= ega.now.charge.y - half;
+        w = h = 2 * half;
+    }
+    const int n = std::max<int>(ega.now.pattern_pieces, 1);
+    if (pattern == PATTERN_PALY) return wrap(int(std::floor(double(x) * n / w)), 2);
+    if (pattern == PATTERN_BARRY) return wrap(int(std::floor(double(y) * n / h)), 2);
+    if (pattern == PATTERN_BENDY)
+        return wrap(int(std::floor(double(x * h - y * w + w * h) * n / (2.0 * w * h))), 2);
     bool fusils = pattern == PATTERN_FUSILY;
     int cw = fusils ? FUSILY_WIDTH : LOZENGY_WIDTH, ch = fusils ? FUSILY_HEIGHT : LOZENGY_HEIGHT;
     // The lozenges of the ground stand on the palar line and the top edge;
@@ -248,6 +262,7 @@ struct pattern_reader {
     int pattern = PATTERN_NONE, ordinary = ORDINARY_NONE, width = 0, height = 0;
     bool counter = false, compony = false, bordure = false;
     bool lattice_on_band = false; // lozenges laid along the ordinary's band
+    bool stripes_on_band = false; // stripes across the ordinary's band
     int op = PAINT_FIELD_ROWS;    // the drawer whose turn it is
     band_axis axes[2] = {};
     int bands = 0;
@@ -276,6 +291,11 @@ const pattern_reader& reader_of(int pattern) {
         ega.now.op == PAINT_ORDINARY;
     if ((r.compony && !r.bordure) || r.lattice_on_band) r.bands = band_axes(ordinary, r.axes);
     if (r.bands == 0) r.lattice_on_band = false;
+    // A fess barry, a pale paly: the stripes within the band, across it.
+    r.stripes_on_band =
+        ega.now.op == PAINT_ORDINARY && ((pattern == PATTERN_BARRY && ordinary == ORDINARY_FESS) ||
+                                         (pattern == PATTERN_PALY && ordinary == ORDINARY_PALE));
+    if (r.stripes_on_band) r.bands = band_axes(ordinary, r.axes);
     if (pattern == PATTERN_FRETTY) r.fret = fret_of_shield();
     return r;
 }
@@ -294,6 +314,11 @@ int pattern_tincture_at(const pattern_reader& r, int x, int y) {
         piece = bordure_piece(x, y, r.counter);
     else if (r.compony)
         piece = r.bands ? band_piece(r.axes, r.bands, x + 0.5, y + 0.5, r.counter) : 0;
+    else if (r.stripes_on_band && r.bands == 1)
+        piece = int(std::floor((std::abs(r.axes[0].uy) > 0 ? -1 : 1) *
+                                   band_point_at(r.axes, 1, x + 0.5, y + 0.5).s[0] +
+                               r.axes[0].half) *
+                    std::max<int>(ega.now.pattern_pieces, 1) / (2 * r.axes[0].half));
     else if (r.lattice_on_band)
         piece = band_lattice_piece(r.pattern, r.axes, r.bands, x + 0.5, y + 0.5);
     else

@@ -39,6 +39,7 @@ constexpr const char* JESSANT_PICTURE = "leoplis"; // a leopard's face jessant-d
 constexpr int LABEL_POINTS = 3;                    // a label's points when the blazon names none
 constexpr int MAX_LABEL_POINTS = 9;                // more are drawn as nine
 constexpr double CROSSED_SCALE = 1.5;              // two long charges crossed in saltire
+constexpr int MAX_STRIPES = 16;                    // "a chief paly of sixteen" at most
 
 int& cur() {
     return grammar.cursor;
@@ -498,7 +499,18 @@ bool pieces_of_charge(int w) {
         return false;
     int p = w + 1;
     if (C(p) == CATEGORY_STYLE) ++p;
-    if (is(p, "of") && C(p + 1) == CATEGORY_NUMBER) p += 2;
+    int pieces = PATTERN_PIECES_UNNAMED;
+    if (is(p, "of") && C(p + 1) == CATEGORY_NUMBER) pieces = V(p + 1), p += 2;
+    // Paly, barry and bendy are drawn in their stripes, of the two tinctures
+    // that follow; the others whole, in the first.
+    const int16_t stripes = V(w) == ORDINARY_PALY    ? PATTERN_PALY
+                            : V(w) == ORDINARY_BARRY ? PATTERN_BARRY
+                            : V(w) == ORDINARY_BENDY ? PATTERN_BENDY
+                                                     : PATTERN_NONE;
+    if (stripes != PATTERN_NONE && pieces >= 2 && pieces <= MAX_STRIPES) {
+        blazon.group_pattern[g()] = stripes;
+        blazon.group_pattern_pieces[g()] = int16_t(pieces);
+    }
     grammar.divided = 1;
     cur() = p;
     return true;

@@ -107,6 +107,7 @@ coat_paint* add_paint(coat_paint_op op, int arg) {
          op != PAINT_FRETTY)) {
         p.pattern = pattern;
         p.pattern_tincture = blazon.group_pattern_tincture[g];
+        p.pattern_pieces = blazon.group_pattern_pieces[g];
     }
     if (!coat_add_paint(blazon_coat, p)) return nullptr;
     return &blazon_coat.paints[blazon_coat.paint_count - 1];
@@ -317,6 +318,7 @@ void clear_groups() {
         blazon.group_bearing[g] = 0;
         blazon.group_pattern[g] = PATTERN_NONE;
         blazon.group_pattern_tincture[g] = TINCTURE_NONE;
+        blazon.group_pattern_pieces[g] = PATTERN_PIECES_UNNAMED;
     }
     blazon.charge_bendwise = 0;
 }

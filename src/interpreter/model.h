@@ -153,6 +153,7 @@ struct blazon_model {
     // and azure") and the pattern's second tincture.
     int16_t group_pattern[MAX_GROUPS] = {};
     int16_t group_pattern_tincture[MAX_GROUPS] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    int16_t group_pattern_pieces[MAX_GROUPS] = {6, 6, 6, 6, 6, 6, 6, 6, 6, 6}; // paly of six
 
     // Ordinary decorations.
     int16_t ordinary_variant = VARIANT_PLAIN; // VARIANT_PLAIN, _VOIDED or _FIMBRIATED

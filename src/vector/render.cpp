@@ -438,6 +438,8 @@ path pattern_region(const coat_drawing& d, const coat_paint& p, bool plain_bend)
         return rectangle({whole.w / 2, -whole.h, whole.w * 2, whole.h * 3});
     if (p.pattern == PATTERN_PER_FESS)
         return rectangle({-whole.w, whole.h / 2, whole.w * 3, whole.h * 2});
+    if (p.pattern == PATTERN_PALY || p.pattern == PATTERN_BARRY || p.pattern == PATTERN_BENDY)
+        return stripes_region(p.pattern, p.pattern_pieces);
     if (p.pattern != PATTERN_COMPONY && !counter)
         return lattice_region(p.pattern, box{}, SHIELD_WIDTH / 280);
     if (p.op != PAINT_ORDINARY) return path{};

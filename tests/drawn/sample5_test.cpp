@@ -328,6 +328,28 @@ TEST_F(Drawn, ANumberAfterRowsAndTheirTinctureOpensTheNextGroup) {
     }
 }
 
+TEST_F(Drawn, AnOrdinaryOfPiecesIsDrawnInItsStripes) {
+    const struct {
+        const char* blazon;
+        int x0, y0, x1, y1; // a line across the stripes, inside the ordinary
+        std::vector<int> seen;
+    } rows[] = {
+        {"Arg. a chief paly of six or and gu.", 0, 20, 279, 20, {OR, GULES, OR, GULES, OR, GULES}},
+        {"Arg. a chevron paly or and gu.", 30, 205, 130, 130, {OR, GULES, OR}},
+        {"Az. a fess barry of six arg. and gu.",
+         140,
+         92,
+         140,
+         148,
+         {ARGENT, GULES, ARGENT, GULES, ARGENT, GULES}},
+        {"Arg. a chief bendy or and az.", 0, 30, 279, 30, {OR, AZURE, OR, AZURE}},
+    };
+    for (const auto& r : rows) {
+        ASSERT_TRUE(draw(r.blazon)) << r.blazon;
+        EXPECT_EQ(pieces_along(r.x0, r.y0, r.x1, r.y1), r.seen) << r.blazon;
+    }
+}
+
 class Sample5Svg : public ChargedPipeline {
   protected:
     static constexpr int WIDTH = 280; // pixels across the rendered shield
