@@ -267,7 +267,14 @@ enum coat_pattern_code : int16_t {
     PATTERN_FRETTY = 6,
     PATTERN_PER_PALE = 7, // divided: the sinister half of the second tincture
     PATTERN_PER_FESS = 8, // the lower half
+    // Of pieces across the shield ("a chief paly of six", "a chevron barry",
+    // "a fess bendy"): the stripes of the field of that name, as many as
+    // pattern_pieces, the even ones of the piece's own tincture.
+    PATTERN_PALY = 9,
+    PATTERN_BARRY = 10,
+    PATTERN_BENDY = 11,
 };
+constexpr int PATTERN_PIECES_UNNAMED = 6; // "a chief paly": six pieces
 
 // The lattices' cells, in shield pixels: a lozenge of the lozengy, fusily
 // and masculy lattices is lattice_width across and lattice_height tall
@@ -455,6 +462,7 @@ struct coat_paint {
     // piece is drawn in (PATTERN_*), of its tincture and pattern_tincture.
     int16_t pattern = PATTERN_NONE;
     int16_t pattern_tincture = TINCTURE_NONE;
+    int16_t pattern_pieces = PATTERN_PIECES_UNNAMED; // PATTERN_PALY ...: the stripes
 };
 
 constexpr int COAT_FAMILY_NAME_SIZE = 100; // the family name's letters and a terminator

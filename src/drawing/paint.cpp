@@ -25,6 +25,7 @@ void paint_field_rows(int right) {
 } // namespace
 
 void paint_turn(const coat_paint& p) {
+    end_counterchanging_turn();
     ega.now = p;
     bool patterned = p.pattern != PATTERN_NONE && p.pattern_tincture != TINCTURE_NONE;
     ega.pattern_ground = patterned ? p.tincture : PATTERN_GROUND_NONE;

@@ -310,7 +310,9 @@ void redraw_picture() {
 }
 
 int load_picture(const char* path) {
-    if (ega.now.picture_kept) {
+    // Only a scaled or turned picture is kept in the buffer: one drawn at
+    // its own size is read from its file again each time.
+    if (ega.now.picture_kept && transformed()) {
         redraw_picture();
         return 0;
     }
@@ -346,8 +348,10 @@ int pixels_changed(const uint8_t (&before)[SCREEN_HEIGHT][SCREEN_WIDTH]) {
     return n;
 }
 
-// The charge's picture; where most of it lies on its own tincture and would
-// not be seen ("argent, two lions gules supporting a sword argent"), it is
+// The charge's picture; where a quarter of it or more lies on its own
+// tincture and would merge with what it lies on ("argent, two lions gules
+// supporting a sword argent", "two keys in saltire over all a lamb, all
+// or"), it is
 // drawn again inside an outline a pixel wide, in sable (argent round a sable
 // charge), as the vector side outlines every charge. What it covers is
 // found by painting it once more in the outline's tincture, then undone.
@@ -365,7 +369,7 @@ void draw_seen_picture() {
     load_picture(ega.now.path);
     int covered = pixels_changed(painted);
     std::memcpy(gfx.screen, painted, sizeof painted);
-    if (covered == 0 || 2 * seen >= covered) {
+    if (covered == 0 || 4 * seen >= 3 * covered) {
         ega.now.tincture = int16_t(t);
         return;
     }

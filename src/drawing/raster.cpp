@@ -119,19 +119,36 @@ int band_axes(int ordinary, band_axis axes[2]) {
 // counted along the band from its middle: squares as long as the band is
 // broad, or half as long in two rows. Where two bands cross, the crossing
 // is one piece; a chevron's arms are counted from the apex.
-int band_piece(const band_axis* axes, int n, double x, double y, bool counter) {
+// A point in the frame of the bands: along (t) and across (s) each, and the
+// band it belongs to (a chevron's arm by its side, else the band it lies
+// deeper in); `crossing` when it lies in both of two crossing bands.
+struct band_point {
     double t[2] = {0, 0}, s[2] = {0, 0};
+    int band = 0;
+    bool crossing = false;
+};
+
+band_point band_point_at(const band_axis* axes, int n, double x, double y) {
+    band_point p;
     for (int i = 0; i < n; ++i) {
-        t[i] = (x - axes[i].ox) * axes[i].ux + (y - axes[i].oy) * axes[i].uy;
-        s[i] = (x - axes[i].ox) * -axes[i].uy + (y - axes[i].oy) * axes[i].ux;
+        p.t[i] = (x - axes[i].ox) * axes[i].ux + (y - axes[i].oy) * axes[i].uy;
+        p.s[i] = (x - axes[i].ox) * -axes[i].uy + (y - axes[i].oy) * axes[i].ux;
     }
-    int a = 0;
     if (n == 2 && axes[0].one_way) {
-        a = x < axes[0].ox ? 0 : 1;
+        p.band = x < axes[0].ox ? 0 : 1;
     } else if (n == 2) {
-        if (std::abs(s[0]) <= axes[0].half && std::abs(s[1]) <= axes[1].half) return 0;
-        a = std::abs(s[1]) / axes[1].half < std::abs(s[0]) / axes[0].half ? 1 : 0;
+        p.crossing = std::abs(p.s[0]) <= axes[0].half && std::abs(p.s[1]) <= axes[1].half;
+        p.band = std::abs(p.s[1]) / axes[1].half < std::abs(p.s[0]) / axes[0].half ? 1 : 0;
     }
+    return p;
+}
+
+int band_piece(const band_axis* axes, int n, double x, double y, bool counter) {
+    const band_point p = band_point_at(axes, n, x, y);
+    if (p.crossing) return 0;
+    const int a = p.band;
+    const double* t = p.t;
+    const double* s = p.s;
     const band_axis& b = axes[a];
     double along = b.one_way ? std::max(t[a], 0.0) : t[a];
     // Below the line the second row; a chevron's arms turn it the same way.
@@ -186,6 +203,20 @@ int lattice_piece(int pattern, const fret_measures& fret, int x, int y) {
                    ? 1
                    : 0;
     }
+    // Stripes across the shield, as the field of their name has them; on a
+    // charge, across the square its picture stands in.
+    int w = geometry.shield_width, h = geometry.shield_height;
+    if (ega.now.op == PAINT_CHARGE && ega.now.charge.scale > 0) {
+        constexpr double PICTURE_SIZE = 160; // a picture's height at scale 1
+        const int half = std::max(1, int(PICTURE_SIZE / 2 / ega.now.charge.scale));
+        x -= ega.now.charge.x - half, y -= ega.now.charge.y - half;
+        w = h = 2 * half;
+    }
+    const int n = std::max<int>(ega.now.pattern_pieces, 1);
+    if (pattern == PATTERN_PALY) return wrap(int(std::floor(double(x) * n / w)), 2);
+    if (pattern == PATTERN_BARRY) return wrap(int(std::floor(double(y) * n / h)), 2);
+    if (pattern == PATTERN_BENDY)
+        return wrap(int(std::floor(double(x * h - y * w + w * h) * n / (2.0 * w * h))), 2);
     bool fusils = pattern == PATTERN_FUSILY;
     int cw = fusils ? FUSILY_WIDTH : LOZENGY_WIDTH, ch = fusils ? FUSILY_HEIGHT : LOZENGY_HEIGHT;
     // The lozenges of the ground stand on the palar line and the top edge;
@@ -198,11 +229,41 @@ int lattice_piece(int pattern, const fret_measures& fret, int x, int y) {
     return r < whole ? 1 : 0;
 }
 
+// Which tincture a lozengy, fusily or masculy ordinary shows at the point,
+// its lozenges laid along its band rather than upright on the shield: as
+// tall across the band as the band is broad, their points on its edges and
+// on its middle line, the band's middle in the ground's lozenges. Where two
+// bands meet (a cross, a saltire, a chevron's arms) the point takes the
+// band it lies deeper in, as compony does.
+int band_lattice_piece(int pattern, const band_axis* axes, int n, double x, double y) {
+    const band_point p = band_point_at(axes, n, x, y);
+    const int a = p.band;
+    const double* t = p.t;
+    const double* s = p.s;
+    const band_axis& b = axes[a];
+    bool fusils = pattern == PATTERN_FUSILY;
+    double across = 2 * b.half;
+    double along = across * (fusils ? double(FUSILY_WIDTH) / FUSILY_HEIGHT
+                                    : double(LOZENGY_WIDTH) / LOZENGY_HEIGHT);
+    // The cell's coordinates from a ground lozenge's middle on the axis.
+    double u = std::abs(t[a] / along - std::floor(t[a] / along + 0.5)) * 2;
+    double v = std::abs(s[a] / across) * 2;
+    // Inside the ground lozenge when u + v < 1; the second's lozenges lie
+    // between them, their points on the band's edges.
+    double r = u + v;
+    // Mascles: the rings of the lozenges on the middle line, of the second.
+    if (pattern == PATTERN_MASCULY) return r < 1 && r > 0.5 ? 1 : 0;
+    return r < 1 ? 0 : 1;
+}
+
 // What picking the turn's pattern pixel by pixel needs, worked out once a
 // run: the pattern, and the bands of a compony ordinary.
 struct pattern_reader {
     int pattern = PATTERN_NONE, ordinary = ORDINARY_NONE, width = 0, height = 0;
     bool counter = false, compony = false, bordure = false;
+    bool lattice_on_band = false; // lozenges laid along the ordinary's band
+    bool stripes_on_band = false; // stripes across the ordinary's band
+    int op = PAINT_FIELD_ROWS;    // the drawer whose turn it is
     band_axis axes[2] = {};
     int bands = 0;
     fret_measures fret;
@@ -213,18 +274,28 @@ struct pattern_reader {
 const pattern_reader& reader_of(int pattern) {
     static pattern_reader r;
     int ordinary = ega.now.ordinary;
-    if (r.pattern == pattern && r.ordinary == ordinary && r.width == geometry.shield_width &&
-        r.height == geometry.shield_height)
+    if (r.pattern == pattern && r.ordinary == ordinary && r.op == ega.now.op &&
+        r.width == geometry.shield_width && r.height == geometry.shield_height)
         return r;
     r = pattern_reader{};
     r.pattern = pattern;
     r.ordinary = ordinary;
+    r.op = ega.now.op;
     r.width = geometry.shield_width;
     r.height = geometry.shield_height;
     r.counter = pattern == PATTERN_COUNTER_COMPONY;
     r.compony = pattern == PATTERN_COMPONY || r.counter;
     r.bordure = r.compony && ordinary == ORDINARY_BORDURE;
-    if (r.compony && !r.bordure) r.bands = band_axes(ordinary, r.axes);
+    r.lattice_on_band =
+        (pattern == PATTERN_LOZENGY || pattern == PATTERN_FUSILY || pattern == PATTERN_MASCULY) &&
+        ega.now.op == PAINT_ORDINARY;
+    if ((r.compony && !r.bordure) || r.lattice_on_band) r.bands = band_axes(ordinary, r.axes);
+    if (r.bands == 0) r.lattice_on_band = false;
+    // A fess barry, a pale paly: the stripes within the band, across it.
+    r.stripes_on_band =
+        ega.now.op == PAINT_ORDINARY && ((pattern == PATTERN_BARRY && ordinary == ORDINARY_FESS) ||
+                                         (pattern == PATTERN_PALY && ordinary == ORDINARY_PALE));
+    if (r.stripes_on_band) r.bands = band_axes(ordinary, r.axes);
     if (pattern == PATTERN_FRETTY) r.fret = fret_of_shield();
     return r;
 }
@@ -243,6 +314,13 @@ int pattern_tincture_at(const pattern_reader& r, int x, int y) {
         piece = bordure_piece(x, y, r.counter);
     else if (r.compony)
         piece = r.bands ? band_piece(r.axes, r.bands, x + 0.5, y + 0.5, r.counter) : 0;
+    else if (r.stripes_on_band && r.bands == 1)
+        piece = int(std::floor((std::abs(r.axes[0].uy) > 0 ? -1 : 1) *
+                                   band_point_at(r.axes, 1, x + 0.5, y + 0.5).s[0] +
+                               r.axes[0].half) *
+                    std::max<int>(ega.now.pattern_pieces, 1) / (2 * r.axes[0].half));
+    else if (r.lattice_on_band)
+        piece = band_lattice_piece(r.pattern, r.axes, r.bands, x + 0.5, y + 0.5);
     else
         piece = lattice_piece(r.pattern, r.fret, x, y);
     return piece % 2 != 0 ? ega.now.pattern_tincture : ega.pattern_ground;
@@ -274,6 +352,23 @@ void paint_patterned(int x1, int y, int x2) {
 // Each pixel is repainted as a run of its own, x to x + 1, which for a plain
 // tincture also touches x + 1 until the next pixel paints over it. Painting a
 // stretch of like records as one run gives the same pixels with fewer calls.
+// Whether any pixel from `from` up to `to` was counterchanged this turn.
+bool swapped_in_turn(int32_t from, int32_t to) {
+    if (!raster.swapped_this_turn) return false;
+    for (int32_t p = std::max<int32_t>(from, 0); p < to && size_t(p) < raster.swapped.size(); ++p)
+        if (raster.swapped[size_t(p)]) return true;
+    return false;
+}
+
+void mark_swapped(int32_t from, int32_t to) {
+    if (raster.swapped.size() != raster.colour_buffer.size())
+        raster.swapped.assign(raster.colour_buffer.size(), 0);
+    int32_t a = std::max<int32_t>(from, 0);
+    int32_t b = std::min<int32_t>(to, int32_t(std::min<size_t>(raster.swapped.size(), INT32_MAX)));
+    if (a < b) std::fill(raster.swapped.begin() + a, raster.swapped.begin() + b, uint8_t(1));
+    raster.swapped_this_turn = true;
+}
+
 void paint_counterchanged(int x1, int y, int x2) {
     int a = ega.first_tincture;
     int b = ega.second_tincture;
@@ -285,10 +380,16 @@ void paint_counterchanged(int x1, int y, int x2) {
         int32_t end_pos = pos + 1;
         while (end < x2 && recorded(end_pos) == byte) ++end, ++end_pos;
         bool swaps = byte == uint8_t(a) || byte == uint8_t(b);
-        if (swaps) {
+        // A stretch swapped already this turn (its record is the swapped
+        // tincture, so the whole stretch is) keeps it: painted again as it
+        // is, since the stretch before touched its first pixel.
+        if (swaps && swapped_in_turn(pos, pos + 1)) {
+            paint_pattern_span(x, y, end, byte);
+        } else if (swaps) {
             int other = byte == uint8_t(a) ? b : a;
             paint_pattern_span(x, y, end, other);
             record_run(pos, end_pos, other);
+            mark_swapped(pos, end_pos);
         }
         x = end;
         pos = end_pos;
@@ -297,6 +398,12 @@ void paint_counterchanged(int x1, int y, int x2) {
 }
 
 } // namespace
+
+void end_counterchanging_turn() {
+    if (!raster.swapped_this_turn) return;
+    raster.swapped_this_turn = false;
+    std::fill(raster.swapped.begin(), raster.swapped.end(), uint8_t(0));
+}
 
 bool paints_plain(int tincture) {
     return plain(tincture) || !known(tincture);

@@ -29,6 +29,11 @@ struct raster_state {
     int16_t edge_left[EDGE_ROWS] = {};  // first crossing of each row, EDGE_UNSET when none
     int16_t edge_right[EDGE_ROWS] = {}; // second crossing, EDGE_UNSET when none
     int16_t pattern_phase = 0;          // 1 when the row being painted is in an unshifted tile band
+    // The pixels counterchanged in the turn being painted, one byte each as
+    // the colour buffer (1: swapped), so that a piece painted over itself (a
+    // bordure's corners, where its sides meet) swaps each once only.
+    std::vector<uint8_t> swapped;
+    bool swapped_this_turn = false;
 };
 
 extern raster_state raster;
@@ -40,6 +45,9 @@ int allocate_colour_buffer();
 void free_colour_buffer();
 // Fills the colour buffer with NOTHING_RECORDED, before a countercharged coat.
 void clear_colour_buffer();
+// Ends a painting turn for counterchanging: the pixels it swapped read as
+// their new tinctures from now on, and may be swapped again.
+void end_counterchanging_turn();
 
 // Paints row y from x1 towards x2 in the turn's tincture (ega.now). Plain
 // tinctures paint x1..x2 but record x1..x2-1; patterned ones paint and record

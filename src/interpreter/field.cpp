@@ -125,8 +125,30 @@ int tincture_field(int t) {
         // "Argent fretty of six sable": the number of the fret's pieces is
         // read with it (the fretty drawn is one).
         if (word_is(consumed + 1, "of") && is_number_word(word(consumed + 2))) consumed += 2;
+        // "Fretty engrailed argent": the fret's line is read and the
+        // lattice drawn plain, rather than no fretty at all.
+        lookup(consumed + 1);
+        if (blazon.matched_table == MATCHED_LINE) ++consumed;
         int c = lookup(consumed + 1);
         bool tincture = blazon.matched_table == MATCHED_TINCTURE;
+        if (!tincture && word_is(consumed + 1, "and")) {
+            // "Argent fretty and a chief azure": the fret shares the
+            // tincture the next group names; that group is read as usual.
+            for (int i = consumed + 2; i < blazon.word_count && i < MAX_WORDS && !tincture; ++i) {
+                c = lookup(i);
+                tincture = blazon.matched_table == MATCHED_TINCTURE;
+            }
+            consumed += 1;
+            if (tincture) {
+                // Painted in that tincture; the group itself is still to read.
+                const int16_t kept = blazon.group_tincture[g];
+                blazon_coat.field.fretty = int16_t(c);
+                blazon.group_tincture[g] = int16_t(c);
+                add_paint(PAINT_FRETTY);
+                blazon.group_tincture[g] = kept;
+            }
+            return consumed;
+        }
         consumed += 2;
         if (tincture) {
             blazon_coat.field.fretty = int16_t(c);

@@ -11,6 +11,8 @@
 
 #include <strings.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -37,6 +39,8 @@ constexpr int MAX_MULLET_POINTS = 9;               // a mullet of more points is
 constexpr const char* JESSANT_PICTURE = "leoplis"; // a leopard's face jessant-de-lys
 constexpr int LABEL_POINTS = 3;                    // a label's points when the blazon names none
 constexpr int MAX_LABEL_POINTS = 9;                // more are drawn as nine
+constexpr double CROSSED_SCALE = 1.5;              // two long charges crossed in saltire
+constexpr int MAX_STRIPES = 16;                    // "a chief paly of sixteen" at most
 
 int& cur() {
     return grammar.cursor;
@@ -90,13 +94,150 @@ bool run_over() {
     return cur() >= count() || grammar.ended;
 }
 
+// "A crosier and a sword in saltire": two single charges of different kinds
+// in one arrangement, the position named after the second. Both are drawn
+// crossed, as two of a kind in saltire are; alone, the second would stand
+// over the first at the fess point.
+void cross_two_in_saltire() {
+    const int e = g(), d = g() - 1;
+    if (d < 0 || blazon.charge_count[e] != 1 || blazon.charge_count[d] != 1) return;
+    if (!blazon.group_in[e] || blazon.group_location[e] != ORDINARY_SALTIRE) return;
+    if (!is_charge_category(blazon.group_kind[e]) || !is_charge_category(blazon.group_kind[d]))
+        return;
+    if (blazon.group_in[d] || blazon.group_on[d] || blazon.group_between[d] || grammar.semy[d])
+        return;
+    cross_in_saltire(d, e, CROSSED_SCALE);
+}
+
+// The charges of a group named in quarters of the field ("in the first
+// and fourth quarters a dove"): as many as named in each quarter, at its
+// middle, in a small row or two where there are several. Places them and
+// marks the group placed. False when the group names no quarter.
+bool place_in_quarters() {
+    const int16_t mask = blazon.group_quarters[g()];
+    if (mask == 0) return false;
+    // The middles of the four quarters; the lower two stand in from the
+    // sides, where the shield narrows.
+    constexpr int MIDDLES[4][2] = {{70, 60}, {210, 60}, {76, 165}, {204, 165}};
+    constexpr int STEP = 44; // between charges of one quarter
+    const int n = blazon.charge_count[g()] < 1 ? 1 : blazon.charge_count[g()];
+    blazon.picture_loaded = 0;
+    blazon.charge_scale = n == 1 ? 2.0 : n == 2 ? 3.0 : 3.5;
+    for (int q = 0; q < 4; ++q) {
+        if (!(mask & (1 << q))) continue;
+        // Rows of two above one ("two and one"), three and more in rows of three.
+        const int per_row = n <= 3 ? 2 : 3, rows = (n + per_row - 1) / per_row;
+        for (int k = 0; k < n && k < MAX_PER_ROW; ++k) {
+            const int row = k / per_row;
+            const int in_row = row == rows - 1 ? n - row * per_row : per_row;
+            const int col = k % per_row;
+            blazon.charge_x = int16_t(MIDDLES[q][0] + (2 * col - (in_row - 1)) * STEP / 2);
+            blazon.charge_y = int16_t(MIDDLES[q][1] + (2 * row - (rows - 1)) * STEP / 2);
+            place_charge();
+        }
+    }
+    grammar.rows[g()] = 1;
+    return true;
+}
+
+// Whether group e has anything drawn: a charge, bars, an ordinary.
+bool group_drawn(int e) {
+    for (int i = 0; i < blazon_coat.charge_count && i < COAT_MAX_CHARGES; ++i)
+        if (blazon_coat.charges[i].group == e) return true;
+    for (int i = 0; i < blazon_coat.paint_count && i < COAT_MAX_PAINTS; ++i)
+        if (blazon_coat.paints[i].group == e && blazon_coat.paints[i].op != PAINT_FIELD_ROWS)
+            return true;
+    return false;
+}
+
+// Charges between a chevron or a fess in numbers the placement has no
+// places for ("a chevron between four fleurs-de-lis", "a fess between five
+// mullets"): rather than none, they are drawn in rows in the spaces above
+// and below it, the greater share in chief (beside the chevron's point,
+// divided between its two sides).
+void place_between_in_rows() {
+    const int e = g(), n = blazon.charge_count[e];
+    if (e == 0 || !blazon.group_between[e] || n < 2 || n > MAX_PER_ROW) return;
+    // Bars, frets and the like are drawn by their own drawers.
+    if (!is_charge_category(blazon.group_kind[e]) || blazon.group_kind[e] == CATEGORY_SUB_ORD ||
+        grammar.semy[e] || group_drawn(e))
+        return;
+    const coat_group* under = coat_group_at(blazon_coat, e - 1);
+    if (!under || (under->ordinary != ORDINARY_CHEVRON && under->ordinary != ORDINARY_FESS)) return;
+    const bool chevron = under->ordinary == ORDINARY_CHEVRON;
+    // A chevron's chief charges are shared alike between its sides.
+    const int first_base = chevron ? (n <= 5 ? n / 2 : n / 3) : n / 2;
+    const int chief = chevron ? (n - first_base) / 2 * 2 : n - first_base, base = n - chief;
+    constexpr int CHIEF_Y = 42, BASE_Y = 198;
+    blazon.picture_loaded = 0;
+    blazon.charge_scale = n <= 4 ? 2.5 : n <= 6 ? 3.0 : 3.5;
+    auto row = [](int k, int y, int left, int right) {
+        for (int i = 0; i < k; ++i) {
+            blazon.charge_x = int16_t(left + (right - left) * (2 * i + 1) / (2 * k));
+            blazon.charge_y = int16_t(y);
+            place_charge();
+        }
+    };
+    if (chevron) {
+        // Either side of the chevron's point, dexter first; more than three
+        // a side in two rows, the lower one outward, where the arm falls.
+        constexpr int UPPER_Y = 30, LOWER_Y = 80, MOST_IN_ROW = 3;
+        const int W = SHIELD.shield_width;
+        auto side = [&](int k, bool dexter) {
+            auto span = [&](int from, int to, int y, int m) {
+                dexter ? row(m, y, from, to) : row(m, y, W - to, W - from);
+            };
+            if (k <= MOST_IN_ROW) {
+                span(0, 120, CHIEF_Y, k);
+            } else {
+                span(0, 120, UPPER_Y, (k + 1) / 2);
+                span(0, 80, LOWER_Y, k / 2);
+            }
+        };
+        side((chief + 1) / 2, true);
+        side(chief / 2, false);
+        row(base, BASE_Y, 60, W - 60);
+    } else {
+        row(chief, CHIEF_Y, 0, SHIELD.shield_width);
+        row(base, BASE_Y, 30, SHIELD.shield_width - 30);
+    }
+}
+
+void conjoin_touching();
+
+// "A falcon perched on a hand", "an eagle standing on a billet", "a falcon
+// preying on a cock": the charge that bears the beast or bird is drawn in
+// the lower part of the field, the beast or bird above it, both smaller than
+// either alone. Each group must hold one charge.
+void stack_on_bearer() {
+    const int lower = g(), upper = blazon.group_bearing[lower] - 1;
+    if (upper < 0 || upper >= lower) return;
+    int n_upper = 0, n_lower = 0;
+    double upper_scale = 1, lower_scale = 1;
+    for (int i = 0; i < blazon_coat.charge_count && i < COAT_MAX_CHARGES; ++i) {
+        const coat_charge& c = blazon_coat.charges[i];
+        if (c.group == upper) ++n_upper, upper_scale = c.scale;
+        if (c.group == lower) ++n_lower, lower_scale = c.scale;
+    }
+    if (n_upper != 1 || n_lower != 1) return;
+    constexpr double UPPER_SCALE = 1.6, LOWER_SCALE = 2.2;
+    constexpr int UPPER_Y = 100, LOWER_Y = 175;
+    move_group(upper, SHIELD.width_half, UPPER_Y, std::max(upper_scale, UPPER_SCALE));
+    move_group(lower, SHIELD.width_half, LOWER_Y, std::max(lower_scale, LOWER_SCALE));
+}
+
 // Draws the group, opens the next one and steps back one word.
 void finish_group() {
     record_group(g());
     if (coat_group* r = coat_group_at(blazon_coat, g())) r->finished = true;
     blazon.word_cursor = int16_t(cur());
+    place_in_quarters();
     place_group();
+    place_between_in_rows();
+    conjoin_touching();
+    stack_on_bearer();
     face_pair(g());
+    cross_two_in_saltire();
     if (blazon.group_on_breast[g()] > 0) lay_on_breast(g(), blazon.group_on_breast[g()] - 1);
     place_adornments_after(g());
     blazon.ordinary_variant = VARIANT_PLAIN;
@@ -360,7 +501,18 @@ bool pieces_of_charge(int w) {
         return false;
     int p = w + 1;
     if (C(p) == CATEGORY_STYLE) ++p;
-    if (is(p, "of") && C(p + 1) == CATEGORY_NUMBER) p += 2;
+    int pieces = PATTERN_PIECES_UNNAMED;
+    if (is(p, "of") && C(p + 1) == CATEGORY_NUMBER) pieces = V(p + 1), p += 2;
+    // Paly, barry and bendy are drawn in their stripes, of the two tinctures
+    // that follow; the others whole, in the first.
+    const int16_t stripes = V(w) == ORDINARY_PALY    ? PATTERN_PALY
+                            : V(w) == ORDINARY_BARRY ? PATTERN_BARRY
+                            : V(w) == ORDINARY_BENDY ? PATTERN_BENDY
+                                                     : PATTERN_NONE;
+    if (stripes != PATTERN_NONE && pieces >= 2 && pieces <= MAX_STRIPES) {
+        blazon.group_pattern[g()] = stripes;
+        blazon.group_pattern_pieces[g()] = int16_t(pieces);
+    }
     grammar.divided = 1;
     cur() = p;
     return true;
@@ -442,6 +594,111 @@ bool another_word() {
     return true;
 }
 
+// The charges an ordinary may be made of, conjoined along it: "a fess of
+// four fusils", "a bend fusily gules" (one tincture: of fusils, not a
+// pattern of two).
+struct conjoined_piece {
+    const char* plural; // "a fess of four fusils"
+    const char* pieces; // "a bend fusily"
+    const char* name;   // the charge's picture
+    int width, height;  // the picture's, in shield pixels at scale 1
+};
+constexpr conjoined_piece CONJOINED_PIECES[] = {
+    {"fusils", "fusily", "fusil", 66, 106},
+    {"lozenges", "lozengy", "lozenge", 105, 108},
+    {"mascles", "masculy", "mascle", 105, 108},
+};
+constexpr int CONJOINED_ALONG_FESS = 5; // "a fess fusily": fusils across the shield
+constexpr int CONJOINED_ALONG_PALE = 4;
+
+// The group, an ordinary `type` just named, becomes `n` charges of `name`
+// conjoined in its place, read as "five fusils conjoined in fess" is.
+void ordinary_of_charges(int type, int n, const char* name) {
+    set_group_name(g(), name);
+    blazon.group_kind[g()] = CATEGORY_THING;
+    blazon.charge_count[g()] = int16_t(n);
+    blazon.group_in[g()] = 1;
+    blazon.group_location[g()] = int16_t(type);
+    grammar.conjoined[g()] = 1;
+    grammar.last_charge_class = CATEGORY_THING;
+}
+
+// Fusils, lozenges or mascles conjoined in fess, in pale or in bend, drawn
+// so large that each meets the next: side by side across a fess, point to
+// point down a pale or (turned bendwise) along a bend.
+void conjoin_touching() {
+    const int e = g();
+    const int type = blazon.group_location[e];
+    if (!grammar.conjoined[e] || !blazon.group_in[e]) return;
+    if (type != ORDINARY_FESS && type != ORDINARY_PALE && type != ORDINARY_BEND) return;
+    const conjoined_piece* piece = nullptr;
+    for (const conjoined_piece& p : CONJOINED_PIECES)
+        if (std::strcmp(blazon.group_name[e], p.name) == 0 ||
+            std::strcmp(blazon.group_name[e], p.plural) == 0)
+            piece = &p;
+    if (!piece) return;
+    const coat_charge* first = nullptr;
+    double apart = 0;
+    for (int i = 0; i < blazon_coat.charge_count && i < COAT_MAX_CHARGES; ++i) {
+        const coat_charge& c = blazon_coat.charges[i];
+        if (c.group != e) continue;
+        if (!first) {
+            first = &c;
+        } else {
+            apart = std::hypot(c.x - first->x, c.y - first->y);
+            break;
+        }
+    }
+    if (apart <= 0) return;
+    double scale = (type == ORDINARY_FESS ? piece->width : piece->height) / apart;
+    scale = std::clamp(scale, 1.0, 3.5);
+    for (int i = 0; i < blazon_coat.charge_count && i < COAT_MAX_CHARGES; ++i)
+        if (blazon_coat.charges[i].group == e) blazon_coat.charges[i].scale = scale;
+    for (int i = 0; i < blazon_coat.paint_count && i < COAT_MAX_PAINTS; ++i)
+        if (blazon_coat.paints[i].op == PAINT_CHARGE && blazon_coat.paints[i].charge.group == e)
+            blazon_coat.paints[i].charge.scale = scale;
+}
+
+bool conjoined_along(int type) {
+    return type == ORDINARY_FESS || type == ORDINARY_BEND || type == ORDINARY_PALE ||
+           type == ORDINARY_CHEVRON;
+}
+
+// "A fess of four fusils", "a bend of five lozenges": the ordinary named at
+// w is its charges conjoined. True when read; the run goes on after them.
+bool ordinary_of_named_charges(int w) {
+    const int type = V(w);
+    if (!conjoined_along(type) || !is(w + 1, "of") || C(w + 2) != CATEGORY_NUMBER) return false;
+    for (const conjoined_piece& p : CONJOINED_PIECES)
+        if (is(w + 3, p.plural)) {
+            ordinary_of_charges(type, V(w + 2), p.name);
+            cur() = w + 4;
+            return true;
+        }
+    return false;
+}
+
+// "A bend fusily gules", "a fess lozengy argent": an ordinary of pieces of
+// one tincture is its charges conjoined along it; of two ("a bend lozengy
+// or and gules", "... of the first and second") it is drawn in the pattern.
+// True when read.
+bool ordinary_of_pieces(int w) {
+    const int type = grammar.last_charge_class;
+    if (blazon.group_kind[g()] != CATEGORY_PARTITION || has_tincture() || !conjoined_along(type))
+        return false;
+    if (is(w + 1, "of") || (C(w + 1) == CATEGORY_COLOR && is(w + 2, "and"))) return false;
+    // A word the dictionary lacks is named not understood, and draws nothing.
+    if (C(w) == CATEGORY_UNKNOWN) return false;
+    for (const conjoined_piece& p : CONJOINED_PIECES)
+        if (is(w, p.pieces)) {
+            ordinary_of_charges(
+                type, type == ORDINARY_PALE ? CONJOINED_ALONG_PALE : CONJOINED_ALONG_FESS, p.name);
+            cur() = w + 1;
+            return true;
+        }
+    return false;
+}
+
 // Rule 10: an ordinary word.
 void ordinary_word() {
     if (ordinary_quarterly(cur())) return;
@@ -513,6 +770,14 @@ void ordinary_word() {
         close_by_look_ahead(cur());
         return;
     }
+    // "Two keys in saltire wards in chief": a position after a part of the
+    // charges already in a position says which way that part points; the
+    // charges keep their arrangement.
+    if (at >= 0 && blazon.group_in[g()] && C(at - 1) == CATEGORY_UNDEFINED &&
+        !position_opens_charges(cur())) {
+        ++cur();
+        return;
+    }
     bool dexter = at >= 0 && is(cur() - 1, "dexter");
     if (at >= 0 && V(cur()) == ORDINARY_BEND_SINISTER && C(cur() + 1) == CATEGORY_PARTITION &&
         (V(cur() + 1) == ORDINARY_CHIEF || V(cur() + 1) == ORDINARY_BASE)) {
@@ -542,6 +807,7 @@ void ordinary_word() {
         close_by_look_ahead(cur());
         return;
     }
+    if (ordinary_of_named_charges(cur())) return;
     // The ordinary itself.
     int v = V(cur());
     bool couped_or_several = is(cur() + 1, "couped") || blazon.charge_count[g()] > 1;
@@ -719,7 +985,9 @@ const semy_form* semy_form_at(int i) {
     if (has_kind() || blazon.charge_count[g()] != 0) return nullptr;
     for (const semy_form& f : SEMY_FORMS)
         if (is(i, f.word)) {
-            if (is(i, "flory") && C(i + 1) != CATEGORY_COLOR) return nullptr;
+            // Right after the field, "flory and a lion" strews the field too.
+            bool after_field = g() == 0 && i == blazon.word_cursor && is(i + 1, "and");
+            if (is(i, "flory") && C(i + 1) != CATEGORY_COLOR && !after_field) return nullptr;
             return &f;
         }
     return nullptr;
@@ -1119,16 +1387,112 @@ bool the_single_charge(int c) {
     return true;
 }
 
+// Whether the field is quarterly: of four pieces gyronny, as normalization
+// reads "quarterly", or divided per cross ("quarterly per fess indented").
+bool field_quarterly() {
+    const coat_field& f = blazon_coat.field;
+    if (f.kind == FIELD_DIVIDED) return f.division == ORDINARY_CROSS;
+    return f.kind == FIELD_PIECES && f.division == ORDINARY_GYRONNY && f.piece_count == 4;
+}
+
+// "In the first quarter", "in the second and third quarters", "in the first,
+// second and fourth quarters", and on a quarterly field "in canton" (which
+// normalization makes of "in the first quarter"): the charges that follow
+// lie in those quarters, as many in each. The group before is complete
+// first. True when read.
+bool quarters_rule() {
+    const int c = cur();
+    if (!is(c, "in")) return false;
+    int16_t mask = 0;
+    int k = c + 1;
+    if (C(k) == CATEGORY_PARTITION && V(k) == ORDINARY_CANTON && field_quarterly() &&
+        position_opens_charges(k)) {
+        mask = 1;
+        ++k;
+    } else {
+        if (!is(k, "the")) return false;
+        constexpr const char* ORDINALS[] = {"first", "second", "third", "fourth"};
+        for (++k;; ++k) {
+            int q = -1;
+            for (int i = 0; i < 4; ++i)
+                if (is(k, ORDINALS[i])) q = i;
+            if (q >= 0)
+                mask = int16_t(mask | (1 << q));
+            else if (!is(k, "and") || mask == 0)
+                break;
+        }
+        if (mask == 0 || !(is(k, "quarter") || is(k, "quarters"))) return false;
+        ++k;
+    }
+    if (has_kind() && has_tincture()) {
+        finish_group();
+        cur() = c;
+        return true;
+    }
+    if (has_kind()) {
+        close_by_look_ahead(c);
+        return true;
+    }
+    blazon.group_quarters[g()] = mask;
+    cur() = k;
+    return true;
+}
+
+// "A mullet pierced of six points", "a mullet pierced with six points":
+// the points named after the mullet's variant; the name becomes "mullet6"
+// and the variant stays. True when read.
+bool mullet_points_after_variant(int c) {
+    if (!(is(c, "of") || is(c, "with")) || C(c + 1) != CATEGORY_NUMBER) return false;
+    if (std::strncmp(W(c + 2), "point", 5) != 0) return false;
+    if (std::strncmp(blazon.group_name[g()], "mullet", 6) != 0) return false;
+    const int points = std::clamp(V(c + 1), 0, MAX_MULLET_POINTS);
+    char name[GROUP_NAME_SIZE];
+    std::snprintf(name, sizeof name, "mullet%d", points);
+    set_group_name(g(), name);
+    cur() = c + 3;
+    if (cur() >= count()) finish_group(), grammar.ended = 1;
+    return true;
+}
+
+// "Perched on", "standing upon", "preying on" after a beast or bird: it is
+// complete (taking the tincture that follows when it names none), and the
+// charge named next bears it. True when read.
+bool standing_on_rule(int c) {
+    constexpr const char* STANDING[] = {"perched", "standing", "preying", "sitting", "resting"};
+    bool standing = false;
+    for (const char* word : STANDING) standing = standing || is(c, word);
+    if (!standing || !(is(c + 1, "on") || is(c + 1, "upon"))) return false;
+    if (!(is(c + 2, "a") || is(c + 2, "an"))) return false;
+    // The beast or bird: the group still open, or the one its tincture
+    // completed ("a falcon sable preying on").
+    const bool open = has_kind();
+    const int upper = open ? g() : g() - 1;
+    if (upper < 0 || (!open && (has_tincture() || blazon.charge_count[g()] != 0))) return false;
+    const int kind = blazon.group_kind[upper];
+    if (kind < CATEGORY_BEAST || kind > CATEGORY_BIRD || blazon.charge_count[upper] != 1)
+        return false;
+    if (g() + 1 >= MAX_GROUPS) return false;
+    if (open && has_tincture())
+        finish_group();
+    else if (open)
+        close_by_look_ahead(c);
+    blazon.group_bearing[g()] = int16_t(upper + 1);
+    cur() = c + 2;
+    return true;
+}
+
 // One rule application for the word at cur.
 void apply_rules() {
     if (semy_rule() || semy_and_fretty() || on_breast_rule() || adornment_rule() ||
         difference_rule() || pair_of_two_tinctures())
         return;
-    if (semy_ended_by_next_charge(cur())) return;
+    if (semy_ended_by_next_charge(cur()) || quarters_rule() || mullet_points_after_variant(cur()) ||
+        standing_on_rule(cur()))
+        return;
     const int c = cur();
     // A divided charge, read before the words' kinds: lozengy and fusily are
     // field pieces to the dictionary, and pieces of a charge here.
-    if (divided_charge(c) || pieces_of_charge(c)) return;
+    if (ordinary_of_pieces(c) || divided_charge(c) || pieces_of_charge(c)) return;
     if (crescent_by_its_horns(c)) return;
     // Rule 0: a word the dictionary does not hold makes the group a thing,
     // drawn as the stand-by and named as not understood. A group that is
@@ -1211,6 +1575,14 @@ void apply_rules() {
                     break;
                 }
             row_arrangement();
+            // "Four fleurs-de-lis two and two gules": the tincture after the
+            // rows completes the group, so that a number after it opens the
+            // next ("... gules, two fleurs-de-lis of the first").
+            if (C(cur()) == CATEGORY_COLOR && is_charge_category(blazon.group_kind[g()])) {
+                ++cur();
+                complete_group_here();
+                return;
+            }
             ++cur();
         } else if (as_many) {
             // As many as the nearest earlier group of several, else as the
@@ -1385,9 +1757,64 @@ void apply_rules() {
     }
 }
 
+// "On a bend gules within a bordure or three mullets argent": the bordure
+// named between the ordinary that charges lie on and those charges is a
+// group of its own, and the charges still lie on the ordinary. Its words
+// are moved after the rest of the blazon, where "within a bordure" is
+// usually named, so that the charges follow the ordinary they lie on.
+void bordure_after_charges() {
+    const int n = count();
+    for (int i = 1; i + 3 < n; ++i) {
+        if (!is(i, "within") || !(is(i + 1, "a") || is(i + 1, "an"))) continue;
+        if (C(i + 2) != CATEGORY_PARTITION || V(i + 2) != ORDINARY_BORDURE) continue;
+        // The ordinary before: "on a ..." with no charge opened since.
+        int on = i - 1;
+        while (on >= 0 && !is(on, "on") && C(on) != CATEGORY_NUMBER && !is_charge_category(C(on)))
+            --on;
+        if (on < 0 || !is(on, "on")) continue;
+        bool ordinary = false;
+        for (int k = on + 1; k < i; ++k) ordinary = ordinary || C(k) == CATEGORY_PARTITION;
+        if (!ordinary) continue;
+        // The bordure's words end where the ordinary's charges open, after
+        // its tincture; "charged with eight bezants" are the bordure's own,
+        // and go with it (their tincture, when named, after them).
+        int end = -1;
+        bool tinctured = false;
+        for (int k = i + 3; k < n && end < 0; ++k) {
+            if (C(k) == CATEGORY_COLOR || is(k, "of")) tinctured = true;
+            if (is(k, "charged") && is(k + 1, "with")) {
+                k += 2; // the number or article of the bordure's charges
+                tinctured = false;
+                while (k + 1 < n && !is_charge_category(C(k + 1)) && C(k + 1) != CATEGORY_ROUNDEL)
+                    ++k;
+                ++k; // their charge word
+                if (C(k + 1) == CATEGORY_COLOR) ++k;
+                tinctured = true;
+                continue;
+            }
+            if (C(k) == CATEGORY_NUMBER || is(k, "a") || is(k, "an") || is(k, "on"))
+                end = tinctured ? k : n;
+        }
+        if (end < 0 || end >= n) return;
+        // A rotation by three reversals: the words are arrays, which swap
+        // but do not move.
+        auto move = [&](auto& table) {
+            std::reverse(table + i, table + end);
+            std::reverse(table + end, table + n);
+            std::reverse(table + i, table + n);
+        };
+        move(blazon.words);
+        move(blazon.word_category);
+        move(blazon.word_value);
+        move(blazon.word_value2);
+        return;
+    }
+}
+
 } // namespace
 
 void parse_charges() {
+    bordure_after_charges();
     blazon.group_index = 0;
     blazon.ordinary_variant = VARIANT_PLAIN;
     clear_groups();

@@ -107,6 +107,7 @@ coat_paint* add_paint(coat_paint_op op, int arg) {
          op != PAINT_FRETTY)) {
         p.pattern = pattern;
         p.pattern_tincture = blazon.group_pattern_tincture[g];
+        p.pattern_pieces = blazon.group_pattern_pieces[g];
     }
     if (!coat_add_paint(blazon_coat, p)) return nullptr;
     return &blazon_coat.paints[blazon_coat.paint_count - 1];
@@ -273,6 +274,30 @@ void mark_of_difference(int g) {
     move_group(g, FESS_X, fess_held ? CHIEF_Y : FESS_Y, scale);
 }
 
+bool cross_in_saltire(int first, int second, double scale) {
+    if (first < 0 || second < 0 || first >= MAX_GROUPS || second >= MAX_GROUPS) return false;
+    int found[2] = {-1, -1}, n[2] = {0, 0};
+    for (int i = 0; i < blazon_coat.charge_count && i < COAT_MAX_CHARGES; ++i)
+        for (int k = 0; k < 2; ++k)
+            if (blazon_coat.charges[i].group == (k == 0 ? first : second) && n[k]++ == 0)
+                found[k] = i;
+    if (n[0] != 1 || n[1] != 1) return false;
+    for (int k = 0; k < 2; ++k) {
+        coat_charge& c = blazon_coat.charges[found[k]];
+        for (int i = 0; i < blazon_coat.paint_count && i < COAT_MAX_PAINTS; ++i) {
+            coat_paint& p = blazon_coat.paints[i];
+            if (p.op != PAINT_CHARGE || p.charge.group != c.group || p.charge.x != c.x ||
+                p.charge.y != c.y)
+                continue;
+            p.charge.x = SHIELD.width_half, p.charge.y = SHIELD.height_half;
+            p.charge.scale = scale, p.charge.bendwise = true, p.charge.mirrored = k == 1;
+        }
+        c.x = SHIELD.width_half, c.y = SHIELD.height_half;
+        c.scale = scale, c.bendwise = true, c.mirrored = k == 1;
+    }
+    return true;
+}
+
 void clear_groups() {
     for (int g = 0; g < MAX_GROUPS; ++g) {
         blazon.group_on[g] = 0;
@@ -289,8 +314,11 @@ void clear_groups() {
         blazon.group_edge_tincture[g] = TINCTURE_NONE;
         blazon.group_between[g] = 0;
         blazon.group_on_breast[g] = 0;
+        blazon.group_quarters[g] = 0;
+        blazon.group_bearing[g] = 0;
         blazon.group_pattern[g] = PATTERN_NONE;
         blazon.group_pattern_tincture[g] = TINCTURE_NONE;
+        blazon.group_pattern_pieces[g] = PATTERN_PIECES_UNNAMED;
     }
     blazon.charge_bendwise = 0;
     blazon.adornment_count = 0;

@@ -142,11 +142,18 @@ struct blazon_model {
     int16_t group_between[MAX_GROUPS] = {};  // 1: "between" came before the charges
     // The group + 1 of the beast whose breast the charges lie on, else 0.
     int16_t group_on_breast[MAX_GROUPS] = {};
+    // The quarters of a quarterly field the charges are named in ("in the
+    // first and fourth quarters"): bit k for quarter k + 1, 0 when none.
+    int16_t group_quarters[MAX_GROUPS] = {};
+    // The group + 1 of the beast or bird that stands on (is perched on,
+    // preys on) this group's charge, drawn above it; else 0.
+    int16_t group_bearing[MAX_GROUPS] = {};
     int16_t group_edge_tincture[MAX_GROUPS] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     // The pattern the group is drawn in (PATTERN_*: "a bordure compony argent
     // and azure") and the pattern's second tincture.
     int16_t group_pattern[MAX_GROUPS] = {};
     int16_t group_pattern_tincture[MAX_GROUPS] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    int16_t group_pattern_pieces[MAX_GROUPS] = {6, 6, 6, 6, 6, 6, 6, 6, 6, 6}; // paly of six
 
     // Ordinary decorations.
     int16_t ordinary_variant = VARIANT_PLAIN; // VARIANT_PLAIN, _VOIDED or _FIMBRIATED
@@ -218,6 +225,13 @@ void move_group(int g, int x, int y, double scale);
 // difference"): small, at the fess point or in chief centre, or where it
 // lies on the ordinary before that is charged with it.
 void mark_of_difference(int g);
+
+// The one charge of group `first` and the one of group `second` crossed in
+// saltire about the fess point ("a crosier and a sword in saltire"), both
+// turned bendwise, the second mirrored to lie the other way; their
+// painting's entries follow. False (nothing moved) unless each group holds
+// one charge.
+bool cross_in_saltire(int first, int second, double scale);
 
 // Empties the ten groups (no tincture, no line, no pairing, no points, no
 // flags) and clears charge_bendwise.

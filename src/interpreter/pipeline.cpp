@@ -66,6 +66,24 @@ int show_blazon_word(const char* text) {
 
 namespace {
 
+// Blanks out each span in round brackets, the brackets too: the book's
+// remarks and alternatives ("(or cinquefoils)", "(another, of eight)",
+// "(sometimes pierced)") are no part of the arms, and read as blazon they
+// would tincture or add charges. A bracket left open is kept as it is, and
+// so is a mark of difference so written ("a crescent (for diff.)"), whose
+// words are read without the brackets.
+void drop_parenthesised(char* line) {
+    for (char* open = std::strchr(line, '('); open; open = std::strchr(open, '(')) {
+        char* close = std::strchr(open, ')');
+        if (!close) return;
+        if (strncasecmp(open + 1, "for ", 4) == 0) {
+            *open = *close = ' ';
+            continue;
+        }
+        std::memset(open, ' ', size_t(close - open + 1));
+    }
+}
+
 // The tinctures the line names, noted again from its words as the
 // abbreviations read ("arg.", "gu."), in text order: "of the second" and
 // counterchanging then find a tincture written short. A line without
@@ -74,6 +92,7 @@ void note_mentions_expanded() {
     char line[2 * RECORD_LINE_SIZE];
     copy_bounded(line, sizeof line, pipeline.record_line);
     expand_abbreviations(line, sizeof line);
+    drop_parenthesised(line);
     clear_tincture_mentions();
     for (const char* p = skip_blanks(line); *p; p = skip_blanks(p)) {
         char letters[NAME_SIZE];
@@ -107,6 +126,7 @@ void prepare_words() {
 
     copy_bounded(pipeline.work_line, sizeof pipeline.work_line, pipeline.record_line);
     normalize_blazon(pipeline.work_line, sizeof pipeline.work_line);
+    drop_parenthesised(pipeline.work_line);
 
     // The first word is the family name: split, then dropped (its letters
     // stay in entry 0 until a blazon word replaces them).

@@ -439,6 +439,8 @@ path pattern_region(const coat_drawing& d, const coat_paint& p, bool plain_bend)
         return rectangle({whole.w / 2, -whole.h, whole.w * 2, whole.h * 3});
     if (p.pattern == PATTERN_PER_FESS)
         return rectangle({-whole.w, whole.h / 2, whole.w * 3, whole.h * 2});
+    if (p.pattern == PATTERN_PALY || p.pattern == PATTERN_BARRY || p.pattern == PATTERN_BENDY)
+        return stripes_region(p.pattern, p.pattern_pieces);
     if (p.pattern != PATTERN_COMPONY && !counter)
         return lattice_region(p.pattern, box{}, SHIELD_WIDTH / 280);
     if (p.op != PAINT_ORDINARY) return path{};
@@ -498,6 +500,32 @@ box place_box(int place) {
     return b;
 }
 
+// The fretty field's lattice as the screen draws it: ten bands, a screen
+// pixel being SHIELD_WIDTH / 280 across and SHIELD_HEIGHT / 240 down, each
+// band ten pixels broad, from the corners and the thirds of the sides.
+path fretty_field_bands() {
+    constexpr double W = 280, H = 240, W3 = 280 / 3, H3 = 240 / 3, BREADTH = 10;
+    const double sx = SHIELD_WIDTH / W, sy = SHIELD_HEIGHT / H;
+    constexpr double BANDS[][4] = {
+        {0, 0, W, H},   {W3, 0, W, H - H3},     {W - W3, 0, W, H3}, {W, 0, 0, H},
+        {W3, 0, 0, H3}, {W - W3, 0, 0, H - H3}, {0, H3, W - W3, H}, {0, H - H3, W3, H},
+        {W, H3, W3, H}, {W, H - H3, W - W3, H},
+    };
+    path bands;
+    for (const auto& b : BANDS) {
+        // Lengthened past both ends, so that each band runs off the shield.
+        point a{b[0] * sx, b[1] * sy}, z{b[2] * sx, b[3] * sy};
+        point along = z - a;
+        double n = std::hypot(along.x, along.y);
+        if (!(n > 0)) continue;
+        along = along * (1 / n);
+        point across{-along.y * BREADTH / 2 * sx, along.x * BREADTH / 2 * sx};
+        a = a - along * (BREADTH * sx), z = z + along * (BREADTH * sx);
+        append(bands, polygon({a - across, z - across, z + across, a + across}));
+    }
+    return bands;
+}
+
 void draw_ordinary(coat_drawing& d, const coat_paint& p) {
     shape_request r;
     r.shield = d.shape;
@@ -529,9 +557,10 @@ void draw_ordinary(coat_drawing& d, const coat_paint& p) {
         if (!several_request(p, r)) return;
         break;
     case PAINT_FRETTY:
-        r.type = SHAPE_FRET;
-        tincture = d.c->field.fretty;
-        break;
+        // The lattice over the whole field, not one fret.
+        filled(d, fretty_field_bands(), d.c->field.fretty, group_id("fretty", p.group), "fretty",
+               true);
+        return;
     default: return;
     }
     if (r.type < 0) return;

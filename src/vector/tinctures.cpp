@@ -298,4 +298,25 @@ path lattice_region(int pattern, box b, double pixel) {
     return p;
 }
 
+path stripes_region(int pattern, int pieces) {
+    path p;
+    if (pieces < 2) return p;
+    const double w = SHIELD_WIDTH, h = SHIELD_HEIGHT;
+    for (int k = 1; k < pieces; k += 2) {
+        double a = double(k) / pieces, z = double(k + 1) / pieces;
+        if (pattern == PATTERN_PALY) {
+            append(p, rectangle({a * w, -h, (z - a) * w, 3 * h}));
+        } else if (pattern == PATTERN_BARRY) {
+            append(p, rectangle({-w, a * h, 3 * w, (z - a) * h}));
+        } else if (pattern == PATTERN_BENDY) {
+            // Where x / w - y / h runs from 2a - 1 to 2z - 1: bands parallel
+            // to the diagonal from dexter chief to sinister base.
+            auto edge = [&](double t, double y) { return point{(t + y / h) * w, y}; };
+            double lo = 2 * a - 1, hi = 2 * z - 1;
+            append(p, polygon({edge(lo, -h), edge(hi, -h), edge(hi, 2 * h), edge(lo, 2 * h)}));
+        }
+    }
+    return p;
+}
+
 } // namespace vec

@@ -50,5 +50,8 @@ path ermine_spot(point centre, double size);
 // box), `unit` units to the screen's pixel across, so that the lattice has
 // the screen's cells. Other codes give an empty path.
 path lattice_region(int pattern, box b, double unit);
+// The stripes of PATTERN_PALY, _BARRY or _BENDY, `pieces` of them across
+// the whole shield (not box b), the odd ones: the second tincture's region.
+path stripes_region(int pattern, int pieces);
 
 } // namespace vec
