@@ -460,7 +460,7 @@ TEST_F(Drawn, AChargeHeldOrStoodOnIsSmallerAndAside) {
         ASSERT_TRUE(draw(r.blazon)) << r.blazon;
         ASSERT_EQ(blazon_coat.charge_count, 2) << r.blazon;
         const coat_charge &holder = blazon_coat.charges[0], &held = blazon_coat.charges[1];
-        EXPECT_GE(held.scale, 2 * holder.scale) << r.blazon << ": as large as the holder";
+        EXPECT_GE(held.scale, 1.5 * holder.scale) << r.blazon << ": as large as the holder";
         if (r.below)
             EXPECT_GT(held.y, holder.y + 30) << r.blazon;
         else

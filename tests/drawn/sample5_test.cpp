@@ -167,9 +167,14 @@ TEST_F(Drawn, AnOrdinaryOfFusilsIsItsFusilsConjoined) {
     // run of gules, the fusils' sides touching.
     ASSERT_TRUE(draw("Arg. a fess of four fusils gu."));
     EXPECT_EQ(runs(GULES, 0, 120, 279, 120), 1);
-    // Drawn at their own size, each of them is drawn, not the first alone.
+    // Drawn at their own size, each of them is drawn, not the first alone:
+    // gules about each one's middle.
     ASSERT_TRUE(draw("Argent three fusils conjoined in fess gules"));
-    EXPECT_EQ(runs(GULES, 0, 120, 279, 120), 3);
+    ASSERT_EQ(blazon_coat.charge_count, 3);
+    for (int i = 0; i < blazon_coat.charge_count; ++i) {
+        const coat_charge& c = blazon_coat.charges[i];
+        EXPECT_GT(pixels(GULES, c.x - 3, c.y - 3, c.x + 4, c.y + 4), 20) << i;
+    }
     // Of two tinctures it is the ordinary in the pattern.
     ASSERT_TRUE(draw("Arg. a bend lozengy or and gu."));
     EXPECT_EQ(blazon_coat.charge_count, 0);

@@ -94,6 +94,8 @@ TEST_F(CorpusWords, PhrasesOfTheBookReadAsTheWordsTheyMean) {
          "Az. three boar's heads erased within a bordure or charged with crescents gu."},
         {"Arg. a three masted ship under sail ppr.", "Arg. a ship under sail ppr."},
         {"Az. an eagle rising wings overt or", "Az. an eagle rising wings expanded or"},
+        // An ordinary masculy of one tincture is its mascles conjoined along it.
+        {"Arg. a bend masculy gu.", "Arg. a bend of five mascles gu."},
         // "like the field" names the field's tincture, as "as the field" does.
         {"Gu. on a cross arg. five mullets of the first a chief as the second charged with three "
          "escallops like the field.",
@@ -107,7 +109,6 @@ TEST_F(CorpusWords, PhrasesOfTheBookReadAsTheWordsTheyMean) {
 // drawn as the same blazon without them.
 TEST_F(CorpusWords, DetailsAreReadAndDrawNothing) {
     const same_row rows[] = {
-        {"Arg. a bend masculy gu.", "Arg. a bend gu."},
         {"Az. a tower domed arg.", "Az. a tower arg."},
         {"Erm. three annulets interlaced in triangle gu.", "Erm. three annulets interlaced gu."},
         {"Arg. a lion ramp. double tailed the tails reflexed over the back gu.",
