@@ -66,24 +66,6 @@ int show_blazon_word(const char* text) {
 
 namespace {
 
-// Blanks out each span in round brackets, the brackets too: the book's
-// remarks and alternatives ("(or cinquefoils)", "(another, of eight)",
-// "(sometimes pierced)") are no part of the arms, and read as blazon they
-// would tincture or add charges. A bracket left open is kept as it is, and
-// so is a mark of difference so written ("a crescent (for diff.)"), whose
-// words are read without the brackets.
-void drop_parenthesised(char* line) {
-    for (char* open = std::strchr(line, '('); open; open = std::strchr(open, '(')) {
-        char* close = std::strchr(open, ')');
-        if (!close) return;
-        if (strncasecmp(open + 1, "for ", 4) == 0) {
-            *open = *close = ' ';
-            continue;
-        }
-        std::memset(open, ' ', size_t(close - open + 1));
-    }
-}
-
 // The tinctures the line names, noted again from its words as the
 // abbreviations read ("arg.", "gu."), in text order: "of the second" and
 // counterchanging then find a tincture written short. A line without
@@ -92,7 +74,7 @@ void note_mentions_expanded() {
     char line[2 * RECORD_LINE_SIZE];
     copy_bounded(line, sizeof line, pipeline.record_line);
     expand_abbreviations(line, sizeof line);
-    drop_parenthesised(line);
+    cut_asides(line, nullptr, 0);
     clear_tincture_mentions();
     for (const char* p = skip_blanks(line); *p; p = skip_blanks(p)) {
         char letters[NAME_SIZE];
@@ -126,7 +108,7 @@ void prepare_words() {
 
     copy_bounded(pipeline.work_line, sizeof pipeline.work_line, pipeline.record_line);
     normalize_blazon(pipeline.work_line, sizeof pipeline.work_line);
-    drop_parenthesised(pipeline.work_line);
+    pipeline.aside_count = cut_asides(pipeline.work_line, pipeline.asides, MAX_ASIDES);
 
     // The first word is the family name: split, then dropped (its letters
     // stay in entry 0 until a blazon word replaces them).
@@ -164,6 +146,9 @@ void note_not_understood() {
     int count = blazon.word_count < MAX_WORDS ? blazon.word_count : MAX_WORDS;
     for (int i = 0; i < count; ++i)
         if (blazon.word_category[i] == CATEGORY_UNKNOWN) note_word(blazon.words[i], true);
+    // A bracketed aside is named whole, with no suggestion: it was not read.
+    for (int k = 0; k < pipeline.aside_count && k < MAX_ASIDES; ++k)
+        note_word(pipeline.asides[k], false);
     // The words past the word table are not read at all: each is named, with
     // no suggestion (it may well be a word the dictionary knows).
     if (pipeline.words_cut_at < 0) return;

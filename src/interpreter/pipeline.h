@@ -8,10 +8,13 @@
 
 #include <cstddef>
 
+#include "interpreter/text.h"
+
 constexpr int RECORD_LINE_SIZE = 200;  // a record line: name, blank, blazon, line feed, NUL
 constexpr int NAME_SIZE = 100;         // the longest index key and its NUL
 constexpr int SYNTAX_WORD_SIZE = 20;   // a word of the word table and its NUL
 constexpr int MAX_NOT_UNDERSTOOD = 25; // words named; more are left unnamed
+constexpr int MAX_ASIDES = 4;          // bracketed asides named; more are cut unnamed
 
 // A word of the blazon the dictionary does not know, and the nearest word it
 // does know when that one is a close miss ("lyon": "lion"); empty when none.
@@ -43,6 +46,10 @@ struct pipeline_state {
     // Where in work_line the words begin that the word table had no room
     // for, or -1: they are not read, and named as not understood.
     int words_cut_at;
+    // The bracketed asides cut from the line before its words are read
+    // (remarks and alternatives of the book), named as not understood.
+    char asides[MAX_ASIDES][ASIDE_SIZE];
+    int aside_count;
 };
 
 extern pipeline_state pipeline;

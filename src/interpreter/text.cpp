@@ -262,6 +262,10 @@ int cut_asides(char* text, char (*asides)[ASIDE_SIZE], int max) {
             if (closes_aside(p[n])) --depth;
             ++n;
         } while (p[n] && depth > 0);
+        if (n > 5 && matches_at("for ", 4, p + 1, true) && closes_aside(p[n - 1])) {
+            *p = p[n - 1] = ' ';
+            continue;
+        }
         if (count < max && asides) copy_aside(p, n, asides[count]);
         ++count;
         // A blank in its place keeps the words either side apart.

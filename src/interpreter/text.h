@@ -73,6 +73,8 @@ bool is_illegible_run(const char* p, size_t n);
 // each bracketed span (round or square, nested ones within it, an unclosed
 // one to the end of the text) and leaves a blank in its place; it copies the
 // first `max` of them, brackets included and cut to fit with "...)" when
-// longer than ASIDE_SIZE - 1, to asides[]. Returns the number cut.
+// longer than ASIDE_SIZE - 1, to asides[]. Returns the number cut. A mark of
+// difference so written ("a crescent (for diff.)") is blazon: only its
+// brackets go.
 constexpr int ASIDE_SIZE = 20;
 int cut_asides(char* text, char (*asides)[ASIDE_SIZE], int max);

@@ -144,6 +144,7 @@ TEST(TextAsides, CutAndKeptBounded) {
         {"a tower (triple-towered", "a tower  ", 1, "(triple-towered"},
         {"a lion (probably meant for a leopard) or", "a lion   or", 1, "(probably meant...)"},
         {"a bend argent) or", "a bend argent) or", 0, ""},
+        {"a crescent (For difference) or", "a crescent  For difference  or", 0, ""},
     };
     for (const row& r : rows) {
         buffer b(r.text);

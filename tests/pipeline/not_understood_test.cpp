@@ -28,6 +28,12 @@ TEST_F(Pipeline, MisspellingsAreNotedWithTheirNearMiss) {
         {"Azure a qwxzv or", "qwxzv:"},                              // nothing near it
         {"Azure a lyon and a lyon or", "lyon:lion"},                 // named once
         {"Azure a zq or", "zq:"},                                    // too short to guess at
+        // A remark in brackets is not read: named whole, never guessed at;
+        // a mark of difference so written is read.
+        {"Arg. four roses (or cinquefoils) gu.", "(or cinquefoils):"},
+        {"Az. a mullet (sometimes pierced) arg. (another gu.)",
+         "(sometimes pierced): (another gules):"},
+        {"Az. a lion or (for diff.) a crescent arg.", ""},
     };
     for (const row& r : rows) {
         interpret(r.blazon);
