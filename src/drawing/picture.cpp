@@ -340,11 +340,24 @@ int load_picture(const char* path) {
 
 namespace {
 
-// The screen pixels that differ from `before`.
-int pixels_changed(const uint8_t (&before)[SCREEN_HEIGHT][SCREEN_WIDTH]) {
+using screen_copy = uint8_t[SCREEN_HEIGHT][SCREEN_WIDTH];
+
+// A charge paints only within the drawable rectangle (the shield's viewport),
+// so the copies and comparisons of the screen need go no further.
+void copy_drawable(screen_copy& to, const screen_copy& from, const clip_rect& r) {
+    for (int y = r.top; y <= r.bottom; ++y)
+        std::memcpy(&to[y][r.left], &from[y][r.left], size_t(r.right - r.left + 1));
+}
+
+// The drawable pixels of the screen that differ from `before`.
+int pixels_changed(const screen_copy& before, const clip_rect& r) {
     int n = 0;
-    for (int y = 0; y < SCREEN_HEIGHT; ++y)
-        for (int x = 0; x < SCREEN_WIDTH; ++x) n += before[y][x] != gfx.screen[y][x];
+    const size_t width = size_t(r.right - r.left + 1);
+    for (int y = r.top; y <= r.bottom; ++y) {
+        // Most rows the charge does not reach: passed over whole.
+        if (std::memcmp(&before[y][r.left], &gfx.screen[y][r.left], width) == 0) continue;
+        for (int x = r.left; x <= r.right; ++x) n += before[y][x] != gfx.screen[y][x];
+    }
     return n;
 }
 
@@ -356,19 +369,20 @@ int pixels_changed(const uint8_t (&before)[SCREEN_HEIGHT][SCREEN_WIDTH]) {
 // charge), as the vector side outlines every charge. What it covers is
 // found by painting it once more in the outline's tincture, then undone.
 void draw_seen_picture() {
-    static uint8_t before[SCREEN_HEIGHT][SCREEN_WIDTH], painted[SCREEN_HEIGHT][SCREEN_WIDTH];
+    static screen_copy before, painted;
     const int t = ega.now.tincture;
     const int16_t edge = int16_t(t == TINCTURE_SABLE ? TINCTURE_ARGENT : TINCTURE_SABLE);
     bool plain = paints_plain(t) && !ega.countercharged && t != TINCTURE_COUNTERCHANGED;
-    if (plain) std::memcpy(before, gfx.screen, sizeof before);
+    const clip_rect r = drawable();
+    if (plain) copy_drawable(before, gfx.screen, r);
     load_picture(ega.now.path);
     if (!plain) return;
-    int seen = pixels_changed(before);
-    std::memcpy(painted, gfx.screen, sizeof painted);
+    int seen = pixels_changed(before, r);
+    copy_drawable(painted, gfx.screen, r);
     ega.now.tincture = edge;
     load_picture(ega.now.path);
-    int covered = pixels_changed(painted);
-    std::memcpy(gfx.screen, painted, sizeof painted);
+    int covered = pixels_changed(painted, r);
+    copy_drawable(gfx.screen, painted, r);
     if (covered == 0 || 4 * seen >= 3 * covered) {
         ega.now.tincture = int16_t(t);
         return;
