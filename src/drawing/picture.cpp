@@ -35,6 +35,14 @@ struct bitmap {
         size_t at = size_t(y) * stride() + size_t(x / 8);
         return at < size && (bits[at] & (0x80 >> (x % 8)));
     }
+    // Whether the eight pixels of the byte that holds (x, y) are all clear
+    // (or lie outside): a row's empty stretches are passed over a byte at a
+    // time.
+    bool byte_clear(int x, int y) const {
+        if (x < 0 || y < 0 || x >= width || y >= height) return true;
+        size_t at = size_t(y) * stride() + size_t(x / 8);
+        return at >= size || bits[at] == 0;
+    }
     void set(int x, int y) {
         if (x < 0 || y < 0 || x >= width || y >= height) return;
         size_t at = size_t(y) * stride() + size_t(x / 8);
@@ -297,6 +305,10 @@ void redraw_picture() {
     bitmap kept = buffer_bitmap(picture.scaled_width, picture.scaled_height);
     for (int row = 0; row <= picture.picture_max_row; ++row)
         for (int col = 0; col <= picture.picture_max_col + 1; ++col) {
+            if (col % 8 == 0 && kept.byte_clear(col, row)) {
+                col += 7;
+                continue;
+            }
             if (!kept.get(col, row)) continue;
             if (picture.turned) {
                 paint_turned_pixel(col, row);
