@@ -1678,6 +1678,9 @@ void fit_group_to(int w, int h) {
 void place_on_canton() {
     constexpr int CW = 70, CH = 60;
     int n = count(), g = group();
+    // A group with no charges yet (a tincture's words left over after the
+    // charge on the canton) has nothing to place, and no cell to share.
+    if (n < 1) return;
     int position = blazon.group_in[g] == 1 ? blazon.group_location[g] : ORDINARY_NONE;
     if (n == 1) {
         draw_all(ONE_ON_CANTON_SCALE, {{CANTON_X, CANTON_Y}});
