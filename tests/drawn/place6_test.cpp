@@ -2,13 +2,17 @@
 // followed by a tincture's words, charges about two bars or two chevrons,
 // charges of two kinds about a bend; judged on the charges drawn and on the
 // screen's pixels.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "charged_pipeline.h"
 #include "drawn.h"
-#include "vector/layout.h"
+#include "shield_colour.h"
+#include "vector/png.h"
+#include "vector/render.h"
+#include "vector/tinctures.h"
 
 namespace {
 
@@ -32,6 +36,78 @@ TEST_F(Drawn, ACantonsChargeTincturedByReferenceDraws) {
             on_canton = on_canton || (c.x <= 70 && c.y <= 60);
         }
         EXPECT_TRUE(on_canton) << blazon;
+    }
+}
+
+// Charges of two kinds about a bend: the second kind laid over the bend
+// and over the first (as if no bend were there); both lie beside it, none
+// on it, and apart from one another.
+const struct {
+    const char* blazon;
+    const char* bare; // the bend alone
+    bool sinister;
+} TWO_KINDS_ABOUT_A_BEND[] = {
+    {"Arg. a bend gu. betw. six lozenges and three pickaxes sa.", "Arg. a bend gu.", false},
+    {"Arg. a bend sinister gu. betw. four mullets and two crescents sa.",
+     "Arg. a bend sinister gu.", true},
+    {"Or a bend gu. betw. three roses and three lions sa.", "Or a bend gu.", false},
+};
+
+TEST_F(Drawn, ChargesOfTwoKindsAboutABendLieBesideItApart) {
+    for (const auto& r : TWO_KINDS_ABOUT_A_BEND) {
+        ASSERT_TRUE(draw(r.bare)) << r.bare;
+        std::vector<bool> bend(280 * 240);
+        for (int y = 0; y < 240; ++y)
+            for (int x = 0; x < 280; ++x) bend[y * 280 + x] = shield_colour(x, y) == GULES;
+        ASSERT_TRUE(draw(r.blazon)) << r.blazon;
+        int on_bend = 0;
+        for (int y = 0; y < 240; ++y)
+            for (int x = 0; x < 280; ++x)
+                on_bend += bend[y * 280 + x] && shield_colour(x, y) == SABLE;
+        EXPECT_EQ(on_bend, 0) << r.blazon << ": a charge on the bend";
+        for (int i = 0; i < picture.trace_count; ++i)
+            for (int j = i + 1; j < picture.trace_count; ++j) {
+                const charge_trace_entry &a = picture.trace[i], &b = picture.trace[j];
+                EXPECT_GE(std::hypot(a.x - b.x, a.y - b.y), 32)
+                    << r.blazon << ": charges " << i << " and " << j << " meet";
+            }
+    }
+}
+
+class VectorPlaces : public ChargedPipeline {};
+
+// The same in vector form, on the rendered pixels: none of the charges'
+// sable where the bend alone shows gules.
+TEST_F(VectorPlaces, ChargesOfTwoKindsAboutABendAreDrawnBesideIt) {
+    constexpr int WIDTH = 200;
+    auto render = [&](const char* blazon, rgba_image& im) {
+        interpret(blazon);
+        std::string error;
+        ASSERT_TRUE(
+            svg_render(vec::coat_svg(blazon_coat, vec::SHIELD_HEATER, &charges), WIDTH, im, error))
+            << error;
+    };
+    const std::string gules = vec::heraldic_colour(TINCTURE_GULES);
+    const std::string sable = vec::heraldic_colour(TINCTURE_SABLE);
+    for (const auto& r : TWO_KINDS_ABOUT_A_BEND) {
+        rgba_image bare, coat;
+        render(r.bare, bare);
+        render(r.blazon, coat);
+        ASSERT_EQ(bare.height, coat.height) << r.blazon;
+        int bend = 0, on_bend = 0, charge = 0;
+        const double step = vec::SHIELD_WIDTH / WIDTH;
+        for (double y = 0; y < vec::SHIELD_HEIGHT; y += step)
+            for (double x = 0; x < vec::SHIELD_WIDTH; x += step) {
+                if (int(y * WIDTH / vec::SHIELD_WIDTH) >= bare.height) continue;
+                bool is_bend = colour_at(bare, x, y) == gules;
+                bool is_charge = colour_at(coat, x, y) == sable;
+                bend += is_bend;
+                charge += is_charge;
+                on_bend += is_bend && is_charge;
+            }
+        EXPECT_GT(bend, 1000) << r.blazon;
+        EXPECT_GT(charge, 300) << r.blazon;
+        EXPECT_LT(on_bend, 10) << r.blazon << ": a charge on the bend";
     }
 }
 
