@@ -497,6 +497,8 @@ bool place_beside_bend_with_before() {
     if (blazon.group_in[g] == 1 || blazon.group_on[g] == 1 ||
         blazon.group_kind[g] == CATEGORY_PARTITION)
         return false;
+    // "on a bend between six martlets three lozenges": on the bend, not beside it.
+    if (blazon.group_on[g - 2] == 1) return false;
     const coat_group* bend = coat_group_at(blazon_coat, g - 2);
     if (!bend || (bend->ordinary != ORDINARY_BEND && bend->ordinary != ORDINARY_BEND_SINISTER))
         return false;
