@@ -10,6 +10,7 @@
 #include "charged_pipeline.h"
 #include "drawn.h"
 #include "shield_colour.h"
+#include "vector/layout.h"
 #include "vector/png.h"
 #include "vector/render.h"
 #include "vector/tinctures.h"
@@ -74,40 +75,71 @@ TEST_F(Drawn, ChargesOfTwoKindsAboutABendLieBesideItApart) {
     }
 }
 
-class VectorPlaces : public ChargedPipeline {};
+class VectorPlaces : public ChargedPipeline {
+  protected:
+    static constexpr int WIDTH = 200; // pixels across the rendered shield
 
-// The same in vector form, on the rendered pixels: none of the charges'
-// sable where the bend alone shows gules.
-TEST_F(VectorPlaces, ChargesOfTwoKindsAboutABendAreDrawnBesideIt) {
-    constexpr int WIDTH = 200;
-    auto render = [&](const char* blazon, rgba_image& im) {
+    void render(const char* blazon, rgba_image& im) {
         interpret(blazon);
         std::string error;
         ASSERT_TRUE(
             svg_render(vec::coat_svg(blazon_coat, vec::SHIELD_HEATER, &charges), WIDTH, im, error))
             << error;
-    };
-    const std::string gules = vec::heraldic_colour(TINCTURE_GULES);
-    const std::string sable = vec::heraldic_colour(TINCTURE_SABLE);
+    }
+
+    // The sample points (one a pixel) where `a` shows tincture ta and `b`
+    // shows tincture tb: two renderings of one size.
+    static int count_where(const rgba_image& a, int ta, const rgba_image& b, int tb) {
+        const std::string ca = vec::heraldic_colour(ta), cb = vec::heraldic_colour(tb);
+        const double step = vec::SHIELD_WIDTH / WIDTH;
+        int n = 0;
+        for (double y = 0; y < vec::SHIELD_HEIGHT; y += step)
+            for (double x = 0; x < vec::SHIELD_WIDTH; x += step) {
+                int row = int(y * WIDTH / vec::SHIELD_WIDTH);
+                if (row >= a.height || row >= b.height) continue;
+                n += colour_at(a, x, y) == ca && colour_at(b, x, y) == cb;
+            }
+        return n;
+    }
+};
+
+// The same in vector form, on the rendered pixels: none of the charges'
+// sable where the bend alone shows gules.
+TEST_F(VectorPlaces, ChargesOfTwoKindsAboutABendAreDrawnBesideIt) {
     for (const auto& r : TWO_KINDS_ABOUT_A_BEND) {
         rgba_image bare, coat;
         render(r.bare, bare);
         render(r.blazon, coat);
-        ASSERT_EQ(bare.height, coat.height) << r.blazon;
-        int bend = 0, on_bend = 0, charge = 0;
-        const double step = vec::SHIELD_WIDTH / WIDTH;
-        for (double y = 0; y < vec::SHIELD_HEIGHT; y += step)
-            for (double x = 0; x < vec::SHIELD_WIDTH; x += step) {
-                if (int(y * WIDTH / vec::SHIELD_WIDTH) >= bare.height) continue;
-                bool is_bend = colour_at(bare, x, y) == gules;
-                bool is_charge = colour_at(coat, x, y) == sable;
-                bend += is_bend;
-                charge += is_charge;
-                on_bend += is_bend && is_charge;
-            }
-        EXPECT_GT(bend, 1000) << r.blazon;
-        EXPECT_GT(charge, 300) << r.blazon;
-        EXPECT_LT(on_bend, 10) << r.blazon << ": a charge on the bend";
+        EXPECT_GT(count_where(bare, TINCTURE_GULES, bare, TINCTURE_GULES), 1000) << r.bare;
+        EXPECT_GT(count_where(coat, TINCTURE_SABLE, coat, TINCTURE_SABLE), 300) << r.blazon;
+        EXPECT_LT(count_where(bare, TINCTURE_GULES, coat, TINCTURE_SABLE), 10)
+            << r.blazon << ": a charge on the bend";
+    }
+}
+
+// Several charges in the middle with charges about them on the flanks
+// ("five castles in saltire between two lions"): in vector form each group
+// is laid as one figure, as when nothing stands between them: past a
+// detail's tincture ("masoned ppr.") the lions lay over the side castles. On the rendered pixels:
+// where the middle charges alone show argent, the coat shows no or.
+TEST_F(VectorPlaces, ChargesInTheMiddleAndThoseAboutThemDoNotCoverEachOther) {
+    const struct {
+        const char* blazon;
+        const char* middle; // the middle charges alone
+    } rows[] = {
+        {"Gu. five castles in saltire arg. masoned ppr. betw. two lions counterpassant guard. or.",
+         "Gu. five castles in saltire arg. masoned ppr."},
+        {"Gu. five cinquefoils in saltire arg. seeded sa. betw. two lions ramp. or.",
+         "Gu. five cinquefoils in saltire arg. seeded sa."},
+    };
+    for (const auto& r : rows) {
+        rgba_image middle, coat;
+        render(r.middle, middle);
+        render(r.blazon, coat);
+        EXPECT_GT(count_where(middle, TINCTURE_ARGENT, middle, TINCTURE_ARGENT), 300) << r.middle;
+        EXPECT_GT(count_where(coat, TINCTURE_OR, coat, TINCTURE_OR), 300) << r.blazon;
+        EXPECT_LT(count_where(middle, TINCTURE_ARGENT, coat, TINCTURE_OR), 10)
+            << r.blazon << ": the charges about laid over those in the middle";
     }
 }
 
