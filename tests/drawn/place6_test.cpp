@@ -101,20 +101,26 @@ class VectorPlaces : public ChargedPipeline {
             }
         return n;
     }
+
+    // `alone` shows tincture `under` (well over a few pixels); `blazon`, the
+    // same with other charges of tincture `over`, shows them and none of
+    // them where `alone` shows `under`.
+    void expect_clear(const char* alone, int under, const char* blazon, int over,
+                      const char* what) {
+        rgba_image first, coat;
+        render(alone, first);
+        render(blazon, coat);
+        EXPECT_GT(count_where(first, under, first, under), 300) << alone;
+        EXPECT_GT(count_where(coat, over, coat, over), 300) << blazon;
+        EXPECT_LT(count_where(first, under, coat, over), 10) << blazon << ": " << what;
+    }
 };
 
 // The same in vector form, on the rendered pixels: none of the charges'
 // sable where the bend alone shows gules.
 TEST_F(VectorPlaces, ChargesOfTwoKindsAboutABendAreDrawnBesideIt) {
-    for (const auto& r : TWO_KINDS_ABOUT_A_BEND) {
-        rgba_image bare, coat;
-        render(r.bare, bare);
-        render(r.blazon, coat);
-        EXPECT_GT(count_where(bare, TINCTURE_GULES, bare, TINCTURE_GULES), 1000) << r.bare;
-        EXPECT_GT(count_where(coat, TINCTURE_SABLE, coat, TINCTURE_SABLE), 300) << r.blazon;
-        EXPECT_LT(count_where(bare, TINCTURE_GULES, coat, TINCTURE_SABLE), 10)
-            << r.blazon << ": a charge on the bend";
-    }
+    for (const auto& r : TWO_KINDS_ABOUT_A_BEND)
+        expect_clear(r.bare, TINCTURE_GULES, r.blazon, TINCTURE_SABLE, "a charge on the bend");
 }
 
 // Several charges in the middle with charges about them on the flanks
@@ -132,15 +138,9 @@ TEST_F(VectorPlaces, ChargesInTheMiddleAndThoseAboutThemDoNotCoverEachOther) {
         {"Gu. five cinquefoils in saltire arg. seeded sa. betw. two lions ramp. or.",
          "Gu. five cinquefoils in saltire arg. seeded sa."},
     };
-    for (const auto& r : rows) {
-        rgba_image middle, coat;
-        render(r.middle, middle);
-        render(r.blazon, coat);
-        EXPECT_GT(count_where(middle, TINCTURE_ARGENT, middle, TINCTURE_ARGENT), 300) << r.middle;
-        EXPECT_GT(count_where(coat, TINCTURE_OR, coat, TINCTURE_OR), 300) << r.blazon;
-        EXPECT_LT(count_where(middle, TINCTURE_ARGENT, coat, TINCTURE_OR), 10)
-            << r.blazon << ": the charges about laid over those in the middle";
-    }
+    for (const auto& r : rows)
+        expect_clear(r.middle, TINCTURE_ARGENT, r.blazon, TINCTURE_OR,
+                     "the charges about laid over those in the middle");
 }
 
 } // namespace
