@@ -488,6 +488,30 @@ void draw_beside_bend(int n, bool sinister) {
 // first, all at the scale of as many charges. They lay over the bend and
 // over the first group, placed as if no bend were there. False (nothing
 // placed) unless the group before lies between a bend or a bend sinister.
+// Charges after one in chief between a saltire ("a saltire between a
+// garb in chief and three escallops"): in the angles left, the flanks
+// and the base (two: the flanks; one: the base), at the scale of the
+// angles' charges. They lay in a row across the chief, over the saltire's
+// arms and under the charge in chief. False (nothing placed) otherwise.
+bool place_in_saltires_other_angles() {
+    int g = group(), n = count();
+    if (g < 2 || n < 1 || n > 3 || blazon.group_between[g] == 1) return false;
+    if (blazon.group_between[g - 1] != 1 || blazon.group_in[g - 1] != 1 ||
+        blazon.group_location[g - 1] != ORDINARY_CHIEF || blazon.charge_count[g - 1] != 1)
+        return false;
+    if (blazon.group_in[g] == 1 || blazon.group_kind[g] == CATEGORY_PARTITION) return false;
+    const coat_group* saltire = coat_group_at(blazon_coat, g - 2);
+    if (!saltire || saltire->ordinary != ORDINARY_SALTIRE) return false;
+    // The flanks' places a little nearer the edges than the middle of the
+    // angle, where a wide charge (a crescent) keeps clear of both arms.
+    const int W = SHIELD.shield_width, H = SHIELD.shield_height, W2 = SHIELD.width_half,
+              FLANK = SHIELD.width_fifth - 6, H2 = SHIELD.height_half, H5 = SHIELD.height_fifth;
+    if (n == 1) draw_all(2.0, {{W2, H - H5}});
+    if (n == 2) draw_all(2.0, {{FLANK, H2}, {W - FLANK, H2}});
+    if (n == 3) draw_all(2.0, {{FLANK, H2}, {W - FLANK, H2}, {W2, H - H5}});
+    return true;
+}
+
 void move_charge(int g, int k, int x, int y, double scale); // below, with the rows on a fess
 
 bool place_beside_bend_with_before() {
@@ -2428,6 +2452,8 @@ void place_group() {
         // Diminutives across the ordinary they lie on.
     } else if (place_beside_bend_with_before()) {
         // Beside the bend among the charges between it.
+    } else if (place_in_saltires_other_angles()) {
+        // In the saltire's angles below the one in chief.
     } else if (charges_on_canton(g)) {
         place_on_canton();
     } else if (int under = canton_ordinary_before(g);

@@ -75,6 +75,39 @@ TEST_F(Drawn, ChargesOfTwoKindsAboutABendLieBesideItApart) {
     }
 }
 
+// Charges after one in chief between a saltire lie in the angles left:
+// they lay in a row across the chief, one under the charge in chief and
+// two on the arms. None on the saltire, none on another.
+TEST_F(Drawn, ChargesAfterOneInChiefBetweenASaltireFillTheOtherAngles) {
+    const struct {
+        const char* blazon;
+        const char* bare; // the saltire alone
+    } rows[] = {
+        {"Arg. a saltire gu. betw. a garb in chief and three escallops sa.", "Arg. a saltire gu."},
+        {"Arg. a saltire gu. betw. a mullet in chief and two crescents sa.", "Arg. a saltire gu."},
+        {"Arg. a saltire engr. gu. betw. a lion's head erased in chief and three crosses patty sa.",
+         "Arg. a saltire engr. gu."},
+    };
+    for (const auto& r : rows) {
+        ASSERT_TRUE(draw(r.bare)) << r.bare;
+        std::vector<bool> saltire(280 * 240);
+        for (int y = 0; y < 240; ++y)
+            for (int x = 0; x < 280; ++x) saltire[y * 280 + x] = shield_colour(x, y) == GULES;
+        ASSERT_TRUE(draw(r.blazon)) << r.blazon;
+        int on = 0;
+        for (int y = 0; y < 240; ++y)
+            for (int x = 0; x < 280; ++x)
+                on += saltire[y * 280 + x] && shield_colour(x, y) == SABLE;
+        EXPECT_EQ(on, 0) << r.blazon << ": a charge on the saltire";
+        for (int i = 0; i < picture.trace_count; ++i)
+            for (int j = i + 1; j < picture.trace_count; ++j) {
+                const charge_trace_entry &a = picture.trace[i], &b = picture.trace[j];
+                EXPECT_GE(std::hypot(a.x - b.x, a.y - b.y), 60)
+                    << r.blazon << ": charges " << i << " and " << j << " meet";
+            }
+    }
+}
+
 class VectorPlaces : public ChargedPipeline {
   protected:
     static constexpr int WIDTH = 200; // pixels across the rendered shield
