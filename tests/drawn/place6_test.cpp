@@ -40,6 +40,32 @@ TEST_F(Drawn, ACantonsChargeTincturedByReferenceDraws) {
     }
 }
 
+class Beside : public Drawn {
+  protected:
+    // Draws `bare` (an ordinary alone, gules) and then `blazon` (the same
+    // with sable charges), and expects no sable where the ordinary alone
+    // showed gules, and no two charges' centres nearer than `apart`.
+    static void expect_beside(const char* bare, const char* blazon, double apart,
+                              const char* what) {
+        ASSERT_TRUE(draw(bare)) << bare;
+        std::vector<bool> ordinary(280 * 240);
+        for (int y = 0; y < 240; ++y)
+            for (int x = 0; x < 280; ++x) ordinary[y * 280 + x] = shield_colour(x, y) == GULES;
+        ASSERT_TRUE(draw(blazon)) << blazon;
+        int on = 0;
+        for (int y = 0; y < 240; ++y)
+            for (int x = 0; x < 280; ++x)
+                on += ordinary[y * 280 + x] && shield_colour(x, y) == SABLE;
+        EXPECT_EQ(on, 0) << blazon << ": " << what;
+        for (int i = 0; i < picture.trace_count; ++i)
+            for (int j = i + 1; j < picture.trace_count; ++j) {
+                const charge_trace_entry &a = picture.trace[i], &b = picture.trace[j];
+                EXPECT_GE(std::hypot(a.x - b.x, a.y - b.y), apart)
+                    << blazon << ": charges " << i << " and " << j << " meet";
+            }
+    }
+};
+
 // Charges of two kinds about a bend: the second kind laid over the bend
 // and over the first (as if no bend were there); both lie beside it, none
 // on it, and apart from one another.
@@ -54,31 +80,15 @@ const struct {
     {"Or a bend gu. betw. three roses and three lions sa.", "Or a bend gu.", false},
 };
 
-TEST_F(Drawn, ChargesOfTwoKindsAboutABendLieBesideItApart) {
-    for (const auto& r : TWO_KINDS_ABOUT_A_BEND) {
-        ASSERT_TRUE(draw(r.bare)) << r.bare;
-        std::vector<bool> bend(280 * 240);
-        for (int y = 0; y < 240; ++y)
-            for (int x = 0; x < 280; ++x) bend[y * 280 + x] = shield_colour(x, y) == GULES;
-        ASSERT_TRUE(draw(r.blazon)) << r.blazon;
-        int on_bend = 0;
-        for (int y = 0; y < 240; ++y)
-            for (int x = 0; x < 280; ++x)
-                on_bend += bend[y * 280 + x] && shield_colour(x, y) == SABLE;
-        EXPECT_EQ(on_bend, 0) << r.blazon << ": a charge on the bend";
-        for (int i = 0; i < picture.trace_count; ++i)
-            for (int j = i + 1; j < picture.trace_count; ++j) {
-                const charge_trace_entry &a = picture.trace[i], &b = picture.trace[j];
-                EXPECT_GE(std::hypot(a.x - b.x, a.y - b.y), 32)
-                    << r.blazon << ": charges " << i << " and " << j << " meet";
-            }
-    }
+TEST_F(Beside, ChargesOfTwoKindsAboutABendLieBesideItApart) {
+    for (const auto& r : TWO_KINDS_ABOUT_A_BEND)
+        expect_beside(r.bare, r.blazon, 32, "a charge on the bend");
 }
 
 // Charges after one in chief between a saltire lie in the angles left:
 // they lay in a row across the chief, one under the charge in chief and
 // two on the arms. None on the saltire, none on another.
-TEST_F(Drawn, ChargesAfterOneInChiefBetweenASaltireFillTheOtherAngles) {
+TEST_F(Beside, ChargesAfterOneInChiefBetweenASaltireFillTheOtherAngles) {
     const struct {
         const char* blazon;
         const char* bare; // the saltire alone
@@ -88,24 +98,7 @@ TEST_F(Drawn, ChargesAfterOneInChiefBetweenASaltireFillTheOtherAngles) {
         {"Arg. a saltire engr. gu. betw. a lion's head erased in chief and three crosses patty sa.",
          "Arg. a saltire engr. gu."},
     };
-    for (const auto& r : rows) {
-        ASSERT_TRUE(draw(r.bare)) << r.bare;
-        std::vector<bool> saltire(280 * 240);
-        for (int y = 0; y < 240; ++y)
-            for (int x = 0; x < 280; ++x) saltire[y * 280 + x] = shield_colour(x, y) == GULES;
-        ASSERT_TRUE(draw(r.blazon)) << r.blazon;
-        int on = 0;
-        for (int y = 0; y < 240; ++y)
-            for (int x = 0; x < 280; ++x)
-                on += saltire[y * 280 + x] && shield_colour(x, y) == SABLE;
-        EXPECT_EQ(on, 0) << r.blazon << ": a charge on the saltire";
-        for (int i = 0; i < picture.trace_count; ++i)
-            for (int j = i + 1; j < picture.trace_count; ++j) {
-                const charge_trace_entry &a = picture.trace[i], &b = picture.trace[j];
-                EXPECT_GE(std::hypot(a.x - b.x, a.y - b.y), 60)
-                    << r.blazon << ": charges " << i << " and " << j << " meet";
-            }
-    }
+    for (const auto& r : rows) expect_beside(r.bare, r.blazon, 60, "a charge on the saltire");
 }
 
 class VectorPlaces : public ChargedPipeline {
