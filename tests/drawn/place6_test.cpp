@@ -1,7 +1,8 @@
 // Placement faults a sixth sample of real blazons showed: a canton's charge
-// followed by a tincture's words, charges about two bars or two chevrons,
-// charges of two kinds about a bend; judged on the charges drawn and on the
-// screen's pixels.
+// tinctured by reference, charges of two kinds about a bend, charges after
+// one in chief about a saltire, and in vector form charges in the middle
+// with others about them past a detail's tincture; judged on the charges
+// drawn, the screen's pixels and the rendered vector shield.
 #include <algorithm>
 #include <cmath>
 #include <string>
