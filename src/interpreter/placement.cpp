@@ -458,22 +458,89 @@ void strew_beside(int type) {
 // n charges beside a bend (or a bend sinister), half on either side, each
 // half evenly along the field's edge as charges in orle are, clear of the
 // bend's ends: four and four about a bend for eight.
-void draw_beside_bend(int n, bool sinister) {
+point beside_bend_place(int k, int n, bool sinister) {
     constexpr double PI = 3.141592653589793;
     constexpr double CLEAR = 0.2 * PI; // of the oval kept free at each end of the bend
     // The bend meets the oval towards the dexter chief and sinister base.
     const double dexter_chief = -0.25 * PI;
-    blazon.charge_scale = n > 8 ? 3.5 : 3.0;
     int first = (n + 1) / 2;
+    bool upper = k < first;
+    int m = upper ? first : n - first, i = upper ? k : k - first;
+    double start = dexter_chief + (upper ? 0 : PI) + CLEAR;
+    double a = start + (PI - 2 * CLEAR) * (i + 0.5) / m;
+    int x = int(std::lround(ORLE_RADIUS_X * std::sin(a)));
+    return {SHIELD.width_half + (sinister ? -x : x),
+            SHIELD.height_half - 5 - int(std::lround(ORLE_RADIUS_Y * std::cos(a)))};
+}
+
+constexpr double BESIDE_BEND_SCALE_MANY = 3.5; // more than eight beside a bend
+void draw_beside_bend(int n, bool sinister) {
+    blazon.charge_scale = n > 8 ? BESIDE_BEND_SCALE_MANY : 3.0;
     for (int k = 0; k < n; ++k) {
-        bool upper = k < first;
-        int m = upper ? first : n - first, i = upper ? k : k - first;
-        double start = dexter_chief + (upper ? 0 : PI) + CLEAR;
-        double a = start + (PI - 2 * CLEAR) * (i + 0.5) / m;
-        int x = int(std::lround(ORLE_RADIUS_X * std::sin(a)));
-        draw_at(SHIELD.width_half + (sinister ? -x : x),
-                SHIELD.height_half - 5 - int(std::lround(ORLE_RADIUS_Y * std::cos(a))));
+        point p = beside_bend_place(k, n, sinister);
+        draw_at(p.x, p.y);
     }
+}
+
+// Charges of a second kind after those between a bend ("a bend between six
+// lozenges and three pickaxes"): both groups beside the bend, half on
+// either side of it, this group's spread evenly among the places of the
+// first, all at the scale of as many charges. They lay over the bend and
+// over the first group, placed as if no bend were there. False (nothing
+// placed) unless the group before lies between a bend or a bend sinister.
+// Charges after one in chief between a saltire ("a saltire between a
+// garb in chief and three escallops"): in the angles left, the flanks
+// and the base (two: the flanks; one: the base), at the scale of the
+// angles' charges. They lay in a row across the chief, over the saltire's
+// arms and under the charge in chief. False (nothing placed) otherwise.
+bool place_in_saltires_other_angles() {
+    int g = group(), n = count();
+    if (g < 2 || n < 1 || n > 3 || blazon.group_between[g] == 1) return false;
+    if (blazon.group_between[g - 1] != 1 || blazon.group_in[g - 1] != 1 ||
+        blazon.group_location[g - 1] != ORDINARY_CHIEF || blazon.charge_count[g - 1] != 1)
+        return false;
+    if (blazon.group_in[g] == 1 || blazon.group_kind[g] == CATEGORY_PARTITION) return false;
+    const coat_group* saltire = coat_group_at(blazon_coat, g - 2);
+    if (!saltire || saltire->ordinary != ORDINARY_SALTIRE) return false;
+    // The flanks' places a little nearer the edges than the middle of the
+    // angle, where a wide charge (a crescent) keeps clear of both arms.
+    const int W = SHIELD.shield_width, H = SHIELD.shield_height, W2 = SHIELD.width_half,
+              FLANK = SHIELD.width_fifth - 6, H2 = SHIELD.height_half, H5 = SHIELD.height_fifth;
+    if (n == 1) draw_all(2.0, {{W2, H - H5}});
+    if (n == 2) draw_all(2.0, {{FLANK, H2}, {W - FLANK, H2}});
+    if (n == 3) draw_all(2.0, {{FLANK, H2}, {W - FLANK, H2}, {W2, H - H5}});
+    return true;
+}
+
+void move_charge(int g, int k, int x, int y, double scale); // below, with the rows on a fess
+
+bool place_beside_bend_with_before() {
+    int g = group(), b = count();
+    if (g < 2 || b < 1 || blazon.group_between[g] == 1 || blazon.group_between[g - 1] != 1)
+        return false;
+    if (blazon.group_in[g] == 1 || blazon.group_on[g] == 1 ||
+        blazon.group_kind[g] == CATEGORY_PARTITION)
+        return false;
+    // "on a bend between six martlets three lozenges": on the bend, not beside it.
+    if (blazon.group_on[g - 2] == 1) return false;
+    const coat_group* bend = coat_group_at(blazon_coat, g - 2);
+    if (!bend || (bend->ordinary != ORDINARY_BEND && bend->ordinary != ORDINARY_BEND_SINISTER))
+        return false;
+    bool sinister = bend->ordinary == ORDINARY_BEND_SINISTER;
+    int a = 0;
+    for (int i = 0; i < blazon_coat.charge_count; ++i) a += blazon_coat.charges[i].group == g - 1;
+    int n = a + b;
+    if (a < 2 || a != blazon.charge_count[g - 1] || n > 12) return false;
+    double scale = n > 8 ? BESIDE_BEND_SCALE_MANY : 3.0;
+    blazon.charge_scale = scale;
+    for (int k = 0, earlier = 0; k < n; ++k) {
+        point p = beside_bend_place(k, n, sinister);
+        if ((k + 1) * b / n > k * b / n)
+            draw_at(p.x, p.y);
+        else
+            move_charge(g - 1, earlier++, p.x, p.y, scale);
+    }
+    return true;
 }
 
 } // namespace
@@ -1678,6 +1745,9 @@ void fit_group_to(int w, int h) {
 void place_on_canton() {
     constexpr int CW = 70, CH = 60;
     int n = count(), g = group();
+    // A group with no charges yet (a tincture's words left over after the
+    // charge on the canton) has nothing to place, and no cell to share.
+    if (n < 1) return;
     int position = blazon.group_in[g] == 1 ? blazon.group_location[g] : ORDINARY_NONE;
     if (n == 1) {
         draw_all(ONE_ON_CANTON_SCALE, {{CANTON_X, CANTON_Y}});
@@ -2380,6 +2450,10 @@ void place_group() {
         // On the ordinary on the canton.
     } else if (place_several_on_ordinary()) {
         // Diminutives across the ordinary they lie on.
+    } else if (place_beside_bend_with_before()) {
+        // Beside the bend among the charges between it.
+    } else if (place_in_saltires_other_angles()) {
+        // In the saltire's angles below the one in chief.
     } else if (charges_on_canton(g)) {
         place_on_canton();
     } else if (int under = canton_ordinary_before(g);

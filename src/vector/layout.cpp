@@ -1085,10 +1085,15 @@ std::vector<charge_place> charge_layout(const coat& c, shield_shape shape,
         };
         group_charges on = groups[g];
         on.conjoined = conjoined_in_line(c, g);
-        if (int next = g + 1; next < COAT_MAX_GROUPS && next < c.group_count &&
-                              c.groups[next].between && !groups[next].paints.empty() &&
-                              !groups[next].semy &&
-                              (under != COAT_NO_GROUP || (c.groups[g].in && same_row(g, next)))) {
+        // Past an empty group (a detail's tincture: "five castles in saltire
+        // masoned ppr. between two lions"), as the screen places them.
+        int next = g + 1;
+        while (next < COAT_MAX_GROUPS && next < c.group_count && groups[next].paints.empty() &&
+               c.groups[next].kind == GROUP_NOTHING && !c.groups[next].between)
+            ++next;
+        if (next < COAT_MAX_GROUPS && next < c.group_count && c.groups[next].between &&
+            !groups[next].paints.empty() && !groups[next].semy &&
+            (under != COAT_NO_GROUP || (c.groups[g].in && same_row(g, next)))) {
             const group_charges& b = groups[next];
             on.paints.insert(on.paints.end(), b.paints.begin(), b.paints.end());
             on.outlines.insert(on.outlines.end(), b.outlines.begin(), b.outlines.end());
