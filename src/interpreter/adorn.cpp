@@ -157,18 +157,6 @@ void name_not_understood(const char* word) {
     n.suggestion[0] = 0;
 }
 
-// The width and the rows of the picture file at `path`, from its header.
-bool picture_box(const char* path, int& width, int& rows) {
-    char host[HOST_PATH_SIZE];
-    if (!*path || !host_path(path, host, sizeof host)) return false;
-    FILE* f = std::fopen(host, "rb");
-    if (!f) return false;
-    rows = std::fgetc(f);
-    width = std::fgetc(f) * 8;
-    std::fclose(f);
-    return rows > 0 && width > 0;
-}
-
 // The picture file charge c was painted from.
 const char* path_of(const coat_charge& c) {
     const char* found = "";
@@ -196,7 +184,8 @@ bool place_adornment(int h, const int16_t* a) {
     std::snprintf(worn_path, sizeof worn_path, "pics\\%s.blz", picture_of(form));
     int worn_width = 0, worn_rows = 0;
     int n = coat_charges_of(blazon_coat, bearer);
-    if (n <= 0 || !room_for(h, n) || !picture_box(worn_path, worn_width, worn_rows)) return false;
+    if (n <= 0 || !room_for(h, n) || !picture_file_box(worn_path, worn_width, worn_rows))
+        return false;
 
     // The placement of the next charge, restored after.
     const int16_t kept_x = blazon.charge_x, kept_y = blazon.charge_y;
@@ -218,7 +207,7 @@ bool place_adornment(int h, const int16_t* a) {
         if (c.group != bearer) continue;
         const char* path = path_of(c);
         int width = 0, rows = 0;
-        if (!picture_box(path, width, rows)) width = rows = 0;
+        if (!picture_file_box(path, width, rows)) width = rows = 0;
         const adornment_anchor* at = adornment_anchor_of(path);
         double scale = c.scale > 0 ? c.scale : 1.0;
         double box_w = width / scale, box_h = rows / scale;

@@ -69,6 +69,17 @@ bool earlier_on(int back) {
 
 } // namespace
 
+bool picture_file_box(const char* path, int& width, int& rows) {
+    char host[HOST_PATH_SIZE];
+    if (!*path || !host_path(path, host, sizeof host)) return false;
+    FILE* f = std::fopen(host, "rb");
+    if (!f) return false;
+    rows = std::fgetc(f);
+    width = std::fgetc(f) * 8;
+    std::fclose(f);
+    return rows > 0 && width > 0;
+}
+
 bool picture_file_there(const char* path) {
     char host[HOST_PATH_SIZE];
     if (!host_path(path, host, sizeof host)) return false;
@@ -211,15 +222,10 @@ namespace {
 
 bool has_chief();
 
-// The rows of the picture file at `path` (its first byte), or 0.
+// The rows of the picture file at `path`, or 0.
 int picture_rows(const char* path) {
-    char host[HOST_PATH_SIZE];
-    if (!*path || !host_path(path, host, sizeof host)) return 0;
-    FILE* f = std::fopen(host, "rb");
-    if (!f) return 0;
-    int rows = std::fgetc(f);
-    std::fclose(f);
-    return rows < 0 ? 0 : rows;
+    int width = 0, rows = 0;
+    return picture_file_box(path, width, rows) ? rows : 0;
 }
 
 constexpr double SHARE_FILLED = 0.8; // of its share of the field a charge's height takes
@@ -273,14 +279,7 @@ bool group_picture_size(int& rows, int& width) {
     for (int i = 0; i < blazon_coat.paint_count; ++i) {
         const coat_paint& p = blazon_coat.paints[i];
         if (p.op != PAINT_CHARGE || p.charge.group != group() || p.charge.roundel) continue;
-        char host[HOST_PATH_SIZE];
-        if (!*p.path || !host_path(p.path, host, sizeof host)) return false;
-        FILE* f = std::fopen(host, "rb");
-        if (!f) return false;
-        rows = std::fgetc(f);
-        width = std::fgetc(f) * 8;
-        std::fclose(f);
-        return rows > 0 && width > 0;
+        return picture_file_box(p.path, width, rows);
     }
     return false;
 }

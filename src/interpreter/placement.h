@@ -11,6 +11,9 @@ void place_charge();
 // Whether the picture file at the program's path `path` ("pics\\lion.blz")
 // is there to be read.
 bool picture_file_there(const char* path);
+// The width in pixels and the rows of the picture file at `path`, from the
+// two bytes of its header; false when it does not open or is empty.
+bool picture_file_box(const char* path, int& width, int& rows);
 // The group's charges on the ordinary of type ordinary_type, or in the
 // position of that type (in chief, in base ...).
 void place_on_ordinary();
