@@ -69,7 +69,7 @@ constexpr const char* CROWN_MANNERS[] = {"imperially", "royally", "regally", "mu
 // The words of parts a crown's tincture is named with: "crowned and armed
 // or", "collared and lined or".
 constexpr const char* PARTS_NAMED_WITH[] = {"armed",  "langued",  "lined",   "chained", "ringed",
-                                            "beaked", "membered", "attired", "unguled"};
+                                            "beaked", "membered", "attired", "unguled", "horned"};
 
 bool one_of(int i, const char* const* words, size_t n) {
     for (size_t k = 0; k < n; ++k)
@@ -110,6 +110,17 @@ int part_form_at(int i) {
     return 0;
 }
 
+// The word naming the tincture of what is named before `end`, past the
+// other parts and crowns named with it: "armed and langued azure",
+// "crowned and armed or", "armed and crowned azure".
+int tincture_word_after(int end) {
+    int k = end;
+    while (is(k, "and") && (one_of(k + 1, PARTS_NAMED_WITH, std::size(PARTS_NAMED_WITH)) ||
+                            is(k + 1, "crowned") || is(k + 1, "collared")))
+        k += 2;
+    return k;
+}
+
 bool is_tincture(int i) {
     return C(i) == CATEGORY_COLOR && V(i) >= 0 && V(i) < TINCTURE_COUNT;
 }
@@ -120,8 +131,7 @@ bool is_tincture(int i) {
 bool read_part(int c, int& form, int& end) {
     form = part_form_at(c);
     if (!form) return false;
-    int k = c + 1;
-    while (is(k, "and") && part_form_at(k + 1)) k += 2;
+    int k = tincture_word_after(c + 1);
     if (!is_tincture(k) && !is(k, "proper")) return false;
     end = c + 1;
     return true;
@@ -172,8 +182,7 @@ bool read_form(int c, int& form, int& end) {
 // "crowned and armed or", "crowned proper"), else Or: a crown is gold
 // unless the blazon says otherwise.
 int tincture_after(int end) {
-    int k = end;
-    while (is(k, "and") && one_of(k + 1, PARTS_NAMED_WITH, std::size(PARTS_NAMED_WITH))) k += 2;
+    int k = tincture_word_after(end);
     if (C(k) == CATEGORY_COLOR && V(k) >= 0 && V(k) < TINCTURE_COUNT) return V(k);
     return TINCTURE_OR;
 }
@@ -405,9 +414,7 @@ bool place_adornment(int h, const int16_t* a) {
 // Whether part `form`, its words ending at `end`, is named proper: it keeps
 // the beast's own tincture, read and drawn as the beast is.
 bool part_proper(int form, int end) {
-    int k = end;
-    while (is(k, "and") && part_form_at(k + 1)) k += 2;
-    return is_part(form) && is(k, "proper");
+    return is_part(form) && is(tincture_word_after(end), "proper");
 }
 
 // Notes the crown or collar `form` of `tincture` as waiting for the charges
