@@ -314,9 +314,13 @@ placed_as place_part(int h, const int16_t* a) {
         std::snprintf(name, sizeof name, "%.*s", int(dot - file), file);
         set_group_name(h, name);
         set_group_variant(h, dot + 1);
-        if (!recorded) record_group(h);
+        // The first reads the picture; the others repaint it, as the
+        // beasts are: the same pixels at each.
+        if (!recorded) {
+            record_group(h);
+            blazon.picture_loaded = 0;
+        }
         recorded = true;
-        blazon.picture_loaded = 0;
         blazon.charge_x = c.x;
         blazon.charge_y = c.y;
         blazon.charge_scale = c.scale > 0 ? c.scale : 1.0;
