@@ -27,11 +27,13 @@ def talon(s, at, ang, size=1.0):
     # an eagle's foot: three long hooked claws and a spur
     x, y = at
     s.fill(ellipse(x, y, 8 * size, 6 * size))
+    was = s.part('claws')
     for da in (-0.7, 0, 0.7, 3.0):
         a = ang + da
         s.stroke(3.4 * size, smooth([(x + 4 * size * math.cos(a), y + 4 * size * math.sin(a)),
                                      (x + 14 * size * math.cos(a), y + 14 * size * math.sin(a)),
                                      (x + 19 * size * math.cos(a + 0.6), y + 19 * size * math.sin(a + 0.6))]))
+    s.part(was)
 
 # ---- tails: along the lion's tail path --------------------------------
 def tail_tuft(s, pts): s.tail(pts, 8)
@@ -377,7 +379,7 @@ BEASTS = [
     Beast('unicorn', head_unicorn, cloven, cloven, tail_tuft, 0.85),
     Beast('dragon', head_dragon, paw, paw, tail_barbed, 0.95, wing_bat),
     Beast('otter', head_otter, paw, paw, tail_otter, 0.7),
-    Beast('goat', head_goat, cloven, cloven, tail_stub, 0.75),
+    Beast('goat', head_goat, cloven, cloven, tail_stub, 0.75, own_head=True),
     Beast('tiger', head_tiger, paw, paw, tail_tuft, 0.9),
     Beast('antelope', head_antelope, cloven, cloven, tail_tuft, 0.75),
 ]
