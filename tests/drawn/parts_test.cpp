@@ -154,6 +154,19 @@ TEST_F(Parts, OnlyThePartChangesWhereItLiesOnEachBeast) {
     }
 }
 
+// What is named after something worn is worn by the beast, not by what it
+// wears: "armed or langued gu.", "crowned az. collared arg.".
+TEST_F(Parts, TheBeastWearsEachNotWhatItWears) {
+    for (const char* blazon_text : {"Arg. a lion ramp. sa. armed or langued gu.",
+                                    "Gu. a lion ramp. or crowned az. collared arg."}) {
+        SetUp();
+        ASSERT_TRUE(draw(blazon_text)) << blazon_text;
+        ASSERT_EQ(blazon_coat.group_count, 3) << blazon_text;
+        EXPECT_EQ(blazon_coat.groups[1].wearer, 0) << blazon_text;
+        EXPECT_EQ(blazon_coat.groups[2].wearer, 0) << blazon_text;
+    }
+}
+
 // A coat whose tables are full drops the part and names its word.
 TEST_F(Parts, NoRoomForThePartDropsIt) {
     const char* full = "Arg. a chief gu. a bordure az. a canton or a fess sa. a pale vert a "
