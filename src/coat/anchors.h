@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <initializer_list>
 #include <strings.h>
 
 struct adornment_anchor {
@@ -144,4 +145,45 @@ inline const adornment_anchor* adornment_anchor_of(const char* path) {
     for (const adornment_anchor& a : ADORNMENT_ANCHORS)
         if (strcasecmp(a.picture, name) == 0) return &a;
     return &ADORNMENT_TOP_CENTRE;
+}
+
+// The parts of a beast painted in a tincture of their own ("attired or",
+// "armed and langued azure", "unguled or"): each is a picture of its own,
+// drawn in the same frame as its whole beast's picture, so that laid at the
+// beast's place, scale, mirroring and turn it lies exactly on the beast's
+// part. Its file is the beast's with the part's letter after the variant:
+// "buck.2" has "buck.2a" (its attires), "lion.blz" has "lion.c" (its claws).
+enum beast_part : char {
+    PART_ATTIRES = 'a', // antlers, and the horns of a goat, a unicorn, an antelope
+    PART_CLAWS = 'c',
+    PART_TONGUE = 't',
+    PART_HOOVES = 'u'
+};
+
+// The file of part `part` of the picture file `path` ("pics\\buck.2" gives
+// "pics\\buck.2a") into out; false when the name would not fit a picture
+// file's (an extension of at most three letters) or `out`.
+inline bool part_picture_path(const char* path, char part, char* out, size_t size) {
+    const char* file = path;
+    if (const char* slash = std::strrchr(path, '\\')) file = slash + 1;
+    const char* dot = std::strchr(file, '.');
+    if (!dot || dot == file || !part) return false;
+    const char* variant = dot + 1;
+    size_t kept = strcasecmp(variant, "blz") == 0 ? 0 : std::strlen(variant);
+    size_t head = size_t(variant - path);
+    if (kept + 1 > 3 || head + kept + 2 > size) return false;
+    std::memcpy(out, path, head + kept);
+    out[head + kept] = part;
+    out[head + kept + 1] = 0;
+    return true;
+}
+
+// Whether the picture file `part` is a part of the picture file `whole`.
+inline bool is_part_picture_of(const char* part, const char* whole) {
+    constexpr size_t SIZE = 80;
+    char own[SIZE];
+    for (char letter : {PART_ATTIRES, PART_CLAWS, PART_TONGUE, PART_HOOVES})
+        if (part_picture_path(whole, letter, own, sizeof own) && strcasecmp(own, part) == 0)
+            return true;
+    return false;
 }

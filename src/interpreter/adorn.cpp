@@ -50,6 +50,10 @@ const char* picture_of(int form) {
 }
 const char* word_of(int form) {
     switch (form) {
+    case ADORN_ATTIRES: return "attired";
+    case ADORN_ARMED: return "armed";
+    case ADORN_TONGUE: return "langued";
+    case ADORN_HOOVES: return "unguled";
     case ADORN_COLLAR: return "collared";
     case ADORN_NECK_CROWN: return "gorged";
     default: return "crowned";
@@ -65,7 +69,7 @@ constexpr const char* CROWN_MANNERS[] = {"imperially", "royally", "regally", "mu
 // The words of parts a crown's tincture is named with: "crowned and armed
 // or", "collared and lined or".
 constexpr const char* PARTS_NAMED_WITH[] = {"armed",  "langued",  "lined",   "chained", "ringed",
-                                            "beaked", "membered", "attired", "unguled"};
+                                            "beaked", "membered", "attired", "unguled", "horned"};
 
 bool one_of(int i, const char* const* words, size_t n) {
     for (size_t k = 0; k < n; ++k)
@@ -73,9 +77,70 @@ bool one_of(int i, const char* const* words, size_t n) {
     return false;
 }
 
-// A crown or collar named at word c: its form, and the word after its
-// words. False when the words at c name none.
+// The parts of a beast named for their tincture, and the part each draws.
+struct part_word {
+    const char* word;
+    int form;
+};
+constexpr part_word PART_WORDS[] = {
+    {"attired", ADORN_ATTIRES}, {"horned", ADORN_ATTIRES}, {"armed", ADORN_ARMED},
+    {"langued", ADORN_TONGUE},  {"unguled", ADORN_HOOVES},
+};
+
+// The part pictures each part form is drawn from, tried in turn: "armed" is
+// the claws of a beast that has them, else its horns.
+const char* part_letters_of(int form) {
+    static constexpr char ATTIRES[] = {PART_ATTIRES, 0}, ARMED[] = {PART_CLAWS, PART_ATTIRES, 0},
+                          TONGUE[] = {PART_TONGUE, 0}, HOOVES[] = {PART_HOOVES, 0};
+    switch (form) {
+    case ADORN_ATTIRES: return ATTIRES;
+    case ADORN_ARMED: return ARMED;
+    case ADORN_TONGUE: return TONGUE;
+    case ADORN_HOOVES: return HOOVES;
+    default: return "";
+    }
+}
+bool is_part(int form) {
+    return *part_letters_of(form) != 0;
+}
+
+int part_form_at(int i) {
+    for (const part_word& p : PART_WORDS)
+        if (is(i, p.word)) return p.form;
+    return 0;
+}
+
+// The word naming the tincture of what is named before `end`, past the
+// other parts and crowns named with it: "armed and langued azure",
+// "crowned and armed or", "armed and crowned azure".
+int tincture_word_after(int end) {
+    int k = end;
+    while (is(k, "and") && (one_of(k + 1, PARTS_NAMED_WITH, std::size(PARTS_NAMED_WITH)) ||
+                            is(k + 1, "crowned") || is(k + 1, "collared")))
+        k += 2;
+    return k;
+}
+
+bool is_tincture(int i) {
+    return C(i) == CATEGORY_COLOR && V(i) >= 0 && V(i) < TINCTURE_COUNT;
+}
+
+// A part named at word c with its tincture after it ("attired or", "armed
+// and langued azure"): its form, and the word after the part's word. False
+// when no tincture follows: the word is left as it was read before.
+bool read_part(int c, int& form, int& end) {
+    form = part_form_at(c);
+    if (!form) return false;
+    int k = tincture_word_after(c + 1);
+    if (!is_tincture(k) && !is(k, "proper")) return false;
+    end = c + 1;
+    return true;
+}
+
+// A crown, a collar or a part named at word c: its form, and the word
+// after its words. False when the words at c name none.
 bool read_form(int c, int& form, int& end) {
+    if (read_part(c, form, end)) return true;
     int k = c;
     bool ducal = is(k, "ducally");
     bool manner = one_of(k, CROWN_MANNERS, std::size(CROWN_MANNERS));
@@ -117,8 +182,7 @@ bool read_form(int c, int& form, int& end) {
 // "crowned and armed or", "crowned proper"), else Or: a crown is gold
 // unless the blazon says otherwise.
 int tincture_after(int end) {
-    int k = end;
-    if (is(k, "and") && one_of(k + 1, PARTS_NAMED_WITH, std::size(PARTS_NAMED_WITH))) k += 2;
+    int k = tincture_word_after(end);
     if (C(k) == CATEGORY_COLOR && V(k) >= 0 && V(k) < TINCTURE_COUNT) return V(k);
     return TINCTURE_OR;
 }
@@ -134,12 +198,19 @@ bool is_charge_kind(int kind) {
     return kind == CATEGORY_SUB_ORD || (kind >= CATEGORY_BEAST && kind <= CATEGORY_BIRD);
 }
 
+// Whether group e is worn by another: a crown, a collar, a part.
+bool is_worn(int e) {
+    const coat_group* r = coat_group_at(blazon_coat, e);
+    return r && r->wearer != COAT_NO_GROUP;
+}
+
 // The group that wears what is named now: the charges drawn last, with
-// only groups of no kind (a tincture of a part: "langued azure") since.
+// only groups of no kind (a tincture of a part: "langued azure") and what
+// they wear since ("armed or langued gules": the tongue is the lion's).
 // -1 when that is no charge drawn from a picture.
 int wearer() {
     for (int e = current_group() - 1; e >= 0; --e) {
-        if (blazon.group_kind[e] == CATEGORY_NONE) continue;
+        if (blazon.group_kind[e] == CATEGORY_NONE || is_worn(e)) continue;
         if (!is_charge_kind(blazon.group_kind[e]) || grammar.semy[e] != SEMY_NONE) return -1;
         return coat_charges_of(blazon_coat, e) > 0 ? e : -1;
     }
@@ -173,6 +244,91 @@ const char* path_of(const coat_charge& c) {
 bool room_for(int h, int n) {
     return h >= 0 && h < MAX_GROUPS - 1 && blazon_coat.charge_count + n <= COAT_MAX_CHARGES &&
            blazon_coat.paint_count + n <= COAT_MAX_PAINTS;
+}
+
+// What came of placing a crown, a collar or a part.
+enum placed_as { PLACED, NONE_TO_DRAW, NO_ROOM };
+
+// The picture of part `form` of the picture file `path` into `out`: the
+// first of its part's pictures that is there. False when there is none.
+bool part_path_of(const char* path, int form, char* out, size_t size) {
+    // The grammar's picture names lose a last s and spell "cross" "cros":
+    // such a name would not find its part's file.
+    const char* file = std::strrchr(path, '\\');
+    file = file ? file + 1 : path;
+    const char* dot = std::strchr(file, '.');
+    if (!dot || dot == file || dot[-1] == 's' || dot[-1] == 'S') return false;
+    int width = 0, rows = 0;
+    for (const char* l = part_letters_of(form); *l; ++l)
+        if (part_picture_path(path, *l, out, size) && picture_box(out, width, rows)) return true;
+    return false;
+}
+
+// Group h drawn as the part `a`: on each charge of the group that wears it
+// whose picture has the part, its picture at the charge's own place, scale,
+// mirroring and turn.
+placed_as place_part(int h, const int16_t* a) {
+    int bearer = a[ADORNMENT_BEARER], form = a[ADORNMENT_FORM];
+    if (bearer < 0 || bearer >= MAX_GROUPS) return NO_ROOM;
+    char part[COAT_PATH_SIZE];
+    int n = 0;
+    const int charges = blazon_coat.charge_count;
+    for (int i = 0; i < charges && i < COAT_MAX_CHARGES; ++i)
+        if (blazon_coat.charges[i].group == bearer &&
+            part_path_of(path_of(blazon_coat.charges[i]), form, part, sizeof part))
+            ++n;
+    if (n == 0) return NONE_TO_DRAW;
+    if (!room_for(h, n)) return NO_ROOM;
+
+    // The placement of the next charge, restored after.
+    const int16_t kept_x = blazon.charge_x, kept_y = blazon.charge_y;
+    const double kept_scale = blazon.charge_scale;
+    const int16_t kept_mirrored = blazon.charge_mirrored, kept_bendwise = blazon.charge_bendwise;
+    const int16_t kept_group = blazon.group_index;
+    blazon.group_index = int16_t(h);
+    blazon.group_kind[h] = CATEGORY_THING;
+    blazon.charge_count[h] = int16_t(n);
+    blazon.group_tincture[h] = a[ADORNMENT_TINCTURE];
+    blazon.group_edge_tincture[h] = a[ADORNMENT_TINCTURE];
+    bool recorded = false;
+    for (int i = 0; i < charges && i < COAT_MAX_CHARGES; ++i) {
+        const coat_charge c = blazon_coat.charges[i];
+        if (c.group != bearer || !part_path_of(path_of(c), form, part, sizeof part)) continue;
+        // The group's name and variant are the part file's: "buck", "2a".
+        const char* file = std::strrchr(part, '\\');
+        file = file ? file + 1 : part;
+        const char* dot = std::strchr(file, '.');
+        char name[COAT_PATH_SIZE];
+        std::snprintf(name, sizeof name, "%.*s", int(dot - file), file);
+        set_group_name(h, name);
+        set_group_variant(h, dot + 1);
+        // The first reads the picture; the others repaint it, as the
+        // beasts are: the same pixels at each.
+        if (!recorded) {
+            record_group(h);
+            blazon.picture_loaded = 0;
+        }
+        recorded = true;
+        blazon.charge_x = c.x;
+        blazon.charge_y = c.y;
+        blazon.charge_scale = c.scale > 0 ? c.scale : 1.0;
+        blazon.charge_mirrored = c.mirrored ? 1 : 0;
+        blazon.charge_bendwise = c.bendwise ? 1 : 0;
+        place_charge();
+    }
+    if (coat_group* r = coat_group_at(blazon_coat, h)) {
+        r->finished = true;
+        r->wearer = int16_t(bearer);
+        r->worn_on_head = false;
+    }
+    blazon.charge_x = kept_x;
+    blazon.charge_y = kept_y;
+    blazon.charge_scale = kept_scale;
+    blazon.charge_mirrored = kept_mirrored;
+    blazon.charge_bendwise = kept_bendwise;
+    blazon.picture_loaded = 0;
+    blazon.group_index = kept_group;
+    return PLACED;
 }
 
 // Group h drawn as the crown or collar `a`, one on each charge of the group
@@ -248,6 +404,12 @@ bool place_adornment(int h, const int16_t* a) {
     return true;
 }
 
+// Whether part `form`, its words ending at `end`, is named proper: it keeps
+// the beast's own tincture, read and drawn as the beast is.
+bool part_proper(int form, int end) {
+    return is_part(form) && is(tincture_word_after(end), "proper");
+}
+
 // Notes the crown or collar `form` of `tincture` as waiting for the charges
 // of group `bearer` to be placed; with no room left its word is named as not
 // understood.
@@ -268,9 +430,12 @@ void note_waiting(int bearer, int form, int tincture) {
 int place_waiting(int h) {
     for (int k = 0; k < blazon.adornment_count && k < MAX_ADORNMENTS; ++k) {
         const int16_t* a = blazon.adornments[k];
-        if (place_adornment(h, a))
+        placed_as placed = is_part(a[ADORNMENT_FORM]) ? place_part(h, a)
+                           : place_adornment(h, a)    ? PLACED
+                                                      : NO_ROOM;
+        if (placed == PLACED)
             ++h;
-        else
+        else if (placed == NO_ROOM)
             name_not_understood(word_of(a[ADORNMENT_FORM]));
     }
     blazon.adornment_count = 0;
@@ -289,7 +454,7 @@ bool adornment_rule() {
     // crown placed after the charge is.
     if (is_charge_kind(blazon.group_kind[g]) && blazon.charge_count[g] > 0 &&
         blazon.group_tincture[g] == TINCTURE_NONE && grammar.semy[g] == SEMY_NONE) {
-        note_waiting(g, form, tincture_after(end));
+        if (!part_proper(form, end)) note_waiting(g, form, tincture_after(end));
         grammar.cursor = end;
         if (grammar.cursor >= word_count()) grammar.ended = 1;
         return true;
@@ -297,7 +462,7 @@ bool adornment_rule() {
     if (blazon.group_kind[g] != CATEGORY_NONE || blazon.charge_count[g] != 0) return false;
     const int bearer = wearer();
     if (bearer < 0) return false;
-    note_waiting(bearer, form, tincture_after(end));
+    if (!part_proper(form, end)) note_waiting(bearer, form, tincture_after(end));
     if (tincture_is_own(end)) ++end;
     grammar.cursor = end;
     // "crowned or and collared azure": the next is read by this rule again.

@@ -1,9 +1,13 @@
-// Crowns and collars worn by charges: "a lion rampant or crowned azure",
+// Crowns and collars worn by charges, and the parts of a beast painted in a
+// tincture of their own: "a lion rampant or crowned azure",
 // "three leopards' heads ducally crowned or", "a greyhound courant argent
 // collared gules", "a swan ducally gorged or". What a charge wears is drawn
 // as a small charge of its own, one on each charge of the group that wears
 // it: a crown on the head, a collar or a coronet round the neck, placed
-// from a table of where each picture's head and neck lie.
+// from a table of where each picture's head and neck lie; the antlers of a
+// stag "attired or", the claws and tongue of a lion "armed and langued
+// azure", the hooves "unguled", from the part's own picture laid exactly on
+// the beast's.
 //
 // What is worn is a group of its own in the coat, after the group that
 // wears it (coat_group::wearer): the screen paints it as any charge, and
@@ -16,10 +20,17 @@
 
 // What is worn, and which picture draws it.
 enum adornment_form : int16_t {
-    ADORN_CROWN = 1,     // crowned, imperially or royally crowned: the crown
-    ADORN_CORONET = 2,   // ducally crowned: the ducal coronet on the head
-    ADORN_COLLAR = 3,    // collared: a band round the neck
-    ADORN_NECK_CROWN = 4 // ducally gorged, gorged with a coronet: the coronet round the neck
+    ADORN_CROWN = 1,      // crowned, imperially or royally crowned: the crown
+    ADORN_CORONET = 2,    // ducally crowned: the ducal coronet on the head
+    ADORN_COLLAR = 3,     // collared: a band round the neck
+    ADORN_NECK_CROWN = 4, // ducally gorged, gorged with a coronet: the coronet round the neck
+    // A part of the beast in a tincture of its own, drawn from the part's
+    // picture laid on the beast's (coat/anchors.h, beast_part); a beast
+    // whose picture has no such part draws none.
+    ADORN_ATTIRES = 5, // attired, horned: the antlers or the horns
+    ADORN_ARMED = 6,   // armed: the claws, else (a goat, a unicorn) the horns
+    ADORN_TONGUE = 7,  // langued
+    ADORN_HOOVES = 8   // unguled
 };
 
 // A crown or collar read, waiting to be placed: the entries of

@@ -46,6 +46,21 @@ const charge_drawing* drawing_of(const charge_table* charges, const coat_paint& 
     return d && d->width > 0 && d->height > 0 ? d : nullptr;
 }
 
+// A part of a beast (its antlers, its claws) drawn from a picture in the
+// same frame as the beast's: laid with the beast's own centre, scale,
+// mirroring and turn, it lies on the beast's part. The renderer fits a laid
+// drawing's ink to its side about the ink's middle, so that is placed.
+charge_place part_place(const drawn_at& a, const charge_drawing& part) {
+    box ink = drawing_ink(part);
+    charge_place here;
+    if (ink.w <= 0 || ink.h <= 0) return here;
+    here.laid = true;
+    here.centre = place_of(a, {ink.x + ink.w / 2, ink.y + ink.h / 2});
+    here.side = std::max(ink.w, ink.h) * a.k;
+    here.aspect = ink.w / ink.h;
+    return here;
+}
+
 } // namespace
 
 void lay_worn_charges(const coat& c, const charge_table* charges, std::vector<charge_place>& layout,
@@ -80,6 +95,10 @@ void lay_worn_charges(const coat& c, const charge_table* charges, std::vector<ch
             a.k = side / std::max(ink.w, ink.h);
             a.mirrored = b.charge.mirrored;
             a.bendwise = b.charge.bendwise;
+            if (is_part_picture_of(o.path, b.path)) {
+                layout[size_t(ours[k])] = part_place(a, *own);
+                continue;
+            }
             const adornment_anchor* anchor = adornment_anchor_of(b.path);
             bool head = worn.worn_on_head;
             point at{(head ? anchor->head_x : anchor->neck_x) * drawing->width,

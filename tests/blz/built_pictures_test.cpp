@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "coat/anchors.h"
 #include "picture_files.h"
 
 namespace fs = std::filesystem;
@@ -23,6 +24,16 @@ fs::path run_dir() {
 std::vector<uint8_t> read(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Whether the picture `name` is a beast's part drawn alone ("lion.c", the
+// claws of "lion.blz"): it paints only the part, a little of its frame.
+bool is_part(const fs::path& dir, const std::string& name) {
+    size_t dot = name.find('.');
+    if (dot == std::string::npos || name.size() < dot + 2) return false;
+    std::string variant = name.substr(dot + 1, name.size() - dot - 2);
+    std::string whole = name.substr(0, dot + 1) + (variant.empty() ? "blz" : variant);
+    return fs::exists(dir / whole) && is_part_picture_of(name.c_str(), whole.c_str());
 }
 
 } // namespace
@@ -43,7 +54,10 @@ TEST(BuiltPictures, EveryPictureFitsThePictureBufferAndKeepsItsLastRowBlank) {
         int painted = 0;
         for (int y = 0; y < rows; ++y)
             for (int x = 0; x < bm.width; ++x) painted += bm.get(x, y);
-        EXPECT_GT(painted, 8 * row_bytes * rows / 10) << name << " is nearly empty";
+        if (is_part(run_dir() / "pics", name))
+            EXPECT_GT(painted, 0) << name << " is empty";
+        else
+            EXPECT_GT(painted, 8 * row_bytes * rows / 10) << name << " is nearly empty";
         for (int x = 0; x < bm.width; ++x) EXPECT_EQ(bm.get(x, rows - 1), 0) << name;
         // Nothing after the data the reader takes: the file is exactly the picture.
         EXPECT_EQ(encode_picture(bm), file) << name;

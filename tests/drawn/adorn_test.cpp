@@ -73,8 +73,10 @@ TEST_F(Adorned, WhatIsWornIsAGroupOfItsOwnAfterTheWearer) {
         {"Az. three lions pass. guard. or crowned with an antique crown gu.",
          "lions.23 3 Or; crown 3 Gules"},
         // The tincture named after another part, or after the field's.
-        {"Or a lion ramp. gu. armed and crowned az.", "lion.1 1 Gules; crown 1 Azure"},
-        {"Or a lion ramp. gu. crowned and armed az.", "lion.1 1 Gules; crown 1 Azure"},
+        {"Or a lion ramp. gu. armed and crowned az.",
+         "lion.1 1 Gules; lion.1c 1 Azure; crown 1 Azure"},
+        {"Or a lion ramp. gu. crowned and armed az.",
+         "lion.1 1 Gules; crown 1 Azure; lion.1c 1 Azure"},
         {"Az. a lion ramp. or crowned of the field", "lion.1 1 Or; crown 1 Azure"},
         // No tincture, or proper: a crown of gold.
         {"Gu. a lion ramp. arg. crowned", "lion.1 1 Argent; crown 1 Or"},

@@ -79,8 +79,8 @@ TEST_F(Pipeline, WordsReadButNotDrawnChangeNothingOnTheShield) {
         const char* without;
     };
     const row rows[] = {
-        {"Azure a lion rampant or armed and langued gules collared argent",
-         "Azure a lion rampant or collared argent"},
+        {"Azure an eagle displayed or armed and langued gules collared argent",
+         "Azure an eagle displayed or collared argent"},
         {"Argent three roses gules slipped and leaved vert barbed and seeded or",
          "Argent three roses gules"},
         {"Sable a fess or between three swans argent beaked and membered gules",

@@ -332,7 +332,9 @@ TEST(BuiltDrawings, EachDrawingRenderedWhereThePictureLiesCoversWhatThePictureCo
         ASSERT_EQ(img.height, picture.height) << e.files[0];
         double iou = overlap(picture, img);
         scores.push_back({iou, e.files[0]});
-        EXPECT_GT(iou, 0.85) << e.files[0];
+        // A beast's part drawn alone (claws, a tongue) is a few pixels: its
+        // edges are a larger share of it.
+        EXPECT_GT(iou, e.frame.empty() ? 0.85 : 0.7) << e.files[0];
     }
     std::sort(scores.begin(), scores.end());
     std::string worst;

@@ -313,6 +313,10 @@ bool fit_picture(const art& a, const fit_options& o, picture_fit& out, std::stri
     }
 }
 
+bool art_frame(const art& a, point& min, point& max) {
+    return frame_of(a, fit_options{}, min, max);
+}
+
 bool render_picture(const art& in, const fit_options& o, bitmap& out, std::string* error) {
     art a = oriented(in, o);
     picture_fit fit;

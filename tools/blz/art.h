@@ -47,6 +47,10 @@ struct art {
 // Parses the text of an art file.
 bool parse_art(const std::string& text, art& out, std::string* error);
 
+// The frame a drawing is fitted by, unturned: its box, else the bounds of
+// what its layers paint. False when it covers nothing.
+bool art_frame(const art& a, point& min, point& max);
+
 // The icons extracted from the icon packages, by "set:name". The extract
 // file holds, for each icon, a line "icon SET:NAME WIDTH HEIGHT" and then one
 // line "path D" or "evenodd D" for each of its paths.

@@ -33,6 +33,8 @@ bool parse_options(const std::vector<std::string>& words, size_t from, manifest_
         } else if (w.compare(0, 4, "cut=") == 0) {
             e.fit.has_cut = true;
             e.fit.cut_x = std::atof(w.c_str() + 4);
+        } else if (w.compare(0, 6, "frame=") == 0 && w.size() > 6) {
+            e.frame = w.substr(6);
         } else if (w.compare(0, 5, "crop=") == 0) {
             double v[4];
             if (std::sscanf(w.c_str() + 5, "%lf,%lf,%lf,%lf", &v[0], &v[1], &v[2], &v[3]) != 4) {
@@ -118,27 +120,50 @@ bool read_text_file(const std::string& path, std::string& out) {
     return true;
 }
 
-bool load_source(const manifest_entry& e, const std::string& art_dir,
-                 const std::map<std::string, art>& icons, art& out, std::string& error) {
-    if (e.source.compare(0, 4, "art:") == 0) {
-        std::string p = art_dir + "/" + e.source.substr(4) + ".art";
-        std::string text, why;
-        if (!read_text_file(p, text)) {
-            error = "cannot read " + p;
-            return false;
-        }
-        if (!parse_art(text, out, &why)) {
-            error = p + ": " + why;
-            return false;
-        }
-        return true;
+namespace {
+
+// The art file ART_DIR/NAME.art read into `out`.
+bool load_art(const std::string& art_dir, const std::string& name, art& out, std::string& error) {
+    std::string p = art_dir + "/" + name + ".art";
+    std::string text, why;
+    if (!read_text_file(p, text)) {
+        error = "cannot read " + p;
+        return false;
     }
+    if (!parse_art(text, out, &why)) {
+        error = p + ": " + why;
+        return false;
+    }
+    return true;
+}
+
+bool load_drawing(const manifest_entry& e, const std::string& art_dir,
+                  const std::map<std::string, art>& icons, art& out, std::string& error) {
+    if (e.source.compare(0, 4, "art:") == 0)
+        return load_art(art_dir, e.source.substr(4), out, error);
     auto it = icons.find(e.source);
     if (it == icons.end()) {
         error = "icon " + e.source + " is not in the icon extract (data/charges/refresh-icons.sh)";
         return false;
     }
     out = it->second;
+    return true;
+}
+
+} // namespace
+
+bool load_source(const manifest_entry& e, const std::string& art_dir,
+                 const std::map<std::string, art>& icons, art& out, std::string& error) {
+    if (!load_drawing(e, art_dir, icons, out, error)) return false;
+    if (e.frame.empty()) return true;
+    // A part drawn alone: fitted by its whole beast's frame.
+    art whole;
+    if (!load_art(art_dir, e.frame, whole, error)) return false;
+    if (!art_frame(whole, out.box_min, out.box_max)) {
+        error = "the frame " + e.frame + " covers nothing";
+        return false;
+    }
+    out.has_box = true;
     return true;
 }
 

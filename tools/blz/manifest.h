@@ -7,8 +7,10 @@
 // ("art:NAME" for ART_DIR/NAME.art, "game-icons:NAME" or "mdi:NAME" for an
 // icon of the packages), then options: flip, pair, rot=QUARTER_TURNS,
 // w=PIXELS, h=ROWS, crop=X0,Y0,X1,Y1, grow=PIXELS, cut=X (only what lies
-// right of X). A line "title FILE SOURCE WxH [options]" makes the title
-// picture. # starts a comment.
+// right of X), frame=NAME (fitted by the frame of the art file NAME.art, not
+// by its own: a part of a beast drawn alone, its antlers or its claws, lies
+// exactly where it lies on the whole beast's picture). A line "title FILE SOURCE WxH [options]"
+// makes the title picture. # starts a comment.
 #pragma once
 
 #include <map>
@@ -25,6 +27,7 @@ struct manifest_entry {
     std::vector<std::string> files; // the picture files it makes (the title's: one)
     std::string source;             // "art:NAME", "game-icons:NAME", "mdi:NAME"
     fit_options fit;
+    std::string frame;         // "NAME": fitted by the frame of ART_DIR/NAME.art
     int width = 0, height = 0; // of the title picture
 };
 

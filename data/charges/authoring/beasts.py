@@ -17,19 +17,23 @@ def hoof(s, at, ang, size=1.0, cloven=False):
     k = size
     # a hoof: a block wider at the sole, the sole across the limb's end
     d = ang - math.pi / 2 if abs(math.cos(ang)) > 0.5 else ang
+    was = s.part('hooves')
     pts = rot([(-6 * k, -6 * k), (6 * k, -6 * k), (9 * k, 7 * k), (-9 * k, 7 * k)], 0, at)
     s.fill(polyline(pts) + ' Z')
     if cloven: s.cutstroke(2 * k, polyline([(at[0], at[1] + 1 * k), (at[0], at[1] + 8 * k)]))
+    s.part(was)
 
 def talon(s, at, ang, size=1.0):
     # an eagle's foot: three long hooked claws and a spur
     x, y = at
     s.fill(ellipse(x, y, 8 * size, 6 * size))
+    was = s.part('claws')
     for da in (-0.7, 0, 0.7, 3.0):
         a = ang + da
         s.stroke(3.4 * size, smooth([(x + 4 * size * math.cos(a), y + 4 * size * math.sin(a)),
                                      (x + 14 * size * math.cos(a), y + 14 * size * math.sin(a)),
                                      (x + 19 * size * math.cos(a + 0.6), y + 19 * size * math.sin(a + 0.6))]))
+    s.part(was)
 
 # ---- tails: along the lion's tail path --------------------------------
 def tail_tuft(s, pts): s.tail(pts, 8)
@@ -180,10 +184,12 @@ def head_horse(s, cx, cy, k=1.0, horn=False):
     s.cut(circle(*t(-12, -12), 3 * k))
     s.cut(circle(*t(-42, 14), 2.4 * k))
     if horn:
+        was = s.part('attires')
         s.stroke(5 * k, polyline([t(-8, -22), t(-24, -46)]))
         s.stroke(3.4 * k, polyline([t(-24, -46), t(-38, -68)]))
         s.cutstroke(1.6 * k, polyline([t(-14, -32), t(-10, -36)]))
         s.cutstroke(1.6 * k, polyline([t(-24, -46), t(-20, -50)]))
+        s.part(was)
         # the beard
         s.fill(polyline([t(-36, 22), t(-30, 36), t(-26, 20)]) + ' Z')
 
@@ -196,11 +202,13 @@ def head_stag(s, cx, cy, k=1.0):
     s.fill(polyline([t(8, -12), t(26, -24), t(18, -6)]) + ' Z')
     s.cut(circle(*t(-10, -8), 3 * k))
     # the antlers: the beam and its tines
+    was = s.part('attires')
     for dx in (0, 10):
         beam = [t(dx, -14), t(dx + 8, -38), t(dx + 2, -62), t(dx + 12, -86)]
         s.stroke(4.4 * k, smooth(beam))
         for a, b in (((4, -32), (-14, -44)), ((4, -52), (-16, -64)), ((6, -72), (-6, -88))):
             s.stroke(3.4 * k, polyline([t(dx + a[0], a[1]), t(dx + b[0], b[1])]))
+    s.part(was)
 
 def head_hind(s, cx, cy, k=1.0):
     # the stag's head without its antlers, both ears pricked
@@ -242,10 +250,12 @@ def head_goat(s, cx, cy, k=1.0):
                  t(-24, 10), t(-8, 12), t(6, 20), t(20, 12)]))
     s.fill(polyline([t(-34, 8), t(-34, 30), t(-24, 10)]) + ' Z')
     s.fill(polyline([t(10, -12), t(28, -16), t(16, -4)]) + ' Z')
+    was = s.part('attires')
     s.stroke(6.4 * k, smooth([t(-6, -16), t(0, -34), t(16, -44), t(32, -40), t(40, -28)]))
     for i in range(4):
         a = t(2 + i * 9, -36 - (i < 2) * 4 + (i >= 2) * 2)
         s.cutstroke(1.4 * k, polyline([(a[0] - 3 * k, a[1] - 3 * k), (a[0] + 3 * k, a[1] + 3 * k)]))
+    s.part(was)
     s.cut(circle(*t(-14, -8), 3 * k))
 
 def head_tiger(s, cx, cy, k=1.0):
@@ -267,6 +277,7 @@ def head_antelope(s, cx, cy, k=1.0):
     # the heraldic antelope: the tiger's head with two straight serrated horns
     head_tiger(s, cx, cy, k)
     t = T(cx, cy, k)
+    was = s.part('attires')
     for dx in (0, 9):
         a, b = t(dx - 6, -16), t(dx + 8, -64)
         s.stroke(4.6 * k, polyline([a, b]))
@@ -274,6 +285,7 @@ def head_antelope(s, cx, cy, k=1.0):
             u = j / 5.0
             x, y = a[0] + (b[0] - a[0]) * u, a[1] + (b[1] - a[1]) * u
             s.fill(polyline([(x - 2 * k, y), (x + 6 * k, y - 2 * k), (x + 1 * k, y - 5 * k)]) + ' Z')
+    s.part(was)
 
 # ---- wings: rising from the shoulder behind the body -------------------
 def wing_feathered(s, x, y, k=1.0):
@@ -367,7 +379,7 @@ BEASTS = [
     Beast('unicorn', head_unicorn, cloven, cloven, tail_tuft, 0.85),
     Beast('dragon', head_dragon, paw, paw, tail_barbed, 0.95, wing_bat),
     Beast('otter', head_otter, paw, paw, tail_otter, 0.7),
-    Beast('goat', head_goat, cloven, cloven, tail_stub, 0.75),
+    Beast('goat', head_goat, cloven, cloven, tail_stub, 0.75, own_head=True),
     Beast('tiger', head_tiger, paw, paw, tail_tuft, 0.9),
     Beast('antelope', head_antelope, cloven, cloven, tail_tuft, 0.75),
 ]

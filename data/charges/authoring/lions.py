@@ -20,11 +20,20 @@ def smooth(pts):
 def blob(pts): return smooth(pts+[pts[0]])+' Z'
 
 class Lion:
-    def __init__(s): s.L=[]
-    def fill(s,d): s.L.append('fill '+d)
-    def cut(s,d): s.L.append('cut '+d)
-    def stroke(s,w,d): s.L.append('stroke %s %s'%(f(w),d))
-    def cutstroke(s,w,d): s.L.append('cutstroke %s %s'%(f(w),d))
+    # L: the whole drawing's layers. P: the layers of each part painted in a
+    # tincture of its own (attires, claws, tongue, hooves), by the part's
+    # name, drawn between part(NAME) and part(None) and kept in L as well:
+    # each is written to a file of its own, fitted by the whole's frame.
+    def __init__(s): s.L=[]; s.P={}; s.now=None
+    def add(s,l):
+        s.L.append(l)
+        if s.now: s.P.setdefault(s.now,[]).append(l)
+    def part(s,name):
+        was=s.now; s.now=name; return was
+    def fill(s,d): s.add('fill '+d)
+    def cut(s,d): s.add('cut '+d)
+    def stroke(s,w,d): s.add('stroke %s %s'%(f(w),d))
+    def cutstroke(s,w,d): s.add('cutstroke %s %s'%(f(w),d))
     def limb(s,pts,w0,w1):
         # a tapering limb: strokes of falling width along the joints
         n=len(pts)-1
@@ -36,10 +45,12 @@ class Lion:
         x,y=at
         s.fill(ellipse(x,y,9*size,7*size))
         if claws:
+            was=s.part('claws')
             for da in (-0.6,0,0.6):
                 a=ang+da
                 s.stroke(3.2*size,polyline([(x+6*size*math.cos(a),y+6*size*math.sin(a)),
                                          (x+15*size*math.cos(a+0.25),y+15*size*math.sin(a+0.25))]))
+            s.part(was)
     def tail(s,pts,w=7):
         s.stroke(w,smooth(pts))
         # tuft: three flames at the end
@@ -60,7 +71,7 @@ class Lion:
         s.fill(blob([T(-8,-20),T(-28,-14),T(-40,-6),T(-42,4),T(-34,8),T(-40,12),T(-36,22),T(-20,20),T(-6,14)]))
         # mouth open, tongue out
         s.cut(blob([T(-41,10),T(-30,9),T(-20,12),T(-33,14)]))
-        s.fill(blob([T(-34,11),T(-44,10),T(-52,14),T(-42,15)]))
+        was=s.part('tongue'); s.fill(blob([T(-34,11),T(-44,10),T(-52,14),T(-42,15)])); s.part(was)
         s.cut(circle(*T(-20,-8),3.2*k))
         s.cutstroke(2.2*k,polyline([T(-29,-16),T(-14,-12)]))
         # mane lines
@@ -90,6 +101,10 @@ class Lion:
         with open(os.path.join(OUT,name+'.art'),'w') as fh:
             fh.write('# '+comment+'\n# Drawn for this project; faces dexter (the viewer\'s left).\n')
             for l in s.L: fh.write(l+'\n')
+        for part,layers in s.P.items():
+            with open(os.path.join(OUT,name+'-'+part+'.art'),'w') as fh:
+                fh.write('# The %s of %s\n# Drawn for this project; fitted by the frame of %s.art.\n'%(part,name,name))
+                for l in layers: fh.write(l+'\n')
 
 def rampant(guardant=False, name='lion-rampant', comment='A lion rampant.'):
     s=Lion()
