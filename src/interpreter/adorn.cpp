@@ -260,7 +260,7 @@ bool part_path_of(const char* path, int form, char* out, size_t size) {
     if (!dot || dot == file || dot[-1] == 's' || dot[-1] == 'S') return false;
     int width = 0, rows = 0;
     for (const char* l = part_letters_of(form); *l; ++l)
-        if (part_picture_path(path, *l, out, size) && picture_box(out, width, rows)) return true;
+        if (part_picture_path(path, *l, out, size) && picture_file_box(out, width, rows)) return true;
     return false;
 }
 

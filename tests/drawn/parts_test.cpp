@@ -54,7 +54,6 @@ TEST_F(Parts, ThePartIsAGroupWornByItsBeast) {
         // Armed, of a beast with horns and no claws: its horns.
         {"Arg. a unicorn ramp. sa. armed or", "unicorn.1 1 Sable; unicorn.1a 1 Or"},
         {"Arg. a goat statant sa. armed or", "goat.5 1 Sable; goat.5a 1 Or"},
-        {"Arg. three goat's heads erased arg. attired or", "goats.hd 3 Argent; goat.hda 3 Or"},
         // With a crown, each its own group, both of the tincture named.
         {"Or a lion ramp. gu. crowned and armed az.",
          "lion.1 1 Gules; crown 1 Azure; lion.1c 1 Azure"},
@@ -98,8 +97,6 @@ TEST_F(Parts, OnlyThePartChangesWhereItLiesOnEachBeast) {
          colour::YELLOW, ABOVE_HEAD_SIDE},
         {"Gu. a lion ramp. or", "Gu. a lion ramp. or armed az.", colour::YELLOW, colour::BLUE,
          ANYWHERE},
-        {"Az. three goat's heads couped arg.", "Az. three goat's heads couped arg. attired or",
-         colour::GREY, colour::YELLOW, ANYWHERE},
         {"Arg. a lion ramp. sa.", "Arg. a lion ramp. sa. langued gu.", colour::BLACK, colour::RED,
          ABOVE_HEAD_SIDE},
         {"Vert a lion pass. contourne arg.", "Vert a lion pass. contourne arg. langued gu.",

@@ -379,7 +379,7 @@ BEASTS = [
     Beast('unicorn', head_unicorn, cloven, cloven, tail_tuft, 0.85),
     Beast('dragon', head_dragon, paw, paw, tail_barbed, 0.95, wing_bat),
     Beast('otter', head_otter, paw, paw, tail_otter, 0.7),
-    Beast('goat', head_goat, cloven, cloven, tail_stub, 0.75, own_head=True),
+    Beast('goat', head_goat, cloven, cloven, tail_stub, 0.75),
     Beast('tiger', head_tiger, paw, paw, tail_tuft, 0.9),
     Beast('antelope', head_antelope, cloven, cloven, tail_tuft, 0.75),
 ]
