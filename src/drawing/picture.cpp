@@ -361,6 +361,24 @@ void copy_drawable(screen_copy& to, const screen_copy& from, const clip_rect& r)
         std::memcpy(&to[y][r.left], &from[y][r.left], size_t(r.right - r.left + 1));
 }
 
+// Where the charge about to be drawn can paint: within the drawable
+// rectangle, and for a group's later charges, whose picture is kept scaled
+// and upright, within its width and height either side of its middle (it is
+// centred there, and its outline reaches a pixel further): a semé's many
+// charges are tested each in its own small square.
+clip_rect reach_of_charge() {
+    clip_rect r = drawable();
+    if (!ega.now.picture_kept || !transformed() || picture.turned) return r;
+    // The charge's middle on the screen: its place is the viewport's.
+    const int x = gfx.view.left + ega.now.charge.x, y = gfx.view.top + ega.now.charge.y;
+    const int margin = 4;
+    const int across = picture.scaled_width + margin, down = picture.scaled_height + margin;
+    r.left = std::max(r.left, x - across), r.right = std::min(r.right, x + across);
+    r.top = std::max(r.top, y - down), r.bottom = std::min(r.bottom, y + down);
+    if (r.left > r.right || r.top > r.bottom) r.right = r.left - 1, r.bottom = r.top;
+    return r;
+}
+
 // The drawable pixels of the screen that differ from `before`.
 int pixels_changed(const screen_copy& before, const clip_rect& r) {
     int n = 0;
@@ -385,7 +403,7 @@ void draw_seen_picture() {
     const int t = ega.now.tincture;
     const int16_t edge = int16_t(t == TINCTURE_SABLE ? TINCTURE_ARGENT : TINCTURE_SABLE);
     bool plain = paints_plain(t) && !ega.countercharged && t != TINCTURE_COUNTERCHANGED;
-    const clip_rect r = drawable();
+    const clip_rect r = reach_of_charge();
     if (plain) copy_drawable(before, gfx.screen, r);
     load_picture(ega.now.path);
     if (!plain) return;
