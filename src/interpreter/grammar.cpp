@@ -226,13 +226,71 @@ void stack_on_bearer() {
     move_group(lower, SHIELD.width_half, LOWER_Y, std::max(lower_scale, LOWER_SCALE));
 }
 
+// Charges set about each charge before, one to each and as large: "three
+// estoiles each enclosed by a crescent", "three crosiers each enfiled with a
+// stag's head", "each within a chaplet", "between the horns of each a
+// mullet". Marked per group, drawn at the scale of the charge each is about.
+int16_t about_each[MAX_GROUPS];
+
+// The number of words of such a phrase at c, else 0.
+int about_each_words(int c) {
+    constexpr const char* PARTICIPLES[] = {"enclosed", "enfiled", "encircled", "environed",
+                                           "surrounded"};
+    if (is(c, "each") && is(c + 1, "within")) return 2;
+    if (is(c, "each") && (is(c + 2, "by") || is(c + 2, "with")))
+        for (const char* word : PARTICIPLES)
+            if (is(c + 1, word)) return 3;
+    if ((is(c, "between") || is(c, "inter")) && is(c + 1, "the") && is(c + 2, "horns") &&
+        is(c + 3, "of") && is(c + 4, "each"))
+        return 5;
+    return 0;
+}
+
+// The charges of group g about the charges of the group before are drawn as
+// large as those.
+void scale_about_each(int g) {
+    if (!about_each[g]) return;
+    // Each lies at the centre of the one it is about: matched by place.
+    auto rescale = [g](coat_charge& c) {
+        if (c.group != g) return;
+        for (int i = 0; i < blazon_coat.charge_count; ++i) {
+            const coat_charge& u = blazon_coat.charges[i];
+            if (u.group == g - 1 && u.x == c.x && u.y == c.y) c.scale = u.scale;
+        }
+    };
+    for (int i = 0; i < blazon_coat.charge_count; ++i) rescale(blazon_coat.charges[i]);
+    for (int i = 0; i < blazon_coat.paint_count && i < COAT_MAX_PAINTS; ++i)
+        if (blazon_coat.paints[i].op == PAINT_CHARGE) rescale(blazon_coat.paints[i].charge);
+}
+
+// "On three bezants a pheon", "on each of three crescents a mullet": what
+// follows charges (not an ordinary) that something lies on is one on each of
+// them, wherever they were drawn as pictures.
+void on_each_after_charges() {
+    const int before = g() - 1;
+    if (before < 0 || grammar.on_each[g()] || blazon.group_on[before] != 1) return;
+    int16_t kind = blazon.group_kind[before];
+    if (kind != CATEGORY_ROUNDEL && !is_charge_category(kind)) return;
+    // One on each, or as many as they are; "on an escutcheon three mullets"
+    // are the escutcheon's own charges.
+    const int n = blazon.charge_count[g()], under = blazon.charge_count[before];
+    if (n != 1 && (n != under || under < 2)) return;
+    for (int i = 0; i < blazon_coat.charge_count; ++i)
+        if (blazon_coat.charges[i].group == before) {
+            grammar.on_each[g()] = 1;
+            return;
+        }
+}
+
 // Draws the group, opens the next one and steps back one word.
 void finish_group() {
+    on_each_after_charges();
     record_group(g());
     if (coat_group* r = coat_group_at(blazon_coat, g())) r->finished = true;
     blazon.word_cursor = int16_t(cur());
     place_in_quarters();
     place_group();
+    scale_about_each(g());
     place_between_in_rows();
     conjoin_touching();
     stack_on_bearer();
@@ -919,7 +977,8 @@ void tincture_word() {
         if (cur() >= count()) grammar.ended = 1;
         return; // the group stays current
     }
-    if (is(cur(), "between")) {
+    // "Between the horns of each" sets a charge in each, read as such.
+    if (is(cur(), "between") && about_each_words(cur()) == 0) {
         set_between_of_next();
         ++cur();
     }
@@ -1219,12 +1278,18 @@ bool charged_with_rule() {
         words = 3;
     else if (is(c, "charged") && is(c + 1, "with"))
         words = 2;
+    else
+        words = about_each_words(c);
     // "Three lozenges of the last each charged with ...": the charges before
     // are complete (their tincture named by a phrase, which leaves their
     // group open), and the charges that follow lie on each of them.
-    if (words != 0 && has_kind() && has_tincture() && blazon.charge_count[g()] != 0 &&
-        g() + 1 < MAX_GROUPS) {
-        finish_group();
+    if (words != 0 && has_kind() && blazon.charge_count[g()] != 0 && g() + 1 < MAX_GROUPS) {
+        // "Three crescents on each a mullet or": untinctured, they take the
+        // tincture further on, as before any next charge.
+        if (has_tincture())
+            finish_group();
+        else
+            close_by_look_ahead(c);
         cur() = c;
     }
     if (words == 0 || g() == 0 || has_kind() || blazon.charge_count[g()] != 0) return false;
@@ -1234,6 +1299,8 @@ bool charged_with_rule() {
         if (coat_group* r = coat_group_at(blazon_coat, before)) r->on = true;
     } else if (blazon.group_kind[before] != CATEGORY_NONE) {
         grammar.on_each[g()] = 1;
+        // One between a crescent's horns is smaller, as one on it.
+        about_each[g()] = about_each_words(c) != 0 && !is(c, "between");
     } else {
         return false;
     }
@@ -1534,7 +1601,8 @@ void apply_rules() {
     if (is(c, "on")) {
         if (blazon.charge_count[g()] != 0) finish_group();
         blazon.group_on[g()] = 1;
-        cur() = c + 1;
+        // "On each of three crescents": the charges named next bear one each.
+        cur() = is(c + 1, "each") && is(c + 2, "of") ? c + 3 : c + 1;
         return;
     }
     if (another_word()) return;
@@ -1821,7 +1889,7 @@ void parse_charges() {
     grammar.ended = 0;
     for (int i = 0; i < MAX_GROUPS; ++i)
         grammar.semy[i] = grammar.side[i] = grammar.rows[i] = grammar.like[i] =
-            grammar.conjoined[i] = grammar.on_each[i] = 0;
+            grammar.conjoined[i] = grammar.on_each[i] = about_each[i] = 0;
     for (int16_t& q : grammar.quarterly) q = TINCTURE_NONE;
     grammar.cursor = blazon.word_cursor;
     for (int steps = 0; !run_over() && steps < MAX_STEPS; ++steps) {

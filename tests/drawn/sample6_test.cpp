@@ -1,0 +1,53 @@
+// Faults a sixth sample of real blazons showed: a charge set on, in or
+// about "each" of the charges before drawn once (or not at all) instead of
+// once with each of them.
+// Judged from the charges drawn.
+#include <string>
+
+#include "drawn.h"
+
+namespace {
+
+// The charges of group g drawn.
+std::vector<coat_charge> of_group(int g) {
+    std::vector<coat_charge> out;
+    for (int i = 0; i < blazon_coat.charge_count; ++i)
+        if (blazon_coat.charges[i].group == g) out.push_back(blazon_coat.charges[i]);
+    return out;
+}
+
+TEST_F(Drawn, AChargeWithEachOfTheChargesBeforeLiesOnEachOfThem) {
+    const struct {
+        const char* blazon;
+        int bearers, borne; // their groups
+        bool as_large;      // drawn about each (as large), else on it (smaller)
+    } rows[] = {
+        {"Az. three crescents on each a mullet or.", 0, 1, false},
+        {"Arg. on each of three crescents gu. a mullet or.", 0, 1, false},
+        {"Sa. on three bezants a pheon arg.", 0, 1, false},
+        {"Arg. on a mullet gu. a bezant.", 0, 1, false},
+        {"Arg. a lion ramp. betw. three estoiles each enclosed by a crescent gu.", 1, 2, true},
+        {"Gu. three crosiers each enfiled with a stag's head or.", 0, 1, true},
+        {"Arg. three crescents sa. betw. the horns of each a fleur-de-lis or.", 0, 1, false},
+    };
+    for (const auto& r : rows) {
+        ASSERT_TRUE(draw(r.blazon)) << r.blazon;
+        std::vector<coat_charge> under = of_group(r.bearers), over = of_group(r.borne);
+        ASSERT_FALSE(under.empty()) << r.blazon;
+        ASSERT_EQ(over.size(), under.size()) << r.blazon;
+        for (const coat_charge& u : under) {
+            bool met = false;
+            for (const coat_charge& o : over)
+                if (o.x == u.x && o.y == u.y) {
+                    met = true;
+                    if (r.as_large)
+                        EXPECT_EQ(o.scale, u.scale) << r.blazon;
+                    else
+                        EXPECT_GT(o.scale, u.scale) << r.blazon;
+                }
+            EXPECT_TRUE(met) << r.blazon << " at " << u.x << "," << u.y;
+        }
+    }
+}
+
+} // namespace
