@@ -231,6 +231,9 @@ void stack_on_bearer() {
 // stag's head", "each within a chaplet", "between the horns of each a
 // mullet". Marked per group, drawn at the scale of the charge each is about.
 int16_t about_each[MAX_GROUPS];
+// Its values: a charge enfiled with (or within) another keeps its size; one
+// enclosed by another shrinks within it.
+constexpr int16_t ABOUT_ALONGSIDE = 1, ABOUT_ENCLOSING = 2;
 
 // The number of words of such a phrase at c, else 0.
 int about_each_words(int c) {
@@ -250,17 +253,70 @@ int about_each_words(int c) {
 // large as those.
 void scale_about_each(int g) {
     if (!about_each[g]) return;
-    // Each lies at the centre of the one it is about: matched by place.
-    auto rescale = [g](coat_charge& c) {
-        if (c.group != g) return;
-        for (int i = 0; i < blazon_coat.charge_count; ++i) {
+    // Each lies at the centre of the one it is about (matched by place),
+    // at its scale; that one shrinks within it, as a charge on a charge.
+    constexpr double WITHIN = 2.0, SMALLEST = 5.0;
+    double at_scale[COAT_MAX_CHARGES] = {};
+    for (int i = 0; i < blazon_coat.charge_count && i < COAT_MAX_CHARGES; ++i)
+        at_scale[i] = blazon_coat.charges[i].scale;
+    auto rescale = [g, &at_scale](coat_charge& c) {
+        for (int i = 0; i < blazon_coat.charge_count && i < COAT_MAX_CHARGES; ++i) {
             const coat_charge& u = blazon_coat.charges[i];
-            if (u.group == g - 1 && u.x == c.x && u.y == c.y) c.scale = u.scale;
+            if (u.group != g - 1 || u.x != c.x || u.y != c.y) continue;
+            if (c.group == g) c.scale = at_scale[i];
+            if (c.group == g - 1 && about_each[g] == ABOUT_ENCLOSING)
+                c.scale = at_scale[i] * WITHIN < SMALLEST ? at_scale[i] * WITHIN : SMALLEST;
         }
     };
-    for (int i = 0; i < blazon_coat.charge_count; ++i) rescale(blazon_coat.charges[i]);
     for (int i = 0; i < blazon_coat.paint_count && i < COAT_MAX_PAINTS; ++i)
         if (blazon_coat.paints[i].op == PAINT_CHARGE) rescale(blazon_coat.paints[i].charge);
+    for (int i = 0; i < blazon_coat.charge_count; ++i) rescale(blazon_coat.charges[i]);
+}
+
+// "Three pairs of keys": each pair two charges crossed in saltire ("in
+// saltire" after them says it of each pair). Marked per group.
+int16_t pairs[MAX_GROUPS];
+
+// "Pairs of" (or "pair of") after the number: true when read.
+bool pairs_of_rule(int c) {
+    if (!(is(c, "pairs") || is(c, "pair")) || !is(c + 1, "of") || has_kind() ||
+        blazon.charge_count[g()] == 0)
+        return false;
+    pairs[g()] = 1;
+    cur() = c + 2;
+    return true;
+}
+
+// Before placing: a pair's "in saltire" is its own, not the group's.
+void pairs_in_saltire(int g) {
+    if (pairs[g] && blazon.group_in[g] && blazon.group_location[g] == ORDINARY_SALTIRE)
+        blazon.group_in[g] = 0, blazon.group_location[g] = 0;
+}
+
+// After placing: each charge of a pair group turned bendwise and joined by
+// its fellow, mirrored to cross it; its painting's entries follow.
+void cross_pairs(int g) {
+    if (!pairs[g]) return;
+    const int charges = blazon_coat.charge_count, paints = blazon_coat.paint_count;
+    for (int i = 0; i < charges && i < COAT_MAX_CHARGES; ++i) {
+        coat_charge& c = blazon_coat.charges[i];
+        if (c.group != g || blazon_coat.charge_count >= COAT_MAX_CHARGES) continue;
+        for (int k = 0; k < paints && k < COAT_MAX_PAINTS; ++k) {
+            coat_paint& p = blazon_coat.paints[k];
+            if (p.op != PAINT_CHARGE || p.charge.group != g || p.charge.x != c.x ||
+                p.charge.y != c.y || p.charge.bendwise)
+                continue;
+            p.charge.bendwise = true, p.charge.mirrored = false;
+            if (blazon_coat.paint_count >= COAT_MAX_PAINTS) continue;
+            coat_paint& fellow = blazon_coat.paints[blazon_coat.paint_count++];
+            fellow = p;
+            fellow.charge.mirrored = true;
+        }
+        c.bendwise = true, c.mirrored = false;
+        coat_charge& fellow = blazon_coat.charges[blazon_coat.charge_count++];
+        fellow = c;
+        fellow.mirrored = true;
+    }
 }
 
 // "On three bezants a pheon", "on each of three crescents a mullet": what
@@ -289,7 +345,9 @@ void finish_group() {
     if (coat_group* r = coat_group_at(blazon_coat, g())) r->finished = true;
     blazon.word_cursor = int16_t(cur());
     place_in_quarters();
+    pairs_in_saltire(g());
     place_group();
+    cross_pairs(g());
     scale_about_each(g());
     place_between_in_rows();
     conjoin_touching();
@@ -1300,7 +1358,8 @@ bool charged_with_rule() {
     } else if (blazon.group_kind[before] != CATEGORY_NONE) {
         grammar.on_each[g()] = 1;
         // One between a crescent's horns is smaller, as one on it.
-        about_each[g()] = about_each_words(c) != 0 && !is(c, "between");
+        if (about_each_words(c) != 0 && !is(c, "between"))
+            about_each[g()] = is(c + 1, "enfiled") ? ABOUT_ALONGSIDE : ABOUT_ENCLOSING;
     } else {
         return false;
     }
@@ -1505,13 +1564,25 @@ bool quarters_rule() {
     return true;
 }
 
+// Whether group g is a label, whose points its own rule reads.
+bool contains_label(int g) {
+    return std::strstr(blazon.group_name[g], "label") != nullptr;
+}
+
 // "A mullet pierced of six points", "a mullet pierced with six points":
 // the points named after the mullet's variant; the name becomes "mullet6"
 // and the variant stays. True when read.
 bool mullet_points_after_variant(int c) {
     if (!(is(c, "of") || is(c, "with")) || C(c + 1) != CATEGORY_NUMBER) return false;
     if (std::strncmp(W(c + 2), "point", 5) != 0) return false;
-    if (std::strncmp(blazon.group_name[g()], "mullet", 6) != 0) return false;
+    if (std::strncmp(blazon.group_name[g()], "mullet", 6) != 0) {
+        // "Three estoiles of twelve points": the points of one picture
+        // drawn as it is, never a number of further charges.
+        if (!is_charge_category(blazon.group_kind[g()]) || contains_label(g())) return false;
+        cur() = c + 3;
+        if (cur() >= count()) finish_group(), grammar.ended = 1;
+        return true;
+    }
     const int points = std::clamp(V(c + 1), 0, MAX_MULLET_POINTS);
     char name[GROUP_NAME_SIZE];
     std::snprintf(name, sizeof name, "mullet%d", points);
@@ -1560,7 +1631,7 @@ void apply_rules() {
     // A divided charge, read before the words' kinds: lozengy and fusily are
     // field pieces to the dictionary, and pieces of a charge here.
     if (ordinary_of_pieces(c) || divided_charge(c) || pieces_of_charge(c)) return;
-    if (crescent_by_its_horns(c)) return;
+    if (crescent_by_its_horns(c) || pairs_of_rule(c)) return;
     // Rule 0: a word the dictionary does not hold makes the group a thing,
     // drawn as the stand-by and named as not understood. A group that is
     // already an ordinary or a charge stays what its words made it: an
@@ -1889,7 +1960,7 @@ void parse_charges() {
     grammar.ended = 0;
     for (int i = 0; i < MAX_GROUPS; ++i)
         grammar.semy[i] = grammar.side[i] = grammar.rows[i] = grammar.like[i] =
-            grammar.conjoined[i] = grammar.on_each[i] = about_each[i] = 0;
+            grammar.conjoined[i] = grammar.on_each[i] = about_each[i] = pairs[i] = 0;
     for (int16_t& q : grammar.quarterly) q = TINCTURE_NONE;
     grammar.cursor = blazon.word_cursor;
     for (int steps = 0; !run_over() && steps < MAX_STEPS; ++steps) {

@@ -1,6 +1,7 @@
 // Faults a sixth sample of real blazons showed: a charge set on, in or
 // about "each" of the charges before drawn once (or not at all) instead of
-// once with each of them.
+// once with each of them; pairs of charges drawn single; the points of an
+// estoile read as a number of further charges.
 // Judged from the charges drawn.
 #include <string>
 
@@ -40,13 +41,51 @@ TEST_F(Drawn, AChargeWithEachOfTheChargesBeforeLiesOnEachOfThem) {
             for (const coat_charge& o : over)
                 if (o.x == u.x && o.y == u.y) {
                     met = true;
-                    if (r.as_large)
-                        EXPECT_EQ(o.scale, u.scale) << r.blazon;
+                    if (r.as_large) // a larger scale draws smaller
+                        EXPECT_LE(o.scale, u.scale) << r.blazon;
                     else
                         EXPECT_GT(o.scale, u.scale) << r.blazon;
                 }
             EXPECT_TRUE(met) << r.blazon << " at " << u.x << "," << u.y;
         }
+    }
+}
+
+TEST_F(Drawn, APairIsTwoChargesCrossedInSaltire) {
+    const char* rows[] = {
+        "Gu. three pairs of keys in saltire or.",
+        "Gu. three pairs of keys or.",
+        "Az. a pair of swords arg.",
+    };
+    for (const char* blazon : rows) {
+        ASSERT_TRUE(draw(blazon)) << blazon;
+        std::vector<coat_charge> drawn = of_group(0);
+        ASSERT_FALSE(drawn.empty()) << blazon;
+        // Each charge has its fellow at its place, turned the other way.
+        for (const coat_charge& a : drawn) {
+            int fellows = 0;
+            for (const coat_charge& b : drawn)
+                fellows += b.x == a.x && b.y == a.y && b.bendwise && a.bendwise &&
+                           b.mirrored != a.mirrored;
+            EXPECT_EQ(fellows, 1) << blazon << " at " << a.x << "," << a.y;
+        }
+        EXPECT_TRUE(no_stand_by()) << blazon;
+    }
+}
+
+TEST_F(Drawn, ThePointsOfAnEstoileAreNoCharges) {
+    const struct {
+        const char* blazon;
+        int charges;
+    } rows[] = {
+        {"Az. three estoiles of twelve points or.", 3},
+        {"Az. an estoile of eight points or.", 1},
+        {"Arg. three mullets of six points gu.", 3},
+    };
+    for (const auto& r : rows) {
+        ASSERT_TRUE(draw(r.blazon)) << r.blazon;
+        EXPECT_EQ(blazon_coat.charge_count, r.charges) << r.blazon;
+        EXPECT_TRUE(no_stand_by()) << r.blazon;
     }
 }
 
