@@ -530,9 +530,18 @@ int named_tincture(int i) {
     int n = -1;
     for (int k = 0; k < int(std::size(ORDINALS)); ++k)
         if (is(i, ORDINALS[k])) n = k;
-    if (is(i, "field")) n = 0;
-    if (n < 0 || n >= blazon.tincture_mention_count) return -1;
-    return blazon.tincture_mentions[n];
+    if (is(i, "field")) {
+        if (blazon.tincture_mention_count == 0) return -1;
+        return blazon.tincture_mentions[0];
+    }
+    // "Chequy or and azure ... as the first" is Or: the pattern's word is
+    // no tincture of its own, its two tinctures follow it.
+    for (int k = 0; n >= 0 && k < blazon.tincture_mention_count && k < MAX_MENTIONS; ++k) {
+        int16_t t = blazon.tincture_mentions[k];
+        if (t == TINCTURE_CHEQUY || t == TINCTURE_VAIRE) continue;
+        if (n-- == 0) return t;
+    }
+    return -1;
 }
 
 // "per pale" (or any partition, with its line) or a word of pieces inside a

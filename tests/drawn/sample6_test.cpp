@@ -89,4 +89,21 @@ TEST_F(Drawn, ThePointsOfAnEstoileAreNoCharges) {
     }
 }
 
+TEST_F(Drawn, AsTheFirstOnAFieldOfAPatternIsItsFirstTincture) {
+    const struct {
+        const char* blazon;
+        int group, tincture;
+    } rows[] = {
+        {"Chequy or and az. a lion ramp. as the first.", 0, TINCTURE_OR},
+        {"Chequy or and az. a lion ramp. as the second.", 0, TINCTURE_AZURE},
+        {"Vair a lion ramp. gu. a chief as the first.", 1, TINCTURE_VAIR},
+    };
+    for (const auto& r : rows) {
+        ASSERT_TRUE(draw(r.blazon)) << r.blazon;
+        const coat_group* group = coat_group_at(blazon_coat, r.group);
+        ASSERT_NE(group, nullptr) << r.blazon;
+        EXPECT_EQ(group->tincture, r.tincture) << r.blazon;
+    }
+}
+
 } // namespace
