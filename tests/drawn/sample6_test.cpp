@@ -106,4 +106,22 @@ TEST_F(Drawn, AsTheFirstOnAFieldOfAPatternIsItsFirstTincture) {
     }
 }
 
+TEST_F(Drawn, ChequyOfAFurShowsTheFur) {
+    constexpr int WHITE = 15; // Ermine's ground
+    const struct {
+        const char* blazon;
+        int x0, y0, x1, y1; // a region of the chequy piece
+        int shows, never;   // a colour of the fur seen there, one not
+    } rows[] = {
+        {"Gu. a bend chequy erm. and sa.", 130, 110, 150, 130, WHITE, GULES},
+        {"Chequy erminois and or.", 0, 0, 279, 239, SABLE, ARGENT},
+        {"Chequy erm. and az.", 0, 0, 279, 239, WHITE, ARGENT},
+    };
+    for (const auto& r : rows) {
+        ASSERT_TRUE(draw(r.blazon)) << r.blazon;
+        EXPECT_GT(share(r.shows, r.x0, r.y0, r.x1, r.y1), 0.01) << r.blazon;
+        EXPECT_EQ(share(r.never, r.x0, r.y0, r.x1, r.y1), 0.0) << r.blazon;
+    }
+}
+
 } // namespace
