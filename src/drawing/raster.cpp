@@ -317,8 +317,13 @@ int pattern_tincture_at(const pattern_reader& r, int x, int y) {
     int piece = 0;
     // A charge is halved at its own middle, anything else at the shield's.
     bool charge = ega.now.op == PAINT_CHARGE;
+    // A chief (rows 0..40) at its own middle.
+    constexpr int CHIEF_MIDDLE = 20;
+    bool chief = ega.now.op == PAINT_ORDINARY && ega.now.ordinary == ORDINARY_CHIEF;
     if (r.pattern == PATTERN_PER_PALE)
         piece = x >= (charge ? ega.now.charge.x : geometry.width_half) ? 1 : 0;
+    else if (r.pattern == PATTERN_PER_FESS && chief)
+        piece = y >= CHIEF_MIDDLE ? 1 : 0;
     else if (r.pattern == PATTERN_PER_FESS)
         piece = y >= (charge ? ega.now.charge.y : geometry.height_half) ? 1 : 0;
     else if (r.bordure)

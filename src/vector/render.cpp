@@ -437,6 +437,9 @@ path pattern_region(const coat_drawing& d, const coat_paint& p, bool plain_bend)
     box whole{};
     if (p.pattern == PATTERN_PER_PALE)
         return rectangle({whole.w / 2, -whole.h, whole.w * 2, whole.h * 3});
+    // A chief per fess is halved at its own middle (a third of the width deep).
+    if (p.pattern == PATTERN_PER_FESS && p.op == PAINT_ORDINARY && p.ordinary == ORDINARY_CHIEF)
+        return rectangle({-whole.w, whole.y + whole.w / 6, whole.w * 3, whole.h * 2});
     if (p.pattern == PATTERN_PER_FESS)
         return rectangle({-whole.w, whole.h / 2, whole.w * 3, whole.h * 2});
     if (p.pattern == PATTERN_PALY || p.pattern == PATTERN_BARRY || p.pattern == PATTERN_BENDY)

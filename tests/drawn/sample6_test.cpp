@@ -124,4 +124,20 @@ TEST_F(Drawn, ChequyOfAFurShowsTheFur) {
     }
 }
 
+TEST_F(Drawn, AChiefPerFessIsHalvedAtItsOwnMiddle) {
+    const struct {
+        const char* blazon;
+        int upper, lower; // the colours of its halves
+    } rows[] = {
+        {"Az. a chief per fess or and gu.", OR, GULES},
+        {"Arg. a lion ramp. sa. a chief per fess indented of the first and second.", ARGENT, SABLE},
+        {"Arg. a lion ramp. gu. a chief per fess indented of the first and sa.", ARGENT, SABLE},
+    };
+    for (const auto& r : rows) {
+        ASSERT_TRUE(draw(r.blazon)) << r.blazon;
+        EXPECT_GT(share(r.upper, 20, 2, 260, 8), 0.9) << r.blazon;
+        EXPECT_GT(share(r.lower, 20, 34, 260, 38), 0.9) << r.blazon;
+    }
+}
+
 } // namespace
