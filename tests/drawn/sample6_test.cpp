@@ -5,7 +5,12 @@
 // Judged from the charges drawn.
 #include <string>
 
+#include "charged_pipeline.h"
 #include "drawn.h"
+#include "shield_colour.h"
+#include "vector/png.h"
+#include "vector/render.h"
+#include "vector/tinctures.h"
 
 namespace {
 
@@ -138,6 +143,34 @@ TEST_F(Drawn, AChiefPerFessIsHalvedAtItsOwnMiddle) {
         EXPECT_GT(share(r.upper, 20, 2, 260, 8), 0.9) << r.blazon;
         EXPECT_GT(share(r.lower, 20, 34, 260, 38), 0.9) << r.blazon;
     }
+}
+
+class Sample6Svg : public ChargedPipeline {
+  protected:
+    static constexpr int WIDTH = 280; // pixels across the rendered shield
+    bool render(const char* blazon_text, rgba_image& im, std::string& error) {
+        interpret(blazon_text);
+        return svg_render(vec::coat_svg(blazon_coat, vec::SHIELD_HEATER, &charges), WIDTH, im,
+                          error);
+    }
+};
+
+TEST_F(Sample6Svg, DropsOnAChargeAreItsOwn) {
+    // The lion Or strewn with drops Gules: the drops are seen on it, and it
+    // is never painted in the field's pair (Argent strewn with Azure).
+    rgba_image im;
+    std::string error;
+    ASSERT_TRUE(render("Az. a lion ramp. or goutty de sang.", im, error)) << error;
+    int gules = 0, argent = 0;
+    for (int y = 40; y < 200; y += 2)
+        for (int x = 60; x < 220; x += 2) {
+            std::string c =
+                colour_at(im, x * vec::SHIELD_WIDTH / 280, y * vec::SHIELD_HEIGHT / 240);
+            gules += c == vec::heraldic_colour(TINCTURE_GULES);
+            argent += c == vec::heraldic_colour(TINCTURE_ARGENT);
+        }
+    EXPECT_GT(gules, 10);
+    EXPECT_EQ(argent, 0);
 }
 
 } // namespace
