@@ -329,6 +329,10 @@ void on_each_after_charges() {
     if (kind != CATEGORY_ROUNDEL && !is_charge_category(kind)) return;
     // One on each, or as many as they are; "on an escutcheon three mullets"
     // are the escutcheon's own charges.
+    // "On a banner argent a canton azure": an ordinary or a canton is the
+    // shield's own, wherever it is named.
+    if (blazon.group_kind[g()] == CATEGORY_PARTITION || blazon.group_kind[g()] == CATEGORY_SUB_ORD)
+        return;
     const int n = blazon.charge_count[g()], under = blazon.charge_count[before];
     if (n != 1 && (n != under || under < 2)) return;
     for (int i = 0; i < blazon_coat.charge_count; ++i)
