@@ -327,19 +327,23 @@ void on_each_after_charges() {
     if (before < 0 || grammar.on_each[g()] || blazon.group_on[before] != 1) return;
     int16_t kind = blazon.group_kind[before];
     if (kind != CATEGORY_ROUNDEL && !is_charge_category(kind)) return;
-    // One on each, or as many as they are; "on an escutcheon three mullets"
-    // are the escutcheon's own charges.
     // "On a banner argent a canton azure": an ordinary or a canton is the
     // shield's own, wherever it is named.
     if (blazon.group_kind[g()] == CATEGORY_PARTITION || blazon.group_kind[g()] == CATEGORY_SUB_ORD)
         return;
-    const int n = blazon.charge_count[g()], under = blazon.charge_count[before];
-    if (n != 1 && (n != under || under < 2)) return;
-    for (int i = 0; i < blazon_coat.charge_count; ++i)
-        if (blazon_coat.charges[i].group == before) {
-            grammar.on_each[g()] = 1;
-            return;
-        }
+    // One on each: "on an escutcheon three mullets" are the escutcheon's
+    // own charges, "on the lower as many escallops" lie on a bar.
+    if (blazon.charge_count[g()] != 1) return;
+    // What it lies on is drawn, and as itself: on a charge not understood
+    // ("on a ground in base"), the stand-by in its place, it is not set.
+    bool drawn = false;
+    for (int i = 0; i < blazon_coat.paint_count && i < COAT_MAX_PAINTS; ++i) {
+        const coat_paint& p = blazon_coat.paints[i];
+        if (p.op != PAINT_CHARGE || p.charge.group != before) continue;
+        if (p.stand_by) return;
+        drawn = true;
+    }
+    if (drawn) grammar.on_each[g()] = 1;
 }
 
 // Draws the group, opens the next one and steps back one word.
