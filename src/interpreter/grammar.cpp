@@ -282,6 +282,12 @@ bool pairs_of_rule(int c) {
     if (!(is(c, "pairs") || is(c, "pair")) || !is(c + 1, "of") || has_kind() ||
         blazon.charge_count[g()] == 0)
         return false;
+    // A pair that is one thing ("a pair of balances", "of compasses") or
+    // that is not crossed (wings, a vol) is read as before.
+    constexpr const char* NOT_CROSSED[] = {"balance", "scale",    "compass",   "bellow", "shear",
+                                           "tong",    "barnacle", "spectacle", "wing"};
+    for (const char* word : NOT_CROSSED)
+        if (contains(c + 2, word)) return false;
     pairs[g()] = 1;
     cur() = c + 2;
     return true;
