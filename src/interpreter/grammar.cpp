@@ -1587,9 +1587,14 @@ bool quarters_rule() {
     return true;
 }
 
-// Whether group g is a label, whose points its own rule reads.
-bool contains_label(int g) {
-    return std::strstr(blazon.group_name[g], "label") != nullptr;
+// Whether group g is a charge of rays or points (an estoile, a star, an
+// escarbuncle), whose "of eight points" says how it is drawn; "issuing out
+// of three points of the escutcheon" says something else.
+bool has_points(int g) {
+    constexpr const char* RAYED[] = {"estoile", "star", "etoile", "escarbuncle", "sun", "comet"};
+    for (const char* name : RAYED)
+        if (std::strstr(blazon.group_name[g], name)) return true;
+    return false;
 }
 
 // "A mullet pierced of six points", "a mullet pierced with six points":
@@ -1601,7 +1606,7 @@ bool mullet_points_after_variant(int c) {
     if (std::strncmp(blazon.group_name[g()], "mullet", 6) != 0) {
         // "Three estoiles of twelve points": the points of one picture
         // drawn as it is, never a number of further charges.
-        if (!is_charge_category(blazon.group_kind[g()]) || contains_label(g())) return false;
+        if (!has_points(g())) return false;
         cur() = c + 3;
         if (cur() >= count()) finish_group(), grammar.ended = 1;
         return true;
