@@ -73,6 +73,17 @@ void paint_chequy(int x1, int y, int x2) {
     do {
         int column_parity = (x / 25) % 2;
         int tincture = row_parity == column_parity ? ega.now.colour_1 : ega.now.colour_2;
+        if (tincture >= TINCTURE_ERMINE && tincture <= TINCTURE_PEAN) {
+            // A square of a fur ("chequy ermine and sable") shows the fur,
+            // its spots from the fur's own tile: the rest of its row at once.
+            int end = std::min(x2, (x / 25 + 1) * 25);
+            int16_t chequy = ega.now.tincture;
+            ega.now.tincture = int16_t(tincture);
+            paint_pattern_span(x, y, end, tincture);
+            ega.now.tincture = chequy;
+            x = end;
+            continue;
+        }
         plot_shield_pixel(x, y, colour_of_tincture(tincture));
         ++x;
     } while (x < x2);
@@ -306,8 +317,13 @@ int pattern_tincture_at(const pattern_reader& r, int x, int y) {
     int piece = 0;
     // A charge is halved at its own middle, anything else at the shield's.
     bool charge = ega.now.op == PAINT_CHARGE;
+    // A chief (rows 0..40) at its own middle.
+    constexpr int CHIEF_MIDDLE = 20;
+    bool chief = ega.now.op == PAINT_ORDINARY && ega.now.ordinary == ORDINARY_CHIEF;
     if (r.pattern == PATTERN_PER_PALE)
         piece = x >= (charge ? ega.now.charge.x : geometry.width_half) ? 1 : 0;
+    else if (r.pattern == PATTERN_PER_FESS && chief)
+        piece = y >= CHIEF_MIDDLE ? 1 : 0;
     else if (r.pattern == PATTERN_PER_FESS)
         piece = y >= (charge ? ega.now.charge.y : geometry.height_half) ? 1 : 0;
     else if (r.bordure)

@@ -226,13 +226,143 @@ void stack_on_bearer() {
     move_group(lower, SHIELD.width_half, LOWER_Y, std::max(lower_scale, LOWER_SCALE));
 }
 
+// Charges set about each charge before, one to each and as large: "three
+// estoiles each enclosed by a crescent", "three crosiers each enfiled with a
+// stag's head", "each within a chaplet", "between the horns of each a
+// mullet". Marked per group, drawn at the scale of the charge each is about.
+int16_t about_each[MAX_GROUPS];
+// Its values: a charge enfiled with (or within) another keeps its size; one
+// enclosed by another shrinks within it.
+constexpr int16_t ABOUT_ALONGSIDE = 1, ABOUT_ENCLOSING = 2;
+
+// The number of words of such a phrase at c, else 0.
+int about_each_words(int c) {
+    constexpr const char* PARTICIPLES[] = {"enclosed", "enfiled", "encircled", "environed",
+                                           "surrounded"};
+    if (is(c, "each") && is(c + 1, "within")) return 2;
+    if (is(c, "each") && (is(c + 2, "by") || is(c + 2, "with")))
+        for (const char* word : PARTICIPLES)
+            if (is(c + 1, word)) return 3;
+    if ((is(c, "between") || is(c, "inter")) && is(c + 1, "the") && is(c + 2, "horns") &&
+        is(c + 3, "of") && is(c + 4, "each"))
+        return 5;
+    return 0;
+}
+
+// The charges of group g about the charges of the group before are drawn as
+// large as those.
+void scale_about_each(int g) {
+    if (!about_each[g]) return;
+    // Each lies at the centre of the one it is about (matched by place),
+    // at its scale; that one shrinks within it, as a charge on a charge.
+    constexpr double WITHIN = 2.0, SMALLEST = 5.0;
+    double at_scale[COAT_MAX_CHARGES] = {};
+    for (int i = 0; i < blazon_coat.charge_count && i < COAT_MAX_CHARGES; ++i)
+        at_scale[i] = blazon_coat.charges[i].scale;
+    auto rescale = [g, &at_scale](coat_charge& c) {
+        for (int i = 0; i < blazon_coat.charge_count && i < COAT_MAX_CHARGES; ++i) {
+            const coat_charge& u = blazon_coat.charges[i];
+            if (u.group != g - 1 || u.x != c.x || u.y != c.y) continue;
+            if (c.group == g) c.scale = at_scale[i];
+            if (c.group == g - 1 && about_each[g] == ABOUT_ENCLOSING)
+                c.scale = at_scale[i] * WITHIN < SMALLEST ? at_scale[i] * WITHIN : SMALLEST;
+        }
+    };
+    for (int i = 0; i < blazon_coat.paint_count && i < COAT_MAX_PAINTS; ++i)
+        if (blazon_coat.paints[i].op == PAINT_CHARGE) rescale(blazon_coat.paints[i].charge);
+    for (int i = 0; i < blazon_coat.charge_count; ++i) rescale(blazon_coat.charges[i]);
+}
+
+// "Three pairs of keys": each pair two charges crossed in saltire ("in
+// saltire" after them says it of each pair). Marked per group.
+int16_t pairs[MAX_GROUPS];
+
+// "Pairs of" (or "pair of") after the number: true when read.
+bool pairs_of_rule(int c) {
+    if (!(is(c, "pairs") || is(c, "pair")) || !is(c + 1, "of") || has_kind() ||
+        blazon.charge_count[g()] == 0)
+        return false;
+    // A pair that is one thing ("a pair of balances", "of compasses") or
+    // that is not crossed (wings, a vol) is read as before.
+    constexpr const char* NOT_CROSSED[] = {"balance", "scale",    "compass",   "bellow", "shear",
+                                           "tong",    "barnacle", "spectacle", "wing"};
+    for (const char* word : NOT_CROSSED)
+        if (contains(c + 2, word)) return false;
+    pairs[g()] = 1;
+    cur() = c + 2;
+    return true;
+}
+
+// Before placing: a pair's "in saltire" is its own, not the group's.
+void pairs_in_saltire(int g) {
+    if (pairs[g] && blazon.group_in[g] && blazon.group_location[g] == ORDINARY_SALTIRE)
+        blazon.group_in[g] = 0, blazon.group_location[g] = 0;
+}
+
+// After placing: each charge of a pair group turned bendwise and joined by
+// its fellow, mirrored to cross it; its painting's entries follow.
+void cross_pairs(int g) {
+    if (!pairs[g]) return;
+    const int charges = blazon_coat.charge_count, paints = blazon_coat.paint_count;
+    for (int i = 0; i < charges && i < COAT_MAX_CHARGES; ++i) {
+        coat_charge& c = blazon_coat.charges[i];
+        if (c.group != g || blazon_coat.charge_count >= COAT_MAX_CHARGES) continue;
+        for (int k = 0; k < paints && k < COAT_MAX_PAINTS; ++k) {
+            coat_paint& p = blazon_coat.paints[k];
+            if (p.op != PAINT_CHARGE || p.charge.group != g || p.charge.x != c.x ||
+                p.charge.y != c.y || p.charge.bendwise)
+                continue;
+            p.charge.bendwise = true, p.charge.mirrored = false;
+            if (blazon_coat.paint_count >= COAT_MAX_PAINTS) continue;
+            coat_paint& fellow = blazon_coat.paints[blazon_coat.paint_count++];
+            fellow = p;
+            fellow.charge.mirrored = true;
+        }
+        c.bendwise = true, c.mirrored = false;
+        coat_charge& fellow = blazon_coat.charges[blazon_coat.charge_count++];
+        fellow = c;
+        fellow.mirrored = true;
+    }
+}
+
+// "On three bezants a pheon", "on each of three crescents a mullet": what
+// follows charges (not an ordinary) that something lies on is one on each of
+// them, wherever they were drawn as pictures.
+void on_each_after_charges() {
+    const int before = g() - 1;
+    if (before < 0 || grammar.on_each[g()] || blazon.group_on[before] != 1) return;
+    int16_t kind = blazon.group_kind[before];
+    if (kind != CATEGORY_ROUNDEL && !is_charge_category(kind)) return;
+    // "On a banner argent a canton azure": an ordinary or a canton is the
+    // shield's own, wherever it is named.
+    if (blazon.group_kind[g()] == CATEGORY_PARTITION || blazon.group_kind[g()] == CATEGORY_SUB_ORD)
+        return;
+    // One on each: "on an escutcheon three mullets" are the escutcheon's
+    // own charges, "on the lower as many escallops" lie on a bar.
+    if (blazon.charge_count[g()] != 1) return;
+    // What it lies on is drawn, and as itself: on a charge not understood
+    // ("on a ground in base"), the stand-by in its place, it is not set.
+    bool drawn = false;
+    for (int i = 0; i < blazon_coat.paint_count && i < COAT_MAX_PAINTS; ++i) {
+        const coat_paint& p = blazon_coat.paints[i];
+        if (p.op != PAINT_CHARGE || p.charge.group != before) continue;
+        if (p.stand_by) return;
+        drawn = true;
+    }
+    if (drawn) grammar.on_each[g()] = 1;
+}
+
 // Draws the group, opens the next one and steps back one word.
 void finish_group() {
+    on_each_after_charges();
     record_group(g());
     if (coat_group* r = coat_group_at(blazon_coat, g())) r->finished = true;
     blazon.word_cursor = int16_t(cur());
     place_in_quarters();
+    pairs_in_saltire(g());
     place_group();
+    cross_pairs(g());
+    scale_about_each(g());
     place_between_in_rows();
     conjoin_touching();
     stack_on_bearer();
@@ -414,9 +544,18 @@ int named_tincture(int i) {
     int n = -1;
     for (int k = 0; k < int(std::size(ORDINALS)); ++k)
         if (is(i, ORDINALS[k])) n = k;
-    if (is(i, "field")) n = 0;
-    if (n < 0 || n >= blazon.tincture_mention_count) return -1;
-    return blazon.tincture_mentions[n];
+    if (is(i, "field")) {
+        if (blazon.tincture_mention_count == 0) return -1;
+        return blazon.tincture_mentions[0];
+    }
+    // "Chequy or and azure ... as the first" is Or: the pattern's word is
+    // no tincture of its own, its two tinctures follow it.
+    for (int k = 0; n >= 0 && k < blazon.tincture_mention_count && k < MAX_MENTIONS; ++k) {
+        int16_t t = blazon.tincture_mentions[k];
+        if (t == TINCTURE_CHEQUY || t == TINCTURE_VAIRE) continue;
+        if (n-- == 0) return t;
+    }
+    return -1;
 }
 
 // "per pale" (or any partition, with its line) or a word of pieces inside a
@@ -919,7 +1058,8 @@ void tincture_word() {
         if (cur() >= count()) grammar.ended = 1;
         return; // the group stays current
     }
-    if (is(cur(), "between")) {
+    // "Between the horns of each" sets a charge in each, read as such.
+    if (is(cur(), "between") && about_each_words(cur()) == 0) {
         set_between_of_next();
         ++cur();
     }
@@ -1219,12 +1359,18 @@ bool charged_with_rule() {
         words = 3;
     else if (is(c, "charged") && is(c + 1, "with"))
         words = 2;
+    else
+        words = about_each_words(c);
     // "Three lozenges of the last each charged with ...": the charges before
     // are complete (their tincture named by a phrase, which leaves their
     // group open), and the charges that follow lie on each of them.
-    if (words != 0 && has_kind() && has_tincture() && blazon.charge_count[g()] != 0 &&
-        g() + 1 < MAX_GROUPS) {
-        finish_group();
+    if (words != 0 && has_kind() && blazon.charge_count[g()] != 0 && g() + 1 < MAX_GROUPS) {
+        // "Three crescents on each a mullet or": untinctured, they take the
+        // tincture further on, as before any next charge.
+        if (has_tincture())
+            finish_group();
+        else
+            close_by_look_ahead(c);
         cur() = c;
     }
     if (words == 0 || g() == 0 || has_kind() || blazon.charge_count[g()] != 0) return false;
@@ -1234,6 +1380,9 @@ bool charged_with_rule() {
         if (coat_group* r = coat_group_at(blazon_coat, before)) r->on = true;
     } else if (blazon.group_kind[before] != CATEGORY_NONE) {
         grammar.on_each[g()] = 1;
+        // One between a crescent's horns is smaller, as one on it.
+        if (about_each_words(c) != 0 && !is(c, "between"))
+            about_each[g()] = is(c + 1, "enfiled") ? ABOUT_ALONGSIDE : ABOUT_ENCLOSING;
     } else {
         return false;
     }
@@ -1438,13 +1587,30 @@ bool quarters_rule() {
     return true;
 }
 
+// Whether group g is a charge of rays or points (an estoile, a star, an
+// escarbuncle), whose "of eight points" says how it is drawn; "issuing out
+// of three points of the escutcheon" says something else.
+bool has_points(int g) {
+    constexpr const char* RAYED[] = {"estoile", "star", "etoile", "escarbuncle", "sun", "comet"};
+    for (const char* name : RAYED)
+        if (std::strstr(blazon.group_name[g], name)) return true;
+    return false;
+}
+
 // "A mullet pierced of six points", "a mullet pierced with six points":
 // the points named after the mullet's variant; the name becomes "mullet6"
 // and the variant stays. True when read.
 bool mullet_points_after_variant(int c) {
     if (!(is(c, "of") || is(c, "with")) || C(c + 1) != CATEGORY_NUMBER) return false;
     if (std::strncmp(W(c + 2), "point", 5) != 0) return false;
-    if (std::strncmp(blazon.group_name[g()], "mullet", 6) != 0) return false;
+    if (std::strncmp(blazon.group_name[g()], "mullet", 6) != 0) {
+        // "Three estoiles of twelve points": the points of one picture
+        // drawn as it is, never a number of further charges.
+        if (!has_points(g())) return false;
+        cur() = c + 3;
+        if (cur() >= count()) finish_group(), grammar.ended = 1;
+        return true;
+    }
     const int points = std::clamp(V(c + 1), 0, MAX_MULLET_POINTS);
     char name[GROUP_NAME_SIZE];
     std::snprintf(name, sizeof name, "mullet%d", points);
@@ -1493,7 +1659,7 @@ void apply_rules() {
     // A divided charge, read before the words' kinds: lozengy and fusily are
     // field pieces to the dictionary, and pieces of a charge here.
     if (ordinary_of_pieces(c) || divided_charge(c) || pieces_of_charge(c)) return;
-    if (crescent_by_its_horns(c)) return;
+    if (crescent_by_its_horns(c) || pairs_of_rule(c)) return;
     // Rule 0: a word the dictionary does not hold makes the group a thing,
     // drawn as the stand-by and named as not understood. A group that is
     // already an ordinary or a charge stays what its words made it: an
@@ -1534,7 +1700,8 @@ void apply_rules() {
     if (is(c, "on")) {
         if (blazon.charge_count[g()] != 0) finish_group();
         blazon.group_on[g()] = 1;
-        cur() = c + 1;
+        // "On each of three crescents": the charges named next bear one each.
+        cur() = is(c + 1, "each") && is(c + 2, "of") ? c + 3 : c + 1;
         return;
     }
     if (another_word()) return;
@@ -1821,7 +1988,7 @@ void parse_charges() {
     grammar.ended = 0;
     for (int i = 0; i < MAX_GROUPS; ++i)
         grammar.semy[i] = grammar.side[i] = grammar.rows[i] = grammar.like[i] =
-            grammar.conjoined[i] = grammar.on_each[i] = 0;
+            grammar.conjoined[i] = grammar.on_each[i] = about_each[i] = pairs[i] = 0;
     for (int16_t& q : grammar.quarterly) q = TINCTURE_NONE;
     grammar.cursor = blazon.word_cursor;
     for (int steps = 0; !run_over() && steps < MAX_STEPS; ++steps) {

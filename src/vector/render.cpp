@@ -437,6 +437,9 @@ path pattern_region(const coat_drawing& d, const coat_paint& p, bool plain_bend)
     box whole{};
     if (p.pattern == PATTERN_PER_PALE)
         return rectangle({whole.w / 2, -whole.h, whole.w * 2, whole.h * 3});
+    // A chief per fess is halved at its own middle (a third of the width deep).
+    if (p.pattern == PATTERN_PER_FESS && p.op == PAINT_ORDINARY && p.ordinary == ORDINARY_CHIEF)
+        return rectangle({-whole.w, whole.y + whole.w / 6, whole.w * 3, whole.h * 2});
     if (p.pattern == PATTERN_PER_FESS)
         return rectangle({-whole.w, whole.h / 2, whole.w * 3, whole.h * 2});
     if (p.pattern == PATTERN_PALY || p.pattern == PATTERN_BARRY || p.pattern == PATTERN_BENDY)
@@ -759,7 +762,14 @@ void draw_charge_in(coat_drawing& d, const coat_paint& p, int tincture, const st
         " scale(" + svg_number(ch.mirrored && !ch.bendwise ? -k : k) + " " + svg_number(k) + ")";
     transform += " translate(" + svg_number(-(ink.x + ink.w / 2)) + " " +
                  svg_number(-(ink.y + ink.h / 2)) + ")";
-    std::string fill = tincture_fill(*d.defs, tincture, context(d));
+    fill_context strewn = context(d);
+    // "A lion or goutty de sang": the drops and their ground are the
+    // charge's own, not the field's.
+    if (is_seme(tincture) && p.op == PAINT_CHARGE) {
+        strewn.first = tincture_of_colour(p.colour_1);
+        strewn.second = tincture_of_colour(p.colour_2);
+    }
+    std::string fill = tincture_fill(*d.defs, tincture, strewn);
     bool cut = has_cuts(*drawing);
     // A fur or pattern is laid on in the charge's own units, as on the
     // charge drawn alone; plain tinctures share their group's mask.
