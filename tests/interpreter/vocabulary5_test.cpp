@@ -150,6 +150,8 @@ TEST_F(CorpusWords, CorpusChargesAreDrawnByPicturesOfTheirOwn) {
         {"Sa. a chev. betw. three coronels arg.", "chevron 1 Argent; coronels 3 Argent between",
          "coronel.blz"},
         {"Az. three lucy's heads couped or.", "fishs.hd 3 Or", "fish.hd"},
+        // A falcon's or a hawk's head is the raptor's head, as the eagle's.
+        {"Arg. three falcon's heads erased sa.", "falcons.hd 3 Sable", "falcon.hd"},
         {"Gu. three whales hauriant or", "whales.1 3 Or", "whale.1"},
         {"Erm. on a bend sa. three whale's heads erased or.", "bend 1 Sable; whales.hd 3 Or",
          "whale.hd"},
