@@ -260,8 +260,38 @@ bool part_path_of(const char* path, int form, char* out, size_t size) {
     if (!dot || dot == file || dot[-1] == 's' || dot[-1] == 'S') return false;
     int width = 0, rows = 0;
     for (const char* l = part_letters_of(form); *l; ++l)
-        if (part_picture_path(path, *l, out, size) && picture_file_box(out, width, rows)) return true;
+        if (part_picture_path(path, *l, out, size) && picture_file_box(out, width, rows))
+            return true;
     return false;
+}
+
+// The placement state of the charge being read, kept while a worn group is
+// placed in between and put back after.
+struct kept_placement {
+    int16_t x, y, mirrored, bendwise, group;
+    double scale;
+};
+
+kept_placement keep_placement() {
+    return {blazon.charge_x,        blazon.charge_y,    blazon.charge_mirrored,
+            blazon.charge_bendwise, blazon.group_index, blazon.charge_scale};
+}
+
+// Group h finished as worn by group `bearer` (on its head or not), and the
+// placement of the charge being read put back as it was kept.
+void end_worn_group(int h, int bearer, bool on_head, const kept_placement& kept) {
+    if (coat_group* r = coat_group_at(blazon_coat, h)) {
+        r->finished = true;
+        r->wearer = int16_t(bearer);
+        r->worn_on_head = on_head;
+    }
+    blazon.charge_x = kept.x;
+    blazon.charge_y = kept.y;
+    blazon.charge_scale = kept.scale;
+    blazon.charge_mirrored = kept.mirrored;
+    blazon.charge_bendwise = kept.bendwise;
+    blazon.picture_loaded = 0;
+    blazon.group_index = kept.group;
 }
 
 // Group h drawn as the part `a`: on each charge of the group that wears it
@@ -281,10 +311,7 @@ placed_as place_part(int h, const int16_t* a) {
     if (!room_for(h, n)) return NO_ROOM;
 
     // The placement of the next charge, restored after.
-    const int16_t kept_x = blazon.charge_x, kept_y = blazon.charge_y;
-    const double kept_scale = blazon.charge_scale;
-    const int16_t kept_mirrored = blazon.charge_mirrored, kept_bendwise = blazon.charge_bendwise;
-    const int16_t kept_group = blazon.group_index;
+    const kept_placement kept = keep_placement();
     blazon.group_index = int16_t(h);
     blazon.group_kind[h] = CATEGORY_THING;
     blazon.charge_count[h] = int16_t(n);
@@ -316,18 +343,7 @@ placed_as place_part(int h, const int16_t* a) {
         blazon.charge_bendwise = c.bendwise ? 1 : 0;
         place_charge();
     }
-    if (coat_group* r = coat_group_at(blazon_coat, h)) {
-        r->finished = true;
-        r->wearer = int16_t(bearer);
-        r->worn_on_head = false;
-    }
-    blazon.charge_x = kept_x;
-    blazon.charge_y = kept_y;
-    blazon.charge_scale = kept_scale;
-    blazon.charge_mirrored = kept_mirrored;
-    blazon.charge_bendwise = kept_bendwise;
-    blazon.picture_loaded = 0;
-    blazon.group_index = kept_group;
+    end_worn_group(h, bearer, false, kept);
     return PLACED;
 }
 
@@ -344,10 +360,7 @@ bool place_adornment(int h, const int16_t* a) {
         return false;
 
     // The placement of the next charge, restored after.
-    const int16_t kept_x = blazon.charge_x, kept_y = blazon.charge_y;
-    const double kept_scale = blazon.charge_scale;
-    const int16_t kept_mirrored = blazon.charge_mirrored, kept_bendwise = blazon.charge_bendwise;
-    const int16_t kept_group = blazon.group_index;
+    const kept_placement kept = keep_placement();
     blazon.group_index = int16_t(h);
     blazon.group_kind[h] = CATEGORY_THING;
     set_group_name(h, picture_of(form));
@@ -389,18 +402,7 @@ bool place_adornment(int h, const int16_t* a) {
         blazon.charge_bendwise = c.bendwise ? 1 : 0;
         place_charge();
     }
-    if (coat_group* r = coat_group_at(blazon_coat, h)) {
-        r->finished = true;
-        r->wearer = int16_t(bearer);
-        r->worn_on_head = worn_on_head(form);
-    }
-    blazon.charge_x = kept_x;
-    blazon.charge_y = kept_y;
-    blazon.charge_scale = kept_scale;
-    blazon.charge_mirrored = kept_mirrored;
-    blazon.charge_bendwise = kept_bendwise;
-    blazon.picture_loaded = 0;
-    blazon.group_index = kept_group;
+    end_worn_group(h, bearer, worn_on_head(form), kept);
     return true;
 }
 

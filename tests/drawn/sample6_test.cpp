@@ -8,6 +8,7 @@
 #include "charged_pipeline.h"
 #include "drawn.h"
 #include "shield_colour.h"
+#include "svg_drawn.h"
 #include "vector/png.h"
 #include "vector/render.h"
 #include "vector/tinctures.h"
@@ -145,15 +146,7 @@ TEST_F(Drawn, AChiefPerFessIsHalvedAtItsOwnMiddle) {
     }
 }
 
-class Sample6Svg : public ChargedPipeline {
-  protected:
-    static constexpr int WIDTH = 280; // pixels across the rendered shield
-    bool render(const char* blazon_text, rgba_image& im, std::string& error) {
-        interpret(blazon_text);
-        return svg_render(vec::coat_svg(blazon_coat, vec::SHIELD_HEATER, &charges), WIDTH, im,
-                          error);
-    }
-};
+using Sample6Svg = SvgDrawn;
 
 TEST_F(Sample6Svg, DropsOnAChargeAreItsOwn) {
     // The lion Or strewn with drops Gules: the drops are seen on it, and it
